@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vimbalo {
+
+// A character of a UTF-8 text that Windows-1252 cannot hold (or a malformed byte), as a byte
+// range of that text, so that a message can quote it.
+struct CaractereRefuse {
+  std::size_t debut;
+  std::size_t longueur;
+};
+
+std::optional<CaractereRefuse> premier_caractere_refuse(std::string_view utf8);
+
+// Appends Windows-1252 bytes to a UTF-8 text, decoded: lets a reader split the stored bytes
+// into fields and decode each straight into its place.
+void ajouter_cp1252_accents(std::string& sortie, std::string_view octets);
+
+// Inline for the common field, plain ASCII, which is appended as it is.
+inline void ajouter_cp1252(std::string& sortie, std::string_view octets) {
+  for (const char c : octets)
+    if (static_cast<unsigned char>(c) >= 0x80) return ajouter_cp1252_accents(sortie, octets);
+  sortie.append(octets);
+}
+
+}  // namespace vimbalo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vimbalo {
+
+inline constexpr int max_classes = 10;
+inline constexpr int max_eleves_fichier = 35;  // slots a roster file can fill
+inline constexpr int max_eleves_classe = 30;   // pupils the screens allow and show
+inline constexpr int nb_niveaux = 4;
+
+// The module-wide data every window shares. Slots are 1-based as in the files; slot 0 is unused.
+// Counters are plain ints: wider than the original 16 bits, so they never wrap around.
+struct Donnees {
+  // Class list ("classes").
+  std::array<std::string, 11> nom_classe{};
+  int nb_classes = 0;
+  int classe_courante = 1;
+  bool premier_lancement = false;
+
+  // Roster of classe_courante ("classe.00N"), nine parallel fields per pupil.
+  std::array<std::string, 36> prenom{};
+  std::array<std::string, 36> mot_de_passe_eleve{};
+  std::array<std::string, 36> niveau_eleve{};
+  std::array<std::string, 36> nb_parties_100{};
+  std::array<std::string, 36> nb_parties_multi{};
+  std::array<std::string, 36> moyenne_100{};
+  std::array<std::string, 36> temps_100{};
+  std::array<std::string, 36> moyenne_multi{};
+  std::array<std::string, 36> temps_multi{};
+  int nb_eleves = 0;
+  int eleve_courant = 0;
+
+  // Options of classe_courante ("options.00N"). Values stay text, as typed by the teacher.
+  std::string mot_de_passe_maitre;
+  std::string mot_de_passe_enfant = "non";
+  std::string chronometre_ouinon = "oui";
+  std::array<std::string, 6> nbx_niveau{};  // slots 1..4 the levels, 5 the "all levels" slot
+  std::array<std::string, 6> tps_niveau{};
+  // choix_table[k][N] is the flag of table k (1..9) at level N (1..5): the nine arrays
+  // choix_table1 .. choix_table9 held as one table so that loops can walk them.
+  std::array<std::array<int, 6>, 10> choix_table{};
+  // tables_niveau[N][k] == k when table k is asked at level N, else 0.
+  std::array<std::array<int, 10>, 5> tables_niveau{};
+
+  // The turn being played.
+  bool jeu_100 = false;
+  bool jeu_multimaxi = false;
+  int niveau_courant = 0;
+  int nb_bonnes_reponses = 0;
+  int nb_mauvaises_reponses = 0;
+  double heure_debut = 0;  // monotonic clock reading, seconds
+  int duree = 0;           // whole seconds
+
+  // Podium of the current pupil's level: empty 100 % place "1001", empty Multi Maxi place "0".
+  std::array<std::string, 4> record100_nom{};
+  std::array<std::string, 4> record100_temps{};
+  std::array<std::string, 4> recordmulti_nom{};
+  std::array<std::string, 4> recordmulti_nombre{};
+
+  // Screen flags.
+  int etape = 0;
+  int ignorer_evenement = 0;  // -1: drop the next key release / class-list selection
+  bool classe_choisie = false;
+  bool nouvelle_classe = false;
+};
+
+}  // namespace vimbalo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/donnees.h"
+#include "data/fichier_texte.h"
+
+namespace vimbalo {
+
+enum class EtatClasses {
+  lue,                // the class list is in nom_classe / nb_classes
+  premier_lancement,  // one-byte marker, or no usable class list: the first-run procedure is due
+};
+
+// Reads "classes". A missing or empty file, like the one-byte marker, asks for the first run;
+// lines after the tenth are ignored. Never touches the file.
+EtatClasses initialisation_classes(Donnees& d);
+
+// The lines of "classes", or why a class name cannot be stored.
+FileContent contenu_liste_classes(const Donnees& d);
+
+// Rewrites "classes" with nom_classe(1..nb_classes).
+WriteStatus sauvegarde_liste_classes(const Donnees& d);
+
+}  // namespace vimbalo

@@ -1,0 +1,140 @@
+#include "data/noms.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/cp1252.h"
+#include "data/nombres.h"
+#include "data/textes.h"
+
+namespace vimbalo {
+namespace {
+
+using Champ = std::array<std::string, 36> Donnees::*;
+
+// The nine fields of a pupil line, in file order.
+constexpr std::array<Champ, 9> champs{
+    &Donnees::prenom,         &Donnees::mot_de_passe_eleve, &Donnees::niveau_eleve,
+    &Donnees::nb_parties_100, &Donnees::nb_parties_multi,   &Donnees::moyenne_100,
+    &Donnees::temps_100,      &Donnees::moyenne_multi,      &Donnees::temps_multi,
+};
+
+constexpr std::string_view entete = "zz";
+
+// Field k of pupil e from its stored bytes; `accents` tells whether any byte needs decoding.
+void poser_champ(Donnees& d, int e, std::size_t k, std::string_view octets, bool accents) {
+  auto& champ = (d.*champs[k])[e];
+  if (accents)
+    ajouter_cp1252_accents(champ, octets);
+  else
+    champ.append(octets);
+}
+
+// A stored pupil line, split into the fields of pupil e, which are empty on entry. One pass
+// finds the commas and the bytes to decode.
+void lire_eleve(Donnees& d, int e, std::string_view ligne) {
+  std::size_t k = 0;
+  std::size_t debut = 0;
+  unsigned char bits = 0;
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    const auto c = static_cast<unsigned char>(ligne[i]);
+    if (c != ',') {
+      bits |= c;
+      continue;
+    }
+    poser_champ(d, e, k, ligne.substr(debut, i - debut), bits >= 0x80);
+    debut = i + 1;
+    bits = 0;
+    // Anything after a ninth comma is dropped.
+    if (++k == champs.size()) return;
+  }
+  // The rest is field k; on a short line the fields after it stay empty.
+  poser_champ(d, e, k, ligne.substr(debut), bits >= 0x80);
+}
+
+// Fields 1 and 2 are free text, written as held by both writers.
+std::string refus_texte_libre(const Donnees& d, int e) {
+  const std::string ou = "élève " + std::to_string(e);
+  if (auto p = probleme_texte(d.prenom[e], GenreTexte::prenom)) return raison_refus(*p, ou);
+  if (auto p = probleme_texte(d.mot_de_passe_eleve[e], GenreTexte::mot_de_passe))
+    return raison_refus(*p, ou);
+  return {};
+}
+
+// Fields 3 to 9 hold numbers, but the administration screen's writer puts them as held, and a
+// hand-edited file can hold anything.
+std::string refus_champs_tels_quels(const Donnees& d, int e) {
+  const std::string ou = "élève " + std::to_string(e);
+  for (std::size_t k = 2; k < champs.size(); ++k) {
+    const std::string& valeur = (d.*champs[k])[e];
+    if (valeur.find(',') != std::string::npos)
+      return "le champ " + std::to_string(k + 1) + " contient une virgule (" + ou + ")";
+    if (auto p = probleme_texte(valeur, GenreTexte::parametre)) return raison_refus(*p, ou);
+  }
+  return {};
+}
+
+int nb_eleves_ecrits(const Donnees& d) { return std::clamp(d.nb_eleves, 0, max_eleves_fichier); }
+
+}  // namespace
+
+std::string nom_fichier_noms(int classe) { return "classe" + suffixe_classe(classe); }
+
+void initialisation_noms(Donnees& d) {
+  for (const Champ champ : champs)
+    for (auto& valeur : d.*champ) valeur.clear();
+  d.nb_eleves = 0;
+  // A missing roster is a class without pupils. The lines are split as stored: commas and line
+  // ends are the same bytes in both encodings, and each field is decoded into its place.
+  if (const auto octets = read_bytes(nom_fichier_noms(d.classe_courante))) {
+    LineReader lignes(*octets);
+    lignes.next();  // the header, whatever it holds
+    while (d.nb_eleves < max_eleves_fichier) {
+      const auto ligne = lignes.next();
+      if (!ligne) break;
+      lire_eleve(d, ++d.nb_eleves, *ligne);
+    }
+  }
+  d.eleve_courant = d.nb_eleves;
+}
+
+FileContent contenu_noms(const Donnees& d) {
+  FileContent f{nom_fichier_noms(d.classe_courante), {std::string(entete)}, {}};
+  const int nb = nb_eleves_ecrits(d);
+  for (int e = 1; e <= nb; ++e) {
+    f.refusal = refus_texte_libre(d, e);
+    if (f.refusal.empty()) f.refusal = refus_champs_tels_quels(d, e);
+    if (!f.refusal.empty()) return f;
+    std::string ligne = d.prenom[e];
+    for (std::size_t k = 1; k < champs.size(); ++k) ligne += "," + (d.*champs[k])[e];
+    f.lines.push_back(std::move(ligne));
+  }
+  return f;
+}
+
+WriteStatus sauvegarde_noms(Donnees& d) {
+  const int nb = nb_eleves_ecrits(d);
+  for (int e = 1; e <= nb; ++e)
+    for (std::size_t k = 3; k < champs.size(); ++k)
+      if (auto& valeur = (d.*champs[k])[e]; valeur.empty()) valeur = "0";
+  return write_file(contenu_noms(d));
+}
+
+FileContent contenu_noms_apres_tour(const Donnees& d) {
+  FileContent f{nom_fichier_noms(d.classe_courante), {std::string(entete)}, {}};
+  const int nb = nb_eleves_ecrits(d);
+  for (int e = 1; e <= nb; ++e) {
+    if (f.refusal = refus_texte_libre(d, e); !f.refusal.empty()) return f;
+    std::string ligne = d.prenom[e] + "," + d.mot_de_passe_eleve[e];
+    for (std::size_t k = 2; k < champs.size(); ++k)
+      ligne += "," + nombre_signe(nombre((d.*champs[k])[e]));
+    f.lines.push_back(std::move(ligne));
+  }
+  return f;
+}
+
+WriteStatus ecriture_noms_apres_tour(const Donnees& d) {
+  return write_file(contenu_noms_apres_tour(d));
+}
+
+}  // namespace vimbalo

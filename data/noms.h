@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "data/donnees.h"
+#include "data/fichier_texte.h"
+
+namespace vimbalo {
+
+// "classe" + suffix of classe_courante.
+std::string nom_fichier_noms(int classe);
+
+// Reads the roster of classe_courante. A missing file is a class without pupils; a short line
+// gives empty fields; lines after the 35th pupil are ignored.
+void initialisation_noms(Donnees& d);
+
+// The roster as sauvegarde_noms lays it out (fields as held), or why it cannot be written.
+FileContent contenu_noms(const Donnees& d);
+
+// The administration screen's writer: empty statistics become "0" in memory, then every field
+// is written as held.
+WriteStatus sauvegarde_noms(Donnees& d);
+
+// The roster as the play screen lays it out after a turn, or why it cannot be written.
+FileContent contenu_noms_apres_tour(const Donnees& d);
+
+// The play screen's writer: fields 3 to 9 in the signed numeric form; memory unchanged.
+WriteStatus ecriture_noms_apres_tour(const Donnees& d);
+
+}  // namespace vimbalo

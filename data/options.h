@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "data/donnees.h"
+#include "data/fichier_texte.h"
+
+namespace vimbalo {
+
+std::string nom_fichier_options(int classe);
+
+// Reads the options of classe_courante, tables_niveau included. What a missing or short file
+// cannot give takes a playable default (5 multiplications, 5 seconds, every table).
+void initialisation_options(Donnees& d);
+
+// The master-password gate's reading: lines 1 to 22 only, table flags left as they are.
+void lecture_options_classe(Donnees& d);
+
+// The 32 lines of the options file of classe_courante, or why one cannot be stored.
+FileContent contenu_parametres_du_jeu(const Donnees& d);
+
+// Rewrites the options file of classe_courante (32 lines).
+WriteStatus sauvegarde_parametres_du_jeu(const Donnees& d);
+
+// First-run defaults (the data half of init_parametres_du_jeu): levels 1..5 at "5" and "5",
+// no master password, no pupil password, clock on. Table flags are left as they are.
+void parametres_premier_lancement(Donnees& d);
+
+// Rebuilds tables_niveau from the table flags.
+void calcul_tables_niveau(Donnees& d);
+
+}  // namespace vimbalo

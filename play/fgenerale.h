@@ -1,0 +1,187 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "data/donnees.h"
+#include "play/navigation_jeu.h"
+#include "ui/control_array.h"
+#include "ui/label.h"
+#include "ui/line.h"
+#include "ui/picture.h"
+#include "ui/services.h"
+#include "ui/shape.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+namespace vimbalo {
+
+// The play screen: class and name choice, password, game choice, the turn itself, summary and
+// podium, all on one window whose labels come and go with the step `etape`.
+//
+// Everything is public on purpose: the screen is a module of handlers and procedures working on
+// its controls, and its tests drive it the same way the events do.
+class Fgenerale : public ui::Window {
+ public:
+  Fgenerale(Donnees& d, ui::Services& s, NavigationJeu& nav);
+  ~Fgenerale() override;
+
+  // Start-up; app/ (and the tests) call it right after construction.
+  void Form_Load();
+
+  // --- Step machine and start (fgenerale_demarrage.cpp, fgenerale_etapes.cpp).
+  void initialisation();
+  void enchainement_etapes();
+  void etape1();
+  void etape1bis();
+  void etape8();
+  void Eclasses_Click(int index);
+  void Eprenoms_Click(int index);
+  void Ejoueur_Click();
+  void Form_KeyUp(int key_code, int shift);
+
+  // --- Password, game choice, ready screen (fgenerale_mot_de_passe.cpp, _choix_jeu.cpp).
+  void etape2();
+  void touche_mot_de_passe(int key_code);
+  void etape3();
+  void E100click_Click();
+  void Emultimaxiclick_Click();
+  void Echoix_Click();
+  void etape4();
+
+  // --- The turn (fgenerale_tour.cpp, fgenerale_chrono.cpp).
+  void etape5();
+  void etape6();
+  void randomiz();
+  void saisie_reponse(int key_code);
+  void Mpied_Timer();
+  void gagne();
+  void perdu();
+  void fini();
+  void Mpause_Timer();
+
+  // --- End of turn (fgenerale_resultats.cpp).
+  void resultats();
+  void etape7();
+  void affichage_podium();
+
+  // --- Fixed furniture (fgenerale_titres.cpp, fgenerale_sorties.cpp).
+  void affichage_jour();
+  void affichage_titre();
+  void affichage_message1();
+  void affichage_message2();
+  void affichage_consigne1();
+  void Eespion_Click();
+  void Equitter_Click();
+  void Estat_Click();
+  void Emaitre_Click();
+
+  // --- Controls.
+  ui::Label Etitre;
+  ui::Line Ltitre;
+  ui::Label Ejour;
+  ui::Label Emessage1;
+  ui::Label Emessage2;
+  ui::Label Econsigne1;
+  ui::Label Emotdepasse;
+  ui::ControlArray<ui::Label> Eclasses;
+  ui::ControlArray<ui::Label> Eprenoms;
+  ui::Label E100click;
+  ui::Label E100;
+  ui::Label Emultimaxiclick;
+  ui::Label Emultimaxi;
+  ui::Label Enbx;
+  ui::Label Enbx_valeur;
+  ui::Label Etps;
+  ui::Label Etps_valeur;
+  ui::Label Echoix;
+  ui::Label Ejoueur;
+  ui::Label Estat;
+  ui::Label Emaitre;
+  ui::Label Equitter;
+  ui::Label Eoperation;
+  ui::Label Eegalrep;
+  ui::Label Erep;
+  ui::Label Egagne;
+  ui::Label Eegalgagne;
+  ui::Label Erepgagne;
+  ui::Label Eperdu;
+  ui::Label Eegalperdu;
+  ui::Label Erepperdu;
+  ui::Picture Dgagne;
+  ui::Picture Dperdu;
+  ui::Label Enbgagne;
+  ui::Label Enbperdu;
+  ui::Shape Fbarregagne;
+  ui::Shape Fbarreperdu;
+  ui::Label Escore;
+  ui::Label Ec;
+  ui::Label Ed;
+  ui::Label Eu;
+  ui::Label Emaxi;
+  ui::Label Emaxic;
+  ui::Label Emaxid;
+  ui::Label Emaxiu;
+  ui::Label Eespion;
+  ui::Picture Dpodium;
+  ui::Label E1;
+  ui::Label E2;
+  ui::Label E3;
+  ui::Timer Mpied;
+  // The short pause that keeps the wrong answer of a "Le Multi Maxi" turn on screen before the
+  // summary; fires once.
+  ui::Timer Mpause;
+
+  // --- Variables of the screen.
+  int facteur1 = 0;
+  int facteur2 = 0;
+  int produit = 0;
+  int nb_tops = 0;
+  int hauteur_rideau = 0;
+  int nb_questions = 0;
+  int longueur_gagne = 0;
+  int longueur_perdu = 0;
+  std::string mot_de_passe_tape;
+  int essais_mot_de_passe = 0;
+
+  // Drawing groups on the window's surface, so that the curtain and the bars go separately.
+  static constexpr int groupe_barre_gagne = 1;
+  static constexpr int groupe_barre_perdu = 2;
+  static constexpr int groupe_rideau = 3;
+
+  static constexpr int duree_pause_ms = 800;
+
+  // Multiplications of a "Le 100 %" turn at the current level, when it is a usable number.
+  std::optional<int> nbx_courant() const;
+  // Thinking time in seconds at the current level; nullopt means no limit ("0", or not a
+  // number).
+  std::optional<double> tps_courant() const;
+  // Why no turn can start at the current level, or nullopt when one can.
+  std::optional<std::string> refus_du_tour() const;
+
+ private:
+  static std::string texte_operation(int f1, int f2);  // « 7 X 8»
+  void creation_controles();
+  void masquer_liste_commune();
+  void masquer(std::initializer_list<ui::Control*> controles);
+  void montrer_boutons_du_jeu();
+  void affichage_temps_reflexion();
+  void centrer(ui::Label& label);
+  void effacer(int groupe);  // one kind of drawing, when there is any
+  void fin_du_tour();
+  void apres_la_pause();
+  void remplir_cellules(ui::Label& c, ui::Label& d, ui::Label& u, const std::string& chiffres);
+  void message(const ui::Message& m);
+  const std::string& texte_du_niveau(const std::array<std::string, 6>& valeurs) const;
+  bool niveau_a_une_table() const;
+
+  Donnees& d_;
+  ui::Services& s_;
+  NavigationJeu& nav_;
+  // A key release that follows a message box closed with that key belongs to the box: it is
+  // dropped unless a key press reached this window after the box.
+  bool relache_apres_message_ = false;
+};
+
+}  // namespace vimbalo

@@ -1,0 +1,183 @@
+// The game choice and the ready screen, and what makes a level playable.
+
+#include <cctype>
+#include <string_view>
+
+#include "data/nombres.h"
+#include "play/fgenerale.h"
+
+namespace vimbalo {
+
+namespace {
+
+const std::string saut_de_ligne = "\n\r";
+
+// A whole or decimal number written alone, blanks around it allowed ("5", " 0 ", "2.5").
+std::optional<double> nombre_strict(std::string_view texte) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  if (texte.empty() || texte.size() > 9) return std::nullopt;
+  double valeur = 0;
+  double echelle = 0;  // 0 before the decimal point
+  for (char c : texte) {
+    if ((c == '.' || c == ',') && echelle == 0) {
+      echelle = 1;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      if (echelle == 0) {
+        valeur = valeur * 10 + (c - '0');
+      } else {
+        echelle /= 10;
+        valeur += (c - '0') * echelle;
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (texte == "." || texte == ",") return std::nullopt;
+  return valeur;
+}
+
+}  // namespace
+
+const std::string& Fgenerale::texte_du_niveau(const std::array<std::string, 6>& valeurs) const {
+  static const std::string vide;
+  const int l = d_.niveau_courant;
+  return l >= 0 && l < static_cast<int>(valeurs.size()) ? valeurs[static_cast<std::size_t>(l)]
+                                                        : vide;
+}
+
+std::optional<int> Fgenerale::nbx_courant() const {
+  const auto n = nombre_strict(texte_du_niveau(d_.nbx_niveau));
+  // A turn is a whole number of multiplications; the counters stay far from overflowing.
+  if (!n || *n < 1 || *n > 32767 || *n != static_cast<int>(*n)) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+std::optional<double> Fgenerale::tps_courant() const {
+  const auto t = nombre_strict(texte_du_niveau(d_.tps_niveau));
+  if (!t || *t <= 0) return std::nullopt;
+  return *t;
+}
+
+bool Fgenerale::niveau_a_une_table() const {
+  const int l = d_.niveau_courant;
+  if (l < 1 || l > nb_niveaux) return false;
+  for (int k = 1; k <= 9; ++k)
+    if (d_.tables_niveau[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)] == k)
+      return true;
+  return false;
+}
+
+std::optional<std::string> Fgenerale::refus_du_tour() const {
+  if (!niveau_a_une_table())
+    return "Ce niveau n'a pas de table à réviser : le jeu ne peut pas commencer.\n"
+           "Demande à ton maître ou à ta maîtresse de choisir les tables de ton niveau.";
+  if (d_.jeu_100 && !nbx_courant())
+    return "Le nombre de multiplications de ce niveau n'est pas réglé : le jeu ne peut pas "
+           "commencer.\n"
+           "Demande à ton maître ou à ta maîtresse de le régler.";
+  return std::nullopt;
+}
+
+void Fgenerale::montrer_boutons_du_jeu() {
+  for (ui::Label* b : {&Ejoueur, &Echoix, &Estat}) {
+    b->show();
+    b->set_enabled(true);
+  }
+}
+
+void Fgenerale::etape3() {
+  Ejour.show();
+  masquer_liste_commune();
+  // The last turn's bars go with its summary; they would run across a Multi Maxi turn's cells.
+  effacer(groupe_barre_gagne);
+  effacer(groupe_barre_perdu);
+  for (ui::Label* jeu : {&E100click, &Emultimaxiclick}) {
+    jeu->set_enabled(true);
+    jeu->show();
+  }
+  montrer_boutons_du_jeu();
+
+  E100.set_caption("Pour être dans le TOP 3" + saut_de_ligne + "Faire le sans faute" +
+                   saut_de_ligne + "(100 % de réussite)" + saut_de_ligne +
+                   "le plus rapidement possible" + saut_de_ligne);
+  E100.show();
+  E100.set_enabled(true);
+  Emultimaxi.set_caption("Pour être dans le TOP 3" + saut_de_ligne + "Faire le MAXImum" +
+                         saut_de_ligne + "de multiplications" + saut_de_ligne +
+                         "le plus rapidement possible" + saut_de_ligne);
+  Emultimaxi.show();
+  Emultimaxi.set_enabled(true);
+
+  Etitre.set_caption("Calcul mental");
+  affichage_titre();
+  Emessage1.set_caption("A quoi veux tu jouer ?");
+  affichage_message1();
+  Econsigne1.set_caption("Cliquer sur le jeu choisi.");
+  affichage_consigne1();
+  d_.etape = 0;
+}
+
+void Fgenerale::E100click_Click() {
+  d_.jeu_100 = true;
+  d_.jeu_multimaxi = false;
+  d_.etape = 4;
+  enchainement_etapes();
+}
+
+void Fgenerale::Emultimaxiclick_Click() {
+  d_.jeu_multimaxi = true;
+  d_.jeu_100 = false;
+  d_.etape = 4;
+  enchainement_etapes();
+}
+
+void Fgenerale::Echoix_Click() {
+  d_.etape = 3;
+  etape3();
+  enchainement_etapes();
+}
+
+void Fgenerale::affichage_temps_reflexion() {
+  Etps.show();
+  if (tps_courant()) {
+    Etps.set_caption("Temps de réflexion :");
+    Etps_valeur.set_caption(texte_du_niveau(d_.tps_niveau) + " s");
+    Etps_valeur.show();
+  } else {
+    Etps.set_caption("Temps illimité !");
+    Etps_valeur.hide();
+  }
+}
+
+void Fgenerale::etape4() {
+  Ejour.show();
+  masquer_liste_commune();
+  montrer_boutons_du_jeu();
+
+  const auto e = static_cast<std::size_t>(d_.eleve_courant);
+  Emessage1.set_caption(d_.prenom[e] + ", tu es niveau " +
+                        nombre_signe(nombre(d_.niveau_eleve[e])));
+  affichage_message1();
+  Econsigne1.set_caption("Cliquer sur un choix ou appuyer sur ENTREE pour commencer.");
+  affichage_consigne1();
+
+  if (d_.jeu_100) {
+    Enbx.show();
+    Enbx_valeur.set_caption(texte_du_niveau(d_.nbx_niveau));
+    Enbx_valeur.show();
+    affichage_temps_reflexion();
+    Etitre.set_caption("Le 100 %");
+    affichage_titre();
+    affichage_podium();
+  }
+  if (d_.jeu_multimaxi) {
+    affichage_temps_reflexion();
+    Etitre.set_caption("Le Multi Maxi");
+    affichage_titre();
+    affichage_podium();
+  }
+  d_.etape = 5;
+}
+
+}  // namespace vimbalo

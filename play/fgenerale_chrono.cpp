@@ -1,0 +1,155 @@
+// The countdown, the right and wrong answers, and the end of a turn.
+
+#include <algorithm>
+
+#include "data/nombres.h"
+#include "play/fgenerale.h"
+#include "play/legendes.h"
+
+namespace vimbalo {
+
+void Fgenerale::Mpied_Timer() {
+  if (d_.etape != 6) return;
+  if (d_.chronometre_ouinon == "oui") {
+    hauteur_rideau = static_cast<int>(arrondi(Eoperation.height() / 20.0 + hauteur_rideau));
+    const int x1 = Eoperation.left();
+    const int y1 = Eoperation.top();
+    // One rectangle, the curtain's whole height, in its own group.
+    effacer(groupe_rideau);
+    fill_rect(x1, y1, x1 + Eoperation.width(), y1 + hauteur_rideau, fore_color(), groupe_rideau);
+  }
+  ++nb_tops;
+  if (nb_tops >= 20) {
+    perdu();
+    if (d_.etape == 7) fin_du_tour();
+  }
+}
+
+void Fgenerale::gagne() {
+  couleur(Egagne, ui::green);
+  legende(Eperdu, "");
+  legende(Erepperdu, "");
+  Eegalperdu.hide();
+
+  legende(Egagne, texte_operation(facteur1, facteur2));
+  Erepgagne.show();
+  legende(Erepgagne, nombre_signe(produit));
+  Eegalgagne.show();
+  legende(Erep, "");
+
+  ++d_.nb_bonnes_reponses;
+
+  if (d_.jeu_100) {
+    Dperdu.hide();
+    Dgagne.show();
+    ++nb_questions;
+    const int nbx = nbx_courant().value_or(1);
+    longueur_gagne += static_cast<int>(arrondi_division(4110, nbx));
+    if (longueur_gagne > Fbarregagne.width()) longueur_gagne = Fbarregagne.width() - 20;
+    effacer(groupe_barre_gagne);
+    fill_rect(Fbarregagne.left(), Fbarregagne.top(), Fbarregagne.left() + longueur_gagne,
+              Fbarregagne.top() + 240, ui::green, groupe_barre_gagne);
+    legende(Enbgagne, nombre_signe(d_.nb_bonnes_reponses) + " / " + nombre_signe(nbx));
+    if (nb_questions == nbx) {
+      Mpied.set_enabled(false);
+      d_.etape = 7;
+      return;
+    }
+  }
+  if (d_.jeu_multimaxi) remplir_cellules(Ec, Ed, Eu, std::to_string(d_.nb_bonnes_reponses));
+  randomiz();
+}
+
+void Fgenerale::perdu() {
+  if (d_.jeu_100) {
+    couleur(Eperdu, ui::red);
+    legende(Egagne, "");
+    legende(Erepgagne, "");
+    Eegalgagne.hide();
+
+    legende(Eperdu, texte_operation(facteur1, facteur2));
+    Erepperdu.show();
+    legende(Erepperdu, nombre_signe(produit));
+    Eegalperdu.show();
+    legende(Erep, "");
+
+    Dperdu.show();
+    Dgagne.hide();
+    ++nb_questions;
+
+    const int nbx = nbx_courant().value_or(1);
+    longueur_perdu += static_cast<int>(arrondi_division(4110, nbx));
+    if (longueur_perdu > Fbarreperdu.width()) longueur_perdu = Fbarreperdu.width() - 20;
+    effacer(groupe_barre_perdu);
+    fill_rect(Fbarreperdu.left(), Fbarreperdu.top(), Fbarreperdu.left() + longueur_perdu,
+              Fbarreperdu.top() + 240, ui::red, groupe_barre_perdu);
+
+    ++d_.nb_mauvaises_reponses;
+    legende(Enbperdu, nombre_signe(d_.nb_mauvaises_reponses) + " / " + nombre_signe(nbx));
+    if (nb_questions == nbx) {
+      Mpied.set_enabled(false);
+      d_.etape = 7;
+      return;
+    }
+    randomiz();
+    return;
+  }
+
+  // "Le Multi Maxi": the first mistake ends the turn, shown in red where the right answers were.
+  Mpied.set_enabled(false);
+  couleur(Eperdu, ui::red);
+  legende(Egagne, "");
+  legende(Erepgagne, "");
+  Eegalgagne.hide();
+
+  Dperdu.set_position(Dgagne.left(), Dgagne.top());
+  Dgagne.hide();
+  Dperdu.show();
+  Erepperdu.set_position(Erepgagne.left(), Erepgagne.top());
+  legende(Erepperdu, nombre_signe(produit));
+  Erepgagne.hide();
+  Erepperdu.show();
+  Eegalperdu.set_position(Eegalgagne.left(), Eegalgagne.top());
+  Eegalgagne.hide();
+  Eegalperdu.show();
+  Eperdu.set_position(Egagne.left(), Egagne.top());
+  legende(Eperdu, texte_operation(facteur1, facteur2));
+  Egagne.hide();
+  Eperdu.show();
+
+  legende(Erep, "");
+  d_.etape = 7;
+}
+
+// The duration comes from the monotonic clock: a turn across midnight is measured right, and
+// nothing can make it negative.
+void Fgenerale::fini() {
+  const double secondes = std::max(0.0, s_.clock.monotonic() - d_.heure_debut);
+  d_.duree = static_cast<int>(std::min(arrondi(secondes), 2147483647L));
+  d_.etape = 7;
+}
+
+void Fgenerale::fin_du_tour() {
+  fini();
+  effacer(groupe_rideau);
+  if (d_.jeu_multimaxi) {
+    // The wrong answer stays on screen a moment; the window keeps answering meanwhile, and
+    // keys and ticks do nothing at step 7.
+    Mpause.set_enabled(true);
+    return;
+  }
+  apres_la_pause();
+}
+
+void Fgenerale::Mpause_Timer() {
+  Mpause.set_enabled(false);
+  if (d_.etape == 7) apres_la_pause();
+}
+
+void Fgenerale::apres_la_pause() {
+  resultats();
+  d_.etape = 5;
+  enchainement_etapes();
+}
+
+}  // namespace vimbalo

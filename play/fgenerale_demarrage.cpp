@@ -1,0 +1,166 @@
+// Start-up, the class and name choice, and the change of pupil.
+
+#include "data/liste_classes.h"
+#include "data/nombres.h"
+#include "data/noms.h"
+#include "data/options.h"
+#include "data/records.h"
+#include "play/disposition.h"
+#include "play/fgenerale.h"
+
+namespace vimbalo {
+
+namespace dp = disposition;
+
+void Fgenerale::Form_Load() {
+  remove_title_bar();
+  d_.etape = 0;
+  if (initialisation_classes(d_) == EtatClasses::premier_lancement) {
+    // The first run belongs to the administration: nothing of this screen starts.
+    nav_.premier_lancement();
+    return;
+  }
+  affichage_jour();
+  Etitre.set_caption("Calcul mental");
+  affichage_titre();
+  d_.classe_courante = 1;
+  initialisation();
+  d_.etape = 1;
+  enchainement_etapes();
+}
+
+void Fgenerale::initialisation() {
+  initialisation_options(d_);
+  initialisation_noms(d_);
+}
+
+void Fgenerale::masquer(std::initializer_list<ui::Control*> controles) {
+  for (ui::Control* c : controles) c->hide();
+}
+
+void Fgenerale::masquer_liste_commune() {
+  masquer({&Emessage2,   &Emotdepasse,     &Dpodium,   &E1,          &E2,       &E3,
+           &Enbx,        &Enbx_valeur,     &Etps,      &Etps_valeur, &E100,     &E100click,
+           &Emultimaxi,  &Emultimaxiclick, &Escore,    &Eu,          &Ed,       &Ec,
+           &Emaxi,       &Emaxiu,          &Emaxid,    &Emaxic,      &Dgagne,   &Dperdu,
+           &Eegalgagne,  &Eegalperdu,      &Eegalrep,  &Egagne,      &Eperdu,   &Fbarregagne,
+           &Fbarreperdu, &Erepgagne,       &Erepperdu, &Enbgagne,    &Enbperdu, &Eoperation,
+           &Erep});
+}
+
+void Fgenerale::etape1() {
+  Ejour.show();
+  masquer_liste_commune();
+  masquer({&Echoix, &Ejoueur, &Estat});
+  Etitre.set_caption("Calcul mental");
+  affichage_titre();
+  Emessage1.set_caption("Clique sur ton prénom !");
+  affichage_message1();
+  Econsigne1.hide();
+
+  const int x0 = Eprenoms[0].left();
+  const int y0 = Eprenoms[0].top();
+  int dx = 0;
+  int dy = 0;
+  for (int i = 1; i <= d_.nb_eleves; ++i) {
+    ui::Label& nom = Eprenoms.load(i);
+    nom.set_caption(d_.prenom[static_cast<std::size_t>(i)]);
+    dy += dp::pas_prenoms;
+    nom.set_position(x0 + dx, y0 + dy);
+    if (i == 10) {
+      dx = dp::colonne2_prenoms;
+      dy = 0;
+    }
+    if (i == 20) {
+      dx = dp::colonne3_prenoms;
+      dy = 0;
+    }
+    // Three columns of ten: a hand-edited roster's extra pupils get a place but no name.
+    if (i > max_eleves_classe) nom.set_caption("");
+    nom.show();
+    Eprenoms[0].hide();
+  }
+}
+
+void Fgenerale::etape1bis() {
+  Ejour.show();
+  masquer_liste_commune();
+  masquer({&Echoix, &Ejoueur, &Estat});
+  Etitre.set_caption("Calcul mental");
+  affichage_titre();
+  Emessage1.set_caption("Clique sur ta classe !");
+  affichage_message1();
+  Econsigne1.hide();
+
+  const int x0 = Eclasses[0].left();
+  const int y0 = Eclasses[0].top();
+  int dx = 0;
+  int dy = 0;
+  for (int i = 1; i <= d_.nb_classes; ++i) {
+    ui::Label& classe = Eclasses.load(i);
+    classe.set_caption(d_.nom_classe[static_cast<std::size_t>(i)]);
+    dy += dp::pas_classes;
+    classe.set_position(x0 + dx, y0 + dy);
+    if (i == 5) {
+      dx = dp::colonne2_classes;
+      dy = 0;
+    }
+    classe.show();
+    Eclasses[0].hide();
+  }
+}
+
+void Fgenerale::etape8() {
+  Ejour.show();
+  masquer_liste_commune();
+  masquer({&Echoix, &Ejoueur, &Estat});
+  Etitre.set_caption("Calcul mental");
+  affichage_titre();
+  Emessage1.set_caption("Clique sur ton prénom !");
+  affichage_message1();
+  Econsigne1.hide();
+}
+
+void Fgenerale::Eclasses_Click(int index) {
+  d_.etape = 1;
+  d_.classe_courante = index;
+  essais_mot_de_passe = 0;
+  initialisation();
+  etape1();
+  Eclasses[0].hide();
+  for (int i = 1; i <= d_.nb_classes; ++i)
+    if (Eclasses.exists(i)) Eclasses[i].hide();
+}
+
+void Fgenerale::Eprenoms_Click(int index) {
+  for (int i = 1; i <= d_.nb_eleves; ++i)
+    if (Eprenoms.exists(i)) Eprenoms[i].hide();
+  d_.eleve_courant = index;
+  d_.niveau_courant = static_cast<int>(nombre(d_.niveau_eleve[static_cast<std::size_t>(index)]));
+  d_.etape = 2;
+  essais_mot_de_passe = 0;
+  const WriteStatus creation = initialisation_records(d_);
+  if (!creation.ok()) {
+    // The pupil can still play; the podium starts empty and the teacher knows why.
+    message({"Le tableau des records de ce niveau n'a pas pu être créé.\n" + creation.message() +
+                 "\nLe jeu continue, mais les records ne seront peut-être pas gardés.",
+             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  }
+  enchainement_etapes();
+}
+
+void Fgenerale::Ejoueur_Click() {
+  clear_drawing();
+  d_.etape = 8;
+  // The names of the class in memory: the roster is not read again.
+  for (int i = 1; i <= d_.nb_eleves; ++i)
+    if (Eprenoms.exists(i)) Eprenoms[i].show();
+  enchainement_etapes();
+}
+
+void Fgenerale::message(const ui::Message& m) {
+  s_.messages.show(m);
+  relache_apres_message_ = true;
+}
+
+}  // namespace vimbalo

@@ -1,0 +1,74 @@
+// The pupil's password prompt and its lock after three wrong tries.
+
+#include "data/fichier_texte.h"
+#include "play/fgenerale.h"
+#include "play/majuscules.h"
+#include "ui/virtual_key.h"
+
+namespace vimbalo {
+
+namespace {
+
+// The character whose code is the key code, in the 8-bit code page of the files: letters give
+// their capital, top-row digits their digit, the keypad digits "`" and A to I.
+std::string caractere_de_la_touche(int key_code) {
+  const char octet = static_cast<char>(static_cast<unsigned char>(key_code & 0xFF));
+  return majuscules(cp1252_to_utf8(std::string(1, octet)));
+}
+
+}  // namespace
+
+// The prompt leaves ignorer_evenement alone: a pupil who types at once must not lose the first
+// key, and an empty password is one Enter.
+void Fgenerale::etape2() {
+  Emessage1.set_caption("Quel est ton mot de passe ?");
+  affichage_message1();
+  Econsigne1.set_caption("Taper le mot de passe, puis appuyer sur la touche ENTREE.");
+  affichage_consigne1();
+  Emotdepasse.set_caption("");
+  mot_de_passe_tape.clear();
+  Emotdepasse.set_enabled(true);
+  Emotdepasse.show();
+  d_.etape = 2;
+  essais_mot_de_passe = 0;
+}
+
+void Fgenerale::touche_mot_de_passe(int key_code) {
+  if (key_code == ui::vk::back) {
+    mot_de_passe_tape.clear();
+    Emotdepasse.set_caption("");
+  }
+  const bool correct =
+      majuscules(d_.mot_de_passe_eleve[static_cast<std::size_t>(d_.eleve_courant)]) ==
+      mot_de_passe_tape;
+
+  if (key_code == ui::vk::enter && !correct) {
+    ++essais_mot_de_passe;
+    mot_de_passe_tape.clear();
+    Emotdepasse.set_caption("");
+    if (essais_mot_de_passe < 3) {
+      Emessage1.set_caption("Peux tu retaper ton mot de passe ?");
+      affichage_message1();
+      Econsigne1.set_caption("Retaper le mot de passe, puis appuyer sur ENTREE.");
+      affichage_consigne1();
+    } else {
+      Emessage1.set_caption("Ton mot de passe n'existe pas !");
+      affichage_message1();
+      Econsigne1.set_caption("IL FAUT APPELER UN ADULTE !!!");
+      affichage_consigne1();
+      Emotdepasse.set_enabled(false);
+    }
+    s_.beeper.beep();
+  } else if (key_code == ui::vk::enter) {
+    mot_de_passe_tape.clear();
+    Emotdepasse.set_caption("");
+    essais_mot_de_passe = 0;
+    d_.etape = 3;
+    enchainement_etapes();
+  } else if (key_code != ui::vk::back) {
+    mot_de_passe_tape += caractere_de_la_touche(key_code);
+    Emotdepasse.set_caption(Emotdepasse.caption() + "*");
+  }
+}
+
+}  // namespace vimbalo

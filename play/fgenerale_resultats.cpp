@@ -1,0 +1,118 @@
+// The summary of a turn, the podium, and the statistics written.
+
+#include <algorithm>
+
+#include "data/nombres.h"
+#include "data/records.h"
+#include "data/scores.h"
+#include "play/disposition.h"
+#include "play/fgenerale.h"
+#include "play/majuscules.h"
+
+namespace vimbalo {
+
+namespace dp = disposition;
+
+namespace {
+
+std::string texte_duree(int duree) {
+  const int m = duree / 60;
+  const int s = duree % 60;
+  if (m == 0) return nombre_signe(s) + " secondes";
+  return nombre_signe(m) + (m == 1 ? " minute" : " minutes") + nombre_signe(s) + " secondes";
+}
+
+}  // namespace
+
+void Fgenerale::resultats() {
+  Ejour.show();
+  Etitre.set_caption("Résultats");
+  affichage_titre();
+  Econsigne1.set_caption("Cliquer sur un choix ou appuyer sur ENTREE pour recommencer");
+  affichage_consigne1();
+
+  if (d_.jeu_100) {
+    etape7();
+    Emessage2.set_caption(nombre_signe(d_.nb_bonnes_reponses) + " bonnes réponses - " +
+                          nombre_signe(d_.nb_mauvaises_reponses) + " mauvaises réponses - " +
+                          "Soit " + nombre_signe(pourcentage_reussite(d_)) + " % de réussite en " +
+                          texte_duree(d_.duree));
+    affichage_message2();
+    if (const int place = classement_100(d_)) {
+      Emessage1.set_caption(message_place_100(place));
+      affichage_message1();
+    }
+  } else if (d_.jeu_multimaxi) {
+    etape7();
+    Emessage2.set_caption(nombre_signe(d_.nb_bonnes_reponses) + " multiplications en " +
+                          texte_duree(d_.duree));
+    affichage_message2();
+    if (const int place = classement_multi(d_)) {
+      Emessage1.set_caption(message_place_multi(place));
+      affichage_message1();
+    }
+  }
+  affichage_podium();
+
+  const WriteStatus sauvegarde = sauvegarde_scores(d_);
+  if (!sauvegarde.ok()) {
+    // The turn stays on screen and in memory; the files on disk are the ones before the turn.
+    message({"Les résultats de ce tour n'ont pas pu être enregistrés.\n" + sauvegarde.message() +
+                 "\nDemande à ton maître ou à ta maîtresse de venir voir.",
+             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  }
+  d_.etape = 5;
+}
+
+void Fgenerale::etape7() {
+  masquer({&Enbperdu, &Enbgagne, &Egagne, &Eperdu, &Erep, &Eoperation, &Fbarreperdu, &Fbarregagne,
+           &Dgagne, &Dperdu, &Eegalgagne, &Eegalperdu, &Eegalrep, &Erepperdu, &Erepgagne});
+  if (d_.jeu_multimaxi) {
+    masquer({&Ec, &Ed, &Eu, &Escore, &Emaxi, &Emaxic, &Emaxid, &Emaxiu});
+    Eespion.hide();
+    Eespion.set_enabled(false);
+  }
+  montrer_boutons_du_jeu();
+  if (d_.jeu_100) {
+    Enbx.show();
+    Enbx_valeur.show();
+  }
+  Etps.show();
+  if (tps_courant()) Etps_valeur.show();
+}
+
+void Fgenerale::affichage_podium() {
+  ui::Label* places[] = {nullptr, &E1, &E2, &E3};
+  for (std::size_t k = 1; k <= 3; ++k) {
+    ui::Label& place = *places[k];
+    if (d_.jeu_100) {
+      if (d_.record100_temps[k] == "1001") {
+        place.set_caption("La place est libre !");
+      } else {
+        const long t = nombre(d_.record100_temps[k]);
+        place.set_caption(majuscules(d_.record100_nom[k]) + " (" + nombre_signe(t / 60) + " mn" +
+                          nombre_signe(t % 60) + " s)");
+      }
+    } else if (d_.jeu_multimaxi) {
+      if (d_.recordmulti_nombre[k] == "0") {
+        place.set_caption("La place est libre !");
+      } else {
+        place.set_caption(majuscules(d_.recordmulti_nom[k]) + " (" + d_.recordmulti_nombre[k] +
+                          "X)");
+      }
+    }
+    // Each place stands centred above its step; the lower ones stop at the middle step's sides
+    // and grow outwards when their caption is wider than their step.
+    int gauche = dp::gauche_podium + dp::centre_marche[k] - place.width() / 2;
+    if (k == 2)
+      gauche = std::min(gauche,
+                        dp::gauche_podium + dp::gauche_marche1 - dp::ecart_place - place.width());
+    if (k == 3) gauche = std::max(gauche, dp::gauche_podium + dp::droite_marche1 + dp::ecart_place);
+    place.set_position(gauche,
+                       dp::haut_podium + dp::haut_marche[k] - dp::ecart_place - place.height());
+  }
+  Dpodium.show();
+  for (ui::Label* place : {&E1, &E2, &E3}) place->show();
+}
+
+}  // namespace vimbalo

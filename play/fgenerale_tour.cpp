@@ -1,0 +1,157 @@
+// The turn: its start screen, the drawing of each multiplication and the answer on the keypad.
+
+#include <algorithm>
+
+#include "data/nombres.h"
+#include "play/disposition.h"
+#include "play/fgenerale.h"
+#include "play/legendes.h"
+#include "ui/virtual_key.h"
+
+namespace vimbalo {
+
+namespace dp = disposition;
+
+namespace {
+
+int facteur(double r) { return std::clamp(static_cast<int>(r * 9 + 1), 1, 9); }
+
+std::string operation(int f1, int f2) { return nombre_signe(f1) + " X" + nombre_signe(f2); }
+
+}  // namespace
+
+void Fgenerale::etape5() {
+  masquer({&Ejour, &Etitre, &Ltitre, &Emessage1, &Emessage2, &Econsigne1, &Emotdepasse, &Dpodium,
+           &E1, &E2, &E3, &Enbx, &Enbx_valeur, &Etps, &Etps_valeur, &E100, &E100click, &Emultimaxi,
+           &Emultimaxiclick});
+  for (ui::Label* b : {&Ejoueur, &Echoix, &Estat}) {
+    b->hide();
+    b->set_enabled(false);
+  }
+
+  d_.heure_debut = s_.clock.monotonic();
+  nb_questions = 0;
+  longueur_gagne = 0;
+  longueur_perdu = 0;
+  d_.nb_bonnes_reponses = 0;
+  d_.nb_mauvaises_reponses = 0;
+  effacer(groupe_rideau);
+
+  if (d_.jeu_100) {
+    for (ui::Label* l : {&Enbperdu, &Enbgagne, &Egagne, &Eperdu, &Erep, &Eoperation}) {
+      l->set_caption("");
+      l->show();
+    }
+    effacer(groupe_barre_gagne);
+    effacer(groupe_barre_perdu);
+    Fbarreperdu.show();
+    Fbarregagne.show();
+  }
+  if (d_.jeu_multimaxi) {
+    legende(Egagne, "");
+    Egagne.show();
+    Emaxi.show();
+    Emaxi.bring_to_front();
+    Eespion.set_enabled(true);
+    Eespion.show();
+    const long maxi = std::max(0L, nombre(d_.recordmulti_nombre[1]));
+    remplir_cellules(Emaxic, Emaxid, Emaxiu, std::to_string(maxi));
+    for (ui::Label* l : {&Emaxic, &Emaxid, &Emaxiu}) l->show();
+    Escore.show();
+    remplir_cellules(Ec, Ed, Eu, "0");
+    for (ui::Label* l : {&Ec, &Ed, &Eu}) l->show();
+    for (ui::Label* l : {&Erep, &Eoperation}) {
+      l->set_caption("");
+      l->show();
+    }
+  }
+  d_.etape = 6;
+  randomiz();
+}
+
+void Fgenerale::etape6() {}
+
+// Units and tens in their cells; the hundreds cell takes every digit before them, so a score of
+// 1234 reads "12" "3" "4", and widens to the left to hold them.
+void Fgenerale::remplir_cellules(ui::Label& c, ui::Label& d, ui::Label& u,
+                                 const std::string& chiffres) {
+  const std::size_t n = chiffres.size();
+  legende(u, n >= 1 ? chiffres.substr(n - 1) : "0");
+  legende(d, n >= 2 ? chiffres.substr(n - 2, 1) : "0");
+  const std::string centaines = n >= 3 ? chiffres.substr(0, n - 2) : "0";
+  if (c.caption() == centaines) return;
+  c.set_caption(centaines);
+  const int droite = d.left() - dp::ecart_cellules;
+  const int largeur = std::max(dp::largeur_cellule, c.text_width() + dp::ecart_cellules);
+  c.move(droite - largeur, c.top(), largeur, c.height());
+}
+
+void Fgenerale::effacer(int groupe) {
+  const auto& dessin = drawing();
+  if (std::any_of(dessin.begin(), dessin.end(),
+                  [groupe](const ui::DrawOp& op) { return op.group == groupe; }))
+    clear_drawing(groupe);
+}
+
+void Fgenerale::randomiz() {
+  const auto& tables =
+      d_.tables_niveau[static_cast<std::size_t>(std::clamp(d_.niveau_courant, 0, 4))];
+  const auto table_demandee = [&](int f) {
+    for (int k = 1; k <= 9; ++k)
+      if (tables[static_cast<std::size_t>(k)] == f) return true;
+    return false;
+  };
+  // A turn never starts at a level without a table; should one get here, nothing is drawn.
+  if (!niveau_a_une_table()) {
+    Mpied.set_enabled(false);
+    return;
+  }
+  // Draw again until the second factor is a table of the level. The bound only guards against
+  // a source that keeps repeating itself; a uniform one never comes near it.
+  bool trouve = false;
+  for (int essai = 0; essai < 100000 && !trouve; ++essai) {
+    hauteur_rideau = 0;
+    s_.random.reseed_from_clock();
+    facteur1 = facteur(s_.random.next());
+    facteur2 = facteur(s_.random.next());
+    trouve = table_demandee(facteur2);
+  }
+  for (int k = 1; k <= 9 && !trouve; ++k) {
+    if (table_demandee(k)) {
+      facteur2 = k;
+      trouve = true;
+    }
+  }
+  produit = facteur2 * facteur1;
+
+  effacer(groupe_rideau);
+  legende(Eoperation, operation(facteur1, facteur2));
+  Eegalrep.show();
+
+  Mpied.set_enabled(false);
+  if (const auto t = tps_courant()) {
+    // Twenty ticks in the thinking time.
+    const double periode = std::min(*t / 20 * 1000, 2.0e9);
+    Mpied.set_interval(static_cast<int>(std::max(1L, arrondi(periode))));
+    Mpied.set_enabled(true);
+  }
+  nb_tops = 0;
+}
+
+void Fgenerale::saisie_reponse(int key_code) {
+  if (key_code == ui::vk::back) {
+    legende(Erep, "");
+  } else if (key_code >= ui::vk::numpad0 && key_code <= ui::vk::numpad0 + 9) {
+    legende(Erep, Erep.caption() + static_cast<char>('0' + key_code - ui::vk::numpad0));
+  } else if (key_code == ui::vk::enter) {
+    if (Erep.caption() == std::to_string(produit))
+      gagne();
+    else
+      perdu();
+    if (d_.etape == 7) fin_du_tour();
+  }
+}
+
+std::string Fgenerale::texte_operation(int f1, int f2) { return operation(f1, f2); }
+
+}  // namespace vimbalo

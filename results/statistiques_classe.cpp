@@ -1,0 +1,98 @@
+#include "results/statistiques_classe.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "data/nombres.h"
+
+namespace vimbalo {
+namespace {
+
+// A roster field as a number: a field edited by hand reads as the number it starts with, else 0,
+// and is kept within int so that sums over a class cannot overflow.
+long champ(const std::string& texte) {
+  return std::clamp(nombre(texte), static_cast<long>(INT_MIN), static_cast<long>(INT_MAX));
+}
+
+int nb_eleves(const Donnees& d) { return std::clamp(d.nb_eleves, 0, max_eleves_fichier); }
+
+int au_moins_un(long valeur) { return valeur == 0 ? 1 : static_cast<int>(valeur); }
+
+int moyenne(long somme, int joueurs) {
+  return static_cast<int>(std::clamp(arrondi_division(somme, joueurs), static_cast<long>(INT_MIN),
+                                     static_cast<long>(INT_MAX)));
+}
+
+// The six measures of a pupil, summed the same way for a level and for the class.
+struct Sommes {
+  long moyenne_100 = 0, temps_100 = 0, parties_100 = 0;
+  long moyenne_multi = 0, temps_multi = 0, parties_multi = 0;
+
+  void ajouter(const Donnees& d, int i) {
+    moyenne_100 += champ(d.moyenne_100[i]);
+    temps_100 += champ(d.temps_100[i]);
+    parties_100 += champ(d.nb_parties_100[i]);
+    moyenne_multi += champ(d.moyenne_multi[i]);
+    temps_multi += champ(d.temps_multi[i]);
+    parties_multi += champ(d.nb_parties_multi[i]);
+  }
+};
+
+}  // namespace
+
+void recherche_maxima(const Donnees& d, statistiques_classe& s) {
+  long temps_100 = 0, moyenne_multi = 0, temps_multi = 0, parties_100 = 0, parties_multi = 0;
+  for (int i = 1; i <= nb_eleves(d); ++i) {
+    temps_100 = std::max(temps_100, champ(d.temps_100[i]));
+    moyenne_multi = std::max(moyenne_multi, champ(d.moyenne_multi[i]));
+    temps_multi = std::max(temps_multi, champ(d.temps_multi[i]));
+    parties_100 = std::max(parties_100, champ(d.nb_parties_100[i]));
+    parties_multi = std::max(parties_multi, champ(d.nb_parties_multi[i]));
+  }
+  // Bars are scaled by a length divided by the maximum: never by 0.
+  s.maxi_temps_100 = au_moins_un(temps_100);
+  s.maxi_moyenne_multi = au_moins_un(moyenne_multi);
+  s.maxi_temps_multi = au_moins_un(temps_multi);
+  s.maxi_parties_100 = au_moins_un(parties_100);
+  s.maxi_parties_multi = au_moins_un(parties_multi);
+}
+
+void calcul_moyennes(const Donnees& d, statistiques_classe& s) {
+  long joueurs_100_classe = 0, joueurs_multi_classe = 0;
+  for (int l = 1; l <= nb_niveaux; ++l) {
+    long joueurs_100 = 0, joueurs_multi = 0;
+    Sommes niveau;
+    for (int i = 1; i <= nb_eleves(d); ++i) {
+      if (champ(d.niveau_eleve[i]) != l) continue;
+      // A pupil counts as a player of a game once a duration has been recorded for it.
+      if (champ(d.temps_100[i]) != 0) ++joueurs_100;
+      if (champ(d.temps_multi[i]) != 0) ++joueurs_multi;
+      niveau.ajouter(d, i);
+    }
+    joueurs_100_classe += joueurs_100;
+    joueurs_multi_classe += joueurs_multi;
+    s.joueurs_100_niveau[l] = au_moins_un(joueurs_100);
+    s.joueurs_multi_niveau[l] = au_moins_un(joueurs_multi);
+    s.moyenne_100_niveau[l] = moyenne(niveau.moyenne_100, s.joueurs_100_niveau[l]);
+    s.temps_100_niveau[l] = moyenne(niveau.temps_100, s.joueurs_100_niveau[l]);
+    s.nb_parties_100_niveau[l] = moyenne(niveau.parties_100, s.joueurs_100_niveau[l]);
+    s.moyenne_multi_niveau[l] = moyenne(niveau.moyenne_multi, s.joueurs_multi_niveau[l]);
+    s.temps_multi_niveau[l] = moyenne(niveau.temps_multi, s.joueurs_multi_niveau[l]);
+    s.nb_parties_multi_niveau[l] = moyenne(niveau.parties_multi, s.joueurs_multi_niveau[l]);
+  }
+
+  // The class sums take every pupil, a level outside 1 to 4 included.
+  Sommes classe;
+  for (int i = 1; i <= nb_eleves(d); ++i) classe.ajouter(d, i);
+  s.joueurs_100_classe = au_moins_un(joueurs_100_classe);
+  s.joueurs_multi_classe = au_moins_un(joueurs_multi_classe);
+  s.moyenne_100_classe = moyenne(classe.moyenne_100, s.joueurs_100_classe);
+  s.temps_100_classe = moyenne(classe.temps_100, s.joueurs_100_classe);
+  s.nb_parties_100_classe = moyenne(classe.parties_100, s.joueurs_100_classe);
+  s.moyenne_multi_classe = moyenne(classe.moyenne_multi, s.joueurs_multi_classe);
+  s.temps_multi_classe = moyenne(classe.temps_multi, s.joueurs_multi_classe);
+  s.nb_parties_multi_classe = moyenne(classe.parties_multi, s.joueurs_multi_classe);
+}
+
+}  // namespace vimbalo

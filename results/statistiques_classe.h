@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "data/donnees.h"
+
+namespace vimbalo {
+
+// Figures both results windows derive from the roster in memory; levels indexed 1..4.
+struct statistiques_classe {
+  int maxi_temps_100 = 0;
+  int maxi_moyenne_multi = 0;
+  int maxi_temps_multi = 0;
+  int maxi_parties_100 = 0;
+  int maxi_parties_multi = 0;
+
+  std::array<int, 5> joueurs_100_niveau{};
+  std::array<int, 5> joueurs_multi_niveau{};
+  std::array<int, 5> moyenne_100_niveau{};
+  std::array<int, 5> temps_100_niveau{};
+  std::array<int, 5> nb_parties_100_niveau{};
+  std::array<int, 5> moyenne_multi_niveau{};
+  std::array<int, 5> temps_multi_niveau{};
+  std::array<int, 5> nb_parties_multi_niveau{};
+
+  int joueurs_100_classe = 0;
+  int joueurs_multi_classe = 0;
+  int moyenne_100_classe = 0;
+  int temps_100_classe = 0;
+  int nb_parties_100_classe = 0;
+  int moyenne_multi_classe = 0;
+  int temps_multi_classe = 0;
+  int nb_parties_multi_classe = 0;
+};
+
+void recherche_maxima(const Donnees& d, statistiques_classe& s);
+void calcul_moyennes(const Donnees& d, statistiques_classe& s);
+
+}  // namespace vimbalo

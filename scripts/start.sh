@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Vimbalo and starts it in the sample school's data folder.
+# The folder (default ~/vimbalo-ecole-exemple, or the first argument) is prepared on first use.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)" --target vimbalo vimbalo-ecole-exemple
+
+bin="$PWD/build/app"
+dossier="${1:-$HOME/vimbalo-ecole-exemple}"
+mkdir -p "$dossier"
+cd "$dossier"
+"$bin/vimbalo-ecole-exemple"
+echo "Dossier des données : $dossier"
+exec "$bin/vimbalo"

@@ -1,0 +1,228 @@
+#include "data/noms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/data/dossier_temporaire.h"
+#include "tests/data/eleves.h"
+
+namespace vimbalo {
+namespace {
+
+using test::ecrire_octets;
+using test::Eleve;
+using test::lire_octets;
+
+class Noms : public test::DossierTemporaire {};
+
+struct CasLigne {
+  const char* nom;
+  std::string ligne;
+  Eleve champs;
+};
+
+void PrintTo(const CasLigne& c, std::ostream* os) { *os << c.nom; }
+
+class LectureEleve : public test::DossierTemporaire,
+                     public ::testing::WithParamInterface<CasLigne> {};
+
+TEST_P(LectureEleve, DecoupeLaLigneEnNeufChamps) {
+  ecrire_octets("classe.001", "zz\r\n" + GetParam().ligne + "\r\n");
+  Donnees d;
+  initialisation_noms(d);
+  ASSERT_EQ(d.nb_eleves, 1);
+  EXPECT_EQ(test::eleve(d, 1), GetParam().champs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, LectureEleve,
+    ::testing::Values(CasLigne{"Chiffres",
+                               "L\xE9"
+                               "a,,2,0,0,0,0,0,0",
+                               {"Léa", "", "2", "0", "0", "0", "0", "0", "0"}},
+                      CasLigne{"FormeSignee",
+                               "L\xE9"
+                               "a,, 2, 2, 1, 90, 34, 12, 60",
+                               {"Léa", "", " 2", " 2", " 1", " 90", " 34", " 12", " 60"}},
+                      CasLigne{"BlancsGardes",
+                               "Jean Paul, x ,3,1,2,3,4,5,6",
+                               {"Jean Paul", " x ", "3", "1", "2", "3", "4", "5", "6"}},
+                      CasLigne{"AuDelaDeLaNeuviemeVirgule",
+                               "Zo\xE9,,4,1,2,3,4,5,6,7,8",
+                               {"Zoé", "", "4", "1", "2", "3", "4", "5", "6"}},
+                      CasLigne{"LigneCourte", "Hugo,,1", {"Hugo", "", "1", "", "", "", "", "", ""}},
+                      CasLigne{"PrenomSeul", "Hugo", {"Hugo", "", "", "", "", "", "", "", ""}},
+                      CasLigne{"LigneVide", "", {"", "", "", "", "", "", "", "", ""}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasRoster {
+  const char* nom;
+  std::optional<std::string> octets;
+  int nb_eleves;
+};
+
+void PrintTo(const CasRoster& c, std::ostream* os) { *os << c.nom; }
+
+class LectureRoster : public test::DossierTemporaire,
+                      public ::testing::WithParamInterface<CasRoster> {};
+
+TEST_P(LectureRoster, NombreDElevesEtAnciennesDonneesEffacees) {
+  if (GetParam().octets) ecrire_octets("classe.001", *GetParam().octets);
+  Donnees d;
+  d.nb_eleves = 36;
+  for (int e = 1; e <= 35; ++e)
+    test::poser_eleve(d, e, {"x", "x", "1", "9", "9", "9", "9", "9", "9"});
+  initialisation_noms(d);
+  EXPECT_EQ(d.nb_eleves, GetParam().nb_eleves);
+  EXPECT_EQ(d.eleve_courant, GetParam().nb_eleves);
+  for (int e = d.nb_eleves + 1; e <= 35; ++e) EXPECT_EQ(test::eleve(d, e), Eleve{}) << e;
+}
+
+std::string roster_de(int nb) {
+  std::string octets = "zz\r\n";
+  for (int e = 1; e <= nb; ++e) octets += "E" + std::to_string(e) + ",,1,0,0,0,0,0,0\r\n";
+  return octets;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, LectureRoster,
+                         ::testing::Values(CasRoster{"Absent", std::nullopt, 0},
+                                           CasRoster{"Vide", "", 0},
+                                           CasRoster{"EnteteSeule", "zz\r\n", 0},
+                                           CasRoster{"EnteteSansFin", "zz", 0},
+                                           CasRoster{"Trente", roster_de(30), 30},
+                                           CasRoster{"TrenteCinq", roster_de(35), 35},
+                                           CasRoster{"AuDelaDeTrenteCinq", roster_de(40), 35}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Noms, LEnteteEstSauteQuelQuIlSoit) {
+  ecrire_octets("classe.001",
+                "Hugo,,1,0,0,0,0,0,0\nL\xE9"
+                "a,,2,0,0,0,0,0,0");
+  Donnees d;
+  initialisation_noms(d);
+  ASSERT_EQ(d.nb_eleves, 1);
+  EXPECT_EQ(d.prenom[1], "Léa");
+}
+
+Donnees deux_eleves() {
+  Donnees d;
+  d.nb_eleves = 2;
+  test::poser_eleve(d, 1, {"Léa", "", "2", "", "", "", "", "", ""});
+  test::poser_eleve(d, 2, {"Jean Paul", "secret", " 1", " 3", "0", " 80", "37", "", "0"});
+  return d;
+}
+
+TEST_F(Noms, EcranDeGestionChampsTelsQuelsVidesEnZero) {
+  Donnees d = deux_eleves();
+  ASSERT_TRUE(sauvegarde_noms(d).ok());
+  EXPECT_EQ(lire_octets("classe.001"),
+            "zz\r\n"
+            "L\xE9"
+            "a,,2,0,0,0,0,0,0\r\n"
+            "Jean Paul,secret, 1, 3,0, 80,37,0,0\r\n");
+  EXPECT_EQ(test::eleve(d, 1), (Eleve{"Léa", "", "2", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(d.moyenne_multi[2], "0");
+}
+
+TEST_F(Noms, EcranDeJeuFormeSigneeMemoireInchangee) {
+  const Donnees d = deux_eleves();
+  ASSERT_TRUE(ecriture_noms_apres_tour(d).ok());
+  EXPECT_EQ(lire_octets("classe.001"),
+            "zz\r\n"
+            "L\xE9"
+            "a,, 2, 0, 0, 0, 0, 0, 0\r\n"
+            "Jean Paul,secret, 1, 3, 0, 80, 37, 0, 0\r\n");
+  EXPECT_EQ(test::eleve(d, 1), test::eleve(deux_eleves(), 1));
+  EXPECT_EQ(test::eleve(d, 2), test::eleve(deux_eleves(), 2));
+}
+
+TEST_F(Noms, LesDeuxEcrituresSeRelisentALIdentique) {
+  for (auto ecrire : {+[](Donnees& d) { return sauvegarde_noms(d); },
+                      +[](Donnees& d) { return ecriture_noms_apres_tour(d); }}) {
+    Donnees d;
+    d.classe_courante = 10;
+    d.nb_eleves = 3;
+    test::poser_eleve(d, 1, {"Léa", "", "2", "1", "1", "80", "37", "12", "60"});
+    test::poser_eleve(d, 2, {" Jean Paul ", "Mot passe", "4", "0", "0", "0", "0", "0", "0"});
+    test::poser_eleve(d, 3, {"Zoë", "", "1", "12", "7", "95", "41", "23", "102"});
+    ASSERT_TRUE(ecrire(d).ok());
+    const auto octets = lire_octets("classe.000");
+    Donnees relu;
+    relu.classe_courante = 10;
+    initialisation_noms(relu);
+    ASSERT_EQ(relu.nb_eleves, 3);
+    for (int e = 1; e <= 3; ++e)
+      for (std::size_t k = 0; k < 9; ++k) {
+        const auto lu = test::eleve(relu, e)[k];
+        const auto ecrit = test::eleve(d, e)[k];
+        EXPECT_EQ(k < 2 ? lu : std::to_string(std::stol(lu)), ecrit) << e << " " << k;
+      }
+    // And once more: what was read writes the same bytes.
+    ASSERT_TRUE(ecrire(relu).ok());
+    EXPECT_EQ(lire_octets("classe.000"), octets);
+  }
+}
+
+struct CasRefus {
+  const char* nom;
+  Eleve champs;
+  const char* raison;
+};
+
+void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
+
+class RefusRoster : public test::DossierTemporaire,
+                    public ::testing::WithParamInterface<CasRefus> {};
+
+TEST_P(RefusRoster, RienNEstEcritEtLaRaisonEstDonnee) {
+  const std::string ancien = "zz\r\nHugo,,1,0,0,0,0,0,0\r\n";
+  ecrire_octets("classe.001", ancien);
+  Donnees d = deux_eleves();
+  test::poser_eleve(d, 2, GetParam().champs);
+  const WriteStatus admin = sauvegarde_noms(d);
+  EXPECT_EQ(admin.file, "classe.001");
+  EXPECT_EQ(admin.reason, GetParam().raison);
+  const WriteStatus jeu = ecriture_noms_apres_tour(d);
+  EXPECT_EQ(jeu.file, "classe.001");
+  EXPECT_EQ(lire_octets("classe.001"), ancien);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textes, RefusRoster,
+    ::testing::Values(CasRefus{"VirguleDansLePrenom",
+                               {"Jean,Paul", "", "1", "0", "0", "0", "0", "0", "0"},
+                               "un prénom ne peut pas contenir de virgule (élève 2)"},
+                      CasRefus{"VirguleDansLeMotDePasse",
+                               {"Jean", "a,b", "1", "0", "0", "0", "0", "0", "0"},
+                               "un mot de passe ne peut pas contenir de virgule (élève 2)"},
+                      CasRefus{"SautDeLigne",
+                               {"Jean\r\nPaul", "", "1", "0", "0", "0", "0", "0", "0"},
+                               "un prénom doit tenir sur une seule ligne (élève 2)"},
+                      CasRefus{"CaractereHorsPageDeCode",
+                               {"Jean ✓", "", "1", "0", "0", "0", "0", "0", "0"},
+                               "le caractère « ✓ » ne peut pas être enregistré (élève 2)"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Noms, VirguleDansUnChampNumeriqueRefuseeParLEcranDeGestion) {
+  Donnees d = deux_eleves();
+  d.niveau_eleve[1] = "2,5";
+  EXPECT_EQ(sauvegarde_noms(d).reason, "le champ 3 contient une virgule (élève 1)");
+  EXPECT_EQ(lire_octets("classe.001"), std::nullopt);
+  // The play screen writes numbers, which hold no comma.
+  ASSERT_TRUE(ecriture_noms_apres_tour(d).ok());
+  EXPECT_EQ(lire_octets("classe.001"),
+            "zz\r\n"
+            "L\xE9"
+            "a,, 2, 0, 0, 0, 0, 0, 0\r\n"
+            "Jean Paul,secret, 1, 3, 0, 80, 37, 0, 0\r\n");
+}
+
+TEST(NomFichierNoms, SuffixeDeLaClasse) {
+  EXPECT_EQ(nom_fichier_noms(2), "classe.002");
+  EXPECT_EQ(nom_fichier_noms(10), "classe.000");
+}
+
+}  // namespace
+}  // namespace vimbalo

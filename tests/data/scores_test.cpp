@@ -1,0 +1,229 @@
+#include "data/scores.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "data/noms.h"
+#include "data/records.h"
+#include "tests/data/dossier_temporaire.h"
+#include "tests/data/eleves.h"
+
+namespace vimbalo {
+namespace {
+
+using test::ecrire_octets;
+using test::lire_octets;
+using Stats = std::array<std::string, 6>;  // roster fields 4 to 9
+
+Stats stats(const Donnees& d, int e) {
+  return {d.nb_parties_100[e], d.nb_parties_multi[e], d.moyenne_100[e],
+          d.temps_100[e],      d.moyenne_multi[e],    d.temps_multi[e]};
+}
+
+void poser_stats(Donnees& d, int e, const Stats& s) {
+  d.nb_parties_100[e] = s[0];
+  d.nb_parties_multi[e] = s[1];
+  d.moyenne_100[e] = s[2];
+  d.temps_100[e] = s[3];
+  d.moyenne_multi[e] = s[4];
+  d.temps_multi[e] = s[5];
+}
+
+struct CasPourcentage {
+  int bonnes;
+  const char* nbx;
+  int attendu;
+};
+
+void PrintTo(const CasPourcentage& c, std::ostream* os) {
+  *os << c.bonnes << " / «" << c.nbx << "»";
+}
+
+class Pourcentage : public ::testing::TestWithParam<CasPourcentage> {};
+
+TEST_P(Pourcentage, ArrondiEtJamaisDeDivisionParZero) {
+  Donnees d;
+  d.niveau_courant = 3;
+  d.nbx_niveau[3] = GetParam().nbx;
+  d.nb_bonnes_reponses = GetParam().bonnes;
+  EXPECT_EQ(pourcentage_reussite(d), GetParam().attendu)
+      << GetParam().bonnes << " / « " << GetParam().nbx << " »";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, Pourcentage,
+                         ::testing::Values(CasPourcentage{4, "5", 80}, CasPourcentage{5, "5", 100},
+                                           CasPourcentage{1, "3", 33}, CasPourcentage{2, "3", 67},
+                                           CasPourcentage{1, "8", 12}, CasPourcentage{3, "8", 38},
+                                           CasPourcentage{5, " 10 ", 50}, CasPourcentage{0, "5", 0},
+                                           CasPourcentage{5, "0", 0}, CasPourcentage{5, "", 0},
+                                           CasPourcentage{5, "abc", 0},
+                                           CasPourcentage{5, "-5", 0}));
+
+TEST(Pourcentage, NiveauHorsDesCasesLues) {
+  Donnees d;
+  d.nbx_niveau.fill("5");
+  d.nb_bonnes_reponses = 5;
+  d.niveau_courant = 9;
+  EXPECT_EQ(pourcentage_reussite(d), 0);
+  d.niveau_courant = -1;
+  EXPECT_EQ(pourcentage_reussite(d), 0);
+}
+
+// One turn of the pupil and the statistics before and after it.
+struct CasTour {
+  const char* nom;
+  bool jeu_100;
+  Stats avant;
+  int bonnes;
+  const char* nbx;
+  int duree;
+  Stats apres;
+};
+
+void PrintTo(const CasTour& c, std::ostream* os) { *os << c.nom; }
+
+class MiseAJour : public ::testing::TestWithParam<CasTour> {};
+
+TEST_P(MiseAJour, SeulsLesTroisChampsDuJeuJoueChangent) {
+  const auto& c = GetParam();
+  Donnees d;
+  d.nb_eleves = 2;
+  d.eleve_courant = 2;
+  d.niveau_courant = 1;
+  d.nbx_niveau[1] = c.nbx;
+  d.jeu_100 = c.jeu_100;
+  d.jeu_multimaxi = !c.jeu_100;
+  d.nb_bonnes_reponses = c.bonnes;
+  d.duree = c.duree;
+  const Stats autre{"4", "4", "4", "4", "4", "4"};
+  poser_stats(d, 1, autre);
+  poser_stats(d, 2, c.avant);
+  mise_a_jour_statistiques(d);
+  EXPECT_EQ(stats(d, 2), c.apres);
+  EXPECT_EQ(stats(d, 1), autre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, MiseAJour,
+                         ::testing::Values(CasTour{"Premier100",
+                                                   true,
+                                                   {"0", "0", "0", "0", "0", "0"},
+                                                   4,
+                                                   "5",
+                                                   37,
+                                                   {"1", "0", "80", "37", "0", "0"}},
+                                           CasTour{"Deuxieme100MoitieVersLePair",
+                                                   true,
+                                                   {"1", "0", "80", "37", "0", "0"},
+                                                   5,
+                                                   "5",
+                                                   30,
+                                                   {"2", "0", "90", "34", "0", "0"}},
+                                           CasTour{"FormeSigneeLue",
+                                                   true,
+                                                   {" 1", " 7", " 80", " 37", " 9", " 44"},
+                                                   5,
+                                                   "5",
+                                                   30,
+                                                   {"2", " 7", "90", "34", " 9", " 44"}},
+                                           CasTour{"PremierMulti",
+                                                   false,
+                                                   {"3", "0", "90", "34", "0", "0"},
+                                                   12,
+                                                   "5",
+                                                   60,
+                                                   {"3", "1", "90", "34", "12", "60"}},
+                                           CasTour{"DeuxiemeMulti",
+                                                   false,
+                                                   {"3", "1", "90", "34", "12", "60"},
+                                                   8,
+                                                   "5",
+                                                   40,
+                                                   {"3", "2", "90", "34", "10", "50"}},
+                                           CasTour{"ChampsVidesDUneLigneCourte",
+                                                   true,
+                                                   {"", "", "", "", "", ""},
+                                                   3,
+                                                   "5",
+                                                   20,
+                                                   {"1", "", "60", "20", "", ""}},
+                                           CasTour{"NiveauSansNombreDeMultiplications",
+                                                   true,
+                                                   {"0", "0", "0", "0", "0", "0"},
+                                                   5,
+                                                   "",
+                                                   20,
+                                                   {"1", "0", "0", "20", "0", "0"}},
+                                           CasTour{"CompteurNegatifRepartDeZero",
+                                                   false,
+                                                   {"0", "-3", "0", "0", "50", "90"},
+                                                   6,
+                                                   "5",
+                                                   30,
+                                                   {"0", "1", "0", "0", "6", "30"}}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+class Scores : public test::DossierTemporaire {};
+
+// Léa (level 2) has played one turn of each game; Hugo has never played.
+Donnees classe_de_deux() {
+  Donnees d;
+  d.nb_eleves = 2;
+  test::poser_eleve(d, 1, {"Léa", "", "2", "1", "1", "80", "37", "12", "60"});
+  test::poser_eleve(d, 2, {"Hugo", "", "1", "0", "0", "0", "0", "0", "0"});
+  d.eleve_courant = 1;
+  d.niveau_courant = 2;
+  d.nbx_niveau[2] = "5";
+  return d;
+}
+
+TEST_F(Scores, FinDeTourRosterPuisRecords) {
+  Donnees d = classe_de_deux();
+  ASSERT_TRUE(initialisation_records(d).ok());
+  d.jeu_100 = true;
+  d.nb_bonnes_reponses = 5;
+  d.duree = 30;
+  ASSERT_EQ(classement_100(d), 1);
+  ASSERT_TRUE(sauvegarde_scores(d).ok());
+  EXPECT_EQ(lire_octets("classe.001"),
+            "zz\r\n"
+            "L\xE9"
+            "a,, 2, 2, 1, 90, 34, 12, 60\r\n"
+            "Hugo,, 1, 0, 0, 0, 0, 0, 0\r\n");
+  EXPECT_EQ(lire_octets("record2.001"),
+            "records 100% niveau 1\r\nL\xE9"
+            "a,30\r\n,0\r\n,0\r\n"
+            "records MAXI MAXI niveau 1\r\n,0\r\n,0\r\n,0\r\n");
+  EXPECT_EQ(test::noms_du_dossier(), (std::vector<std::string>{"classe.001", "record2.001"}));
+  // The turn's results survive a restart.
+  Donnees relu;
+  initialisation_noms(relu);
+  EXPECT_EQ(relu.moyenne_100[1], " 90");
+  relu.eleve_courant = 1;
+  ASSERT_TRUE(initialisation_records(relu).ok());
+  EXPECT_EQ(relu.record100_temps[1], "30");
+}
+
+TEST_F(Scores, RosterImpossibleLesRecordsSontQuandMemeEcrits) {
+  ecrire_octets("classe.001", "zz\r\nancien\r\n");
+  Donnees d = classe_de_deux();
+  d.prenom[2] = "Jean,Paul";
+  ASSERT_TRUE(initialisation_records(d).ok());
+  d.jeu_multimaxi = true;
+  d.nb_bonnes_reponses = 9;
+  d.duree = 50;
+  ASSERT_EQ(classement_multi(d), 1);
+  const WriteStatus s = sauvegarde_scores(d);
+  EXPECT_EQ(s.file, "classe.001");
+  EXPECT_EQ(s.reason, "un prénom ne peut pas contenir de virgule (élève 2)");
+  EXPECT_EQ(lire_octets("classe.001"), "zz\r\nancien\r\n");
+  EXPECT_EQ(lire_octets("record2.001"),
+            "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\n"
+            "records MAXI MAXI niveau 1\r\nL\xE9"
+            "a,9\r\n,0\r\n,0\r\n");
+  EXPECT_EQ(d.nb_parties_multi[1], "2") << "memory holds the turn all the same";
+}
+
+}  // namespace
+}  // namespace vimbalo

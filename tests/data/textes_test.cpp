@@ -1,0 +1,55 @@
+#include "data/textes.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/data/affichage.h"
+
+namespace vimbalo {
+namespace {
+
+struct CasTexte {
+  const char* texte;
+  GenreTexte genre;
+  std::optional<std::string> probleme;
+};
+
+void PrintTo(const CasTexte& c, std::ostream* os) { *os << test::lisible(c.texte); }
+
+class ProblemeTexte : public ::testing::TestWithParam<CasTexte> {};
+
+TEST_P(ProblemeTexte, DitCeQuiNeSeReliraitPasPareil) {
+  EXPECT_EQ(probleme_texte(GetParam().texte, GetParam().genre), GetParam().probleme)
+      << GetParam().texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textes, ProblemeTexte,
+    ::testing::Values(
+        CasTexte{"Jean Paul", GenreTexte::prenom, std::nullopt},
+        CasTexte{" Zoé ", GenreTexte::prenom, std::nullopt},
+        CasTexte{"", GenreTexte::mot_de_passe, std::nullopt},
+        CasTexte{"CE1, CE2 & Cie", GenreTexte::nom_classe, std::nullopt},
+        CasTexte{"12,5", GenreTexte::parametre, std::nullopt},
+        CasTexte{"Œuvre à 10 €", GenreTexte::nom_classe, std::nullopt},
+        CasTexte{"Jean,Paul", GenreTexte::prenom, "Un prénom ne peut pas contenir de virgule."},
+        CasTexte{"a,b", GenreTexte::mot_de_passe,
+                 "Un mot de passe ne peut pas contenir de virgule."},
+        CasTexte{"CE1\nCE2", GenreTexte::nom_classe,
+                 "Un nom de classe doit tenir sur une seule ligne."},
+        CasTexte{"5\r", GenreTexte::parametre,
+                 "Un paramètre du jeu doit tenir sur une seule ligne."},
+        CasTexte{"Léa,\n", GenreTexte::prenom, "Un prénom doit tenir sur une seule ligne."},
+        CasTexte{"Zoë ✓", GenreTexte::prenom, "Le caractère « ✓ » ne peut pas être enregistré."},
+        CasTexte{"Łukasz", GenreTexte::prenom, "Le caractère « Ł » ne peut pas être enregistré."},
+        CasTexte{"\xFF", GenreTexte::mot_de_passe, "Ce texte contient un caractère illisible."}));
+
+TEST(RaisonRefus, PhraseDeProblemeDevenueRaison) {
+  EXPECT_EQ(raison_refus("Un prénom ne peut pas contenir de virgule.", "élève 3"),
+            "un prénom ne peut pas contenir de virgule (élève 3)");
+}
+
+}  // namespace
+}  // namespace vimbalo

@@ -1,0 +1,75 @@
+# Helpers of the end-to-end scenarios: a real Vimbalo window on an X server (Xvfb), driven with
+# xdotool, its controls located by the offscreen probe.
+set -euo pipefail
+
+fail() {
+  echo "ÉCHEC: $*" >&2
+  exit 1
+}
+
+# Copies the data folder and asks the probe where the given controls stand, clicking each in
+# turn; fills the associative array POS with "x y" per control name.
+declare -A POS
+locate() {
+  local copie
+  copie=$(mktemp -d)
+  cp -a "$DATA/." "$copie/"
+  local out
+  out=$(cd "$copie" && "$SONDE" "$@") || fail "la sonde ne trouve pas: $*"
+  rm -rf "$copie"
+  while read -r name x y; do POS[$name]="$x $y"; done <<<"$out"
+}
+
+start_program() {
+  (cd "$DATA" && exec "$VIMBALO") >"$ART/vimbalo.log" 2>&1 &
+  PID=$!
+  WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vimbalo 1\.3$' | head -n 1) ||
+    fail "aucune fenêtre « Vimbalo 1.3 »"
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  WX=$X
+  WY=$Y
+  # Design width 1024 pixels, plus the one the window is widened by.
+  SCALE=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", (w - 1) / 1024 }')
+  xdotool windowfocus --sync "$WID" 2>/dev/null || true
+  sleep 0.5
+}
+
+click() {
+  local name=$1
+  [ -n "${POS[$name]:-}" ] || fail "position inconnue: $name"
+  read -r x y <<<"${POS[$name]}"
+  local sx sy
+  sx=$(awk -v o="$WX" -v p="$x" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')
+  sy=$(awk -v o="$WY" -v p="$y" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')
+  xdotool mousemove --sync "$sx" "$sy" click 1
+  sleep 0.4
+}
+
+key() {
+  # Real key events go to the focused window; events sent to a window are ignored by Qt.
+  xdotool windowfocus --sync "$WID" 2>/dev/null || true
+  xdotool key "$@"
+  sleep 0.3
+}
+
+screenshot() {
+  import -window root "$ART/$1.png"
+}
+
+expect_gone() {
+  for _ in $(seq 1 50); do
+    kill -0 "$PID" 2>/dev/null || {
+      wait "$PID" || fail "Vimbalo s'est terminé en erreur ($?)"
+      return 0
+    }
+    sleep 0.1
+  done
+  kill "$PID" 2>/dev/null || true
+  fail "Vimbalo ne s'est pas terminé"
+}
+
+# Field n (1-based) of the roster line of a pupil, carriage return dropped.
+roster_field() {
+  local file=$1 pupil=$2 field=$3
+  sed -n "$((pupil + 1))p" "$file" | tr -d '\r' | cut -d, -f"$field"
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs one end-to-end scenario on its own Xvfb server in a fresh data folder.
+# usage: run.sh SCENARIO VIMBALO EXEMPLE SONDE ARTEFACTS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+scenario=$1
+export VIMBALO=$2 EXEMPLE=$3 SONDE=$4
+export ART=$5/$scenario
+rm -rf "$ART"
+mkdir -p "$ART"
+export DATA
+DATA=$(mktemp -d)
+trap 'rm -rf "$DATA"' EXIT
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$here/$scenario.sh"

@@ -1,0 +1,158 @@
+// Each screen as the pupils see it: saved as an image beside the test binary, and checked for
+// captions that overflow their box, leave the window or run into each other.
+
+#include <QDir>
+#include <QImage>
+
+#include <sstream>
+
+#include "banc_ecran.h"
+#include "data/fichier_texte.h"
+#include "play/disposition.h"
+#include "ui/label.h"
+#include "ui/virtual_key.h"
+
+namespace vimbalo::test {
+namespace {
+
+namespace dp = disposition;
+
+bool se_chevauchent(const ui::Rect& a, const ui::Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+// What is wrong with the captions on screen, one line per fault.
+std::vector<std::string> defauts(ui::Window& fenetre) {
+  std::vector<const ui::Label*> montres;
+  for (ui::Control* c : fenetre.controls()) {
+    auto* l = dynamic_cast<ui::Label*>(c);
+    if (l && l->visible() && !l->caption().empty()) montres.push_back(l);
+  }
+  std::vector<std::string> d;
+  for (std::size_t i = 0; i < montres.size(); ++i) {
+    const ui::Label& a = *montres[i];
+    if (a.left() < 0 || a.top() < 0 || a.left() + a.width() > fenetre.width() ||
+        a.top() + a.height() > fenetre.height())
+      d.push_back(a.name() + " leaves the window");
+    if (a.width() < a.text_width()) d.push_back(a.name() + " is cut: " + a.caption());
+    for (std::size_t j = i + 1; j < montres.size(); ++j)
+      if (se_chevauchent(a.geometry(), montres[j]->geometry()))
+        d.push_back(a.name() + " runs into " + montres[j]->name());
+  }
+  return d;
+}
+
+class Captures : public BancEcran {
+ protected:
+  void capture(const std::string& nom) {
+    f_->show();
+    QDir().mkpath(VIMBALO_CAPTURES_DIR);
+    const QImage image = f_->grab();
+    EXPECT_FALSE(image.isNull()) << nom;
+    EXPECT_TRUE(
+        image.save(QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")))
+        << nom;
+    EXPECT_EQ(defauts(*f_), std::vector<std::string>{}) << nom;
+  }
+
+  void classe_pleine() {
+    classes(
+        {"CP", "CE1", "CE2", "CM1", "CM2", "CE1-CE2", "CM1-CM2", "CLIS", "CP-CE1 B", "CM2 Mme L"});
+    Options o;
+    o.nbx[1] = "10";
+    o.tps[1] = "8";
+    options(1, o);
+    const char* prenoms[] = {
+        "Paul",        "Léa",         "Maximilienne", "Jean-Baptiste", "Marie-Claire", "Zoé",
+        "Mohammed",    "Anne-Sophie", "Timothée",     "Gwendoline",    "Louis",        "Chloé",
+        "Bartholomé",  "Inès",        "Christophe",   "Emma",          "Noah",         "Jade",
+        "Alexandrine", "Lucas",       "Manon",        "Guillaume",     "Camille",      "Hugo",
+        "Clémentine",  "Nathanaël",   "Lina",         "Maël",          "Joséphine",    "Tom"};
+    std::vector<std::string> lignes;
+    for (const char* p : prenoms) lignes.push_back(utf8_to_cp1252(p) + ",,1,0,0,0,0,0,0");
+    roster(1, lignes);
+    ecrire("record1.001", {"records 100% niveau 1", "Maximilienne,65", "Tom,72", ",0",
+                           "records MAXI MAXI niveau 1", "Jean-Baptiste,23", "Zo\xE9,7", ",0"});
+  }
+};
+
+TEST_F(Captures, ChoixDeLaClasseEtDuPrenom) {
+  classe_pleine();
+  Fgenerale& f = ouvrir();
+  capture("1_choix_classe");
+  f.Eclasses[1].click();
+  capture("2_choix_prenom_30_eleves");
+  int visibles = 0;
+  for (int i = 1; i <= 30; ++i) visibles += f.Eprenoms[i].visible();
+  EXPECT_EQ(visibles, 30);
+}
+
+TEST_F(Captures, DuChoixDuJeuAuxResultats) {
+  classe_pleine();
+  Fgenerale& f = ouvrir();
+  f.Eclasses[1].click();
+  f.Eprenoms[3].click();
+  capture("3_choix_jeu");
+  f.E100click.click();
+  capture("4_pret_100");
+
+  pose(7, 8);
+  touche(ui::vk::enter);
+  for (int i = 0; i < 6; ++i) {
+    pose(i + 3, 9 - i);
+    fs_.clock.advance(4);
+    repond(i % 3 == 2 ? 1 : f.produit);
+  }
+  touche(ui::vk::numpad0 + 4);
+  for (int i = 0; i < 9; ++i) f.Mpied.tick();
+  capture("5_tour_100_en_cours");
+
+  f.Mpied.tick();
+  for (int i = 0; i < 10; ++i) f.Mpied.tick();
+  while (d_.etape == 6) {
+    fs_.clock.advance(3);
+    repond(f.produit);
+  }
+  capture("6_resultats_100");
+}
+
+TEST_F(Captures, MultiMaxi) {
+  classe_pleine();
+  Fgenerale& f = ouvrir();
+  f.Eclasses[1].click();
+  f.Eprenoms[4].click();
+  f.Emultimaxiclick.click();
+  capture("7_pret_multimaxi");
+  pose(6, 7);
+  touche(ui::vk::enter);
+  for (int i = 0; i < 24; ++i) {
+    pose(i % 9 + 1, (i * 5) % 9 + 1);
+    fs_.clock.advance(2);
+    repond(f.produit);
+  }
+  touche(ui::vk::numpad0 + 3);
+  for (int i = 0; i < 5; ++i) f.Mpied.tick();
+  capture("8_tour_multimaxi");
+  repond(f.produit + 1);
+  capture("9_fin_multimaxi");
+  f.Mpause.tick();
+  capture("10_resultats_multimaxi");
+  EXPECT_EQ(f.Emessage1.caption(), "tu es premier!");
+}
+
+TEST_F(Captures, MotDePasse) {
+  classes({"CM1"});
+  Options o;
+  o.enfant = "oui";
+  options(1, o);
+  roster(1, {"Paul,abc,1,0,0,0,0,0,0"});
+  Fgenerale& f = ouvrir();
+  f.Eprenoms[1].click();
+  touche('A');
+  touche('B');
+  capture("11_mot_de_passe");
+}
+
+}  // namespace
+}  // namespace vimbalo::test

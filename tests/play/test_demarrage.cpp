@@ -1,0 +1,262 @@
+// Start-up, class and name choice, date and title lines, key routing, change of pupil.
+
+#include <fstream>
+
+#include "banc_ecran.h"
+#include "play/disposition.h"
+#include "ui/virtual_key.h"
+
+namespace vimbalo::test {
+namespace {
+
+namespace dp = disposition;
+
+class Demarrage : public BancEcran {
+ protected:
+  Demarrage() {
+    options(1, Options{});
+    options(2, Options{});
+    roster(1, {"Paul,,1,0,0,0,0,0,0",
+               "L\xE9"
+               "a,,2,0,0,0,0,0,0"});
+    roster(2, {"Zo\xE9,,3,0,0,0,0,0,0"});
+  }
+};
+
+TEST_F(Demarrage, LeMarqueurDePremierLancementPasseLaMainSansRienMontrer) {
+  std::ofstream(dossier_ / "classes", std::ios::binary) << "x";
+  Fgenerale& f = ouvrir();
+  EXPECT_EQ(nav_.premier, 1);
+  EXPECT_EQ(d_.etape, 0);
+  EXPECT_FALSE(f.Emessage1.visible());
+  EXPECT_FALSE(f.Eprenoms.exists(1));
+  EXPECT_FALSE(f.Eclasses.exists(1));
+}
+
+struct CasDemarrage {
+  std::vector<std::string> noms_classes;
+  bool classe_deja_choisie;
+  std::string message;
+  bool choix_de_classe;
+};
+
+class OrdreDeDemarrage : public Demarrage, public ::testing::WithParamInterface<CasDemarrage> {};
+
+TEST_P(OrdreDeDemarrage, MontreLaClasseOuLesPrenoms) {
+  const CasDemarrage& cas = GetParam();
+  classes(cas.noms_classes);
+  d_.classe_choisie = cas.classe_deja_choisie;
+  Fgenerale& f = ouvrir();
+
+  EXPECT_EQ(d_.etape, 1);
+  EXPECT_EQ(f.Emessage1.caption(), cas.message);
+  EXPECT_TRUE(f.Emessage1.visible());
+  EXPECT_EQ(f.Etitre.caption(), "Calcul mental");
+  EXPECT_TRUE(f.Ejour.visible());
+  EXPECT_TRUE(d_.classe_choisie || cas.noms_classes.size() < 2);
+  // Class 1's options and roster are read before any class is chosen.
+  EXPECT_EQ(d_.classe_courante, 1);
+  EXPECT_EQ(d_.prenom[1], "Paul");
+  EXPECT_EQ(f.Eclasses.exists(1) && f.Eclasses[1].visible(), cas.choix_de_classe);
+  EXPECT_EQ(f.Eprenoms.exists(1) && f.Eprenoms[1].visible(), !cas.choix_de_classe);
+  EXPECT_TRUE(f.Emaitre.visible());
+  EXPECT_TRUE(f.Equitter.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, OrdreDeDemarrage,
+    ::testing::Values(CasDemarrage{{"CM1"}, false, "Clique sur ton prénom !", false},
+                      CasDemarrage{{"CM1", "CM2"}, false, "Clique sur ta classe !", true},
+                      CasDemarrage{{"CM1", "CM2"}, true, "Clique sur ton prénom !", false}));
+
+TEST_F(Demarrage, UneClasseChoisieMontreSesPrenomsEtCacheLesClasses) {
+  classes({"CM1", "CM2"});
+  Fgenerale& f = ouvrir();
+  f.Eclasses[2].click();
+
+  EXPECT_EQ(d_.etape, 1);
+  EXPECT_EQ(d_.classe_courante, 2);
+  EXPECT_EQ(f.Emessage1.caption(), "Clique sur ton prénom !");
+  EXPECT_EQ(f.Eprenoms[1].caption(), "Zoé");
+  EXPECT_TRUE(f.Eprenoms[1].visible());
+  EXPECT_FALSE(f.Eclasses[1].visible());
+  EXPECT_FALSE(f.Eclasses[2].visible());
+}
+
+TEST_F(Demarrage, LesPrenomsSuiventLeModeleEnTroisColonnes) {
+  classes({"CM1"});
+  std::vector<std::string> eleves;
+  for (int i = 1; i <= 33; ++i) eleves.push_back("Eleve" + std::to_string(i) + ",,1,0,0,0,0,0,0");
+  roster(1, eleves);
+  Fgenerale& f = ouvrir();
+
+  const int x0 = f.Eprenoms[0].left();
+  const int y0 = f.Eprenoms[0].top();
+  EXPECT_FALSE(f.Eprenoms[0].visible());
+  struct Attendu {
+    int eleve, gauche, haut;
+    std::string legende;
+  };
+  for (const Attendu& a :
+       {Attendu{1, x0, y0 + 400, "Eleve1"}, Attendu{10, x0, y0 + 4000, "Eleve10"},
+        Attendu{11, x0 + 2500, y0 + 400, "Eleve11"}, Attendu{21, x0 + 5000, y0 + 400, "Eleve21"},
+        Attendu{30, x0 + 5000, y0 + 4000, "Eleve30"}, Attendu{31, x0 + 5000, y0 + 4400, ""},
+        Attendu{33, x0 + 5000, y0 + 5200, ""}}) {
+    SCOPED_TRACE(a.eleve);
+    EXPECT_EQ(f.Eprenoms[a.eleve].left(), a.gauche);
+    EXPECT_EQ(f.Eprenoms[a.eleve].top(), a.haut);
+    EXPECT_EQ(f.Eprenoms[a.eleve].caption(), a.legende);
+    EXPECT_TRUE(f.Eprenoms[a.eleve].visible());
+  }
+}
+
+TEST_F(Demarrage, LesClassesSuiventLeModeleEnDeuxColonnes) {
+  classes({"CP", "CE1", "CE2", "CM1", "CM2", "CP b", "CE1 b", "CE2 b", "CM1 b", "CM2 b"});
+  Fgenerale& f = ouvrir();
+
+  const int x0 = f.Eclasses[0].left();
+  const int y0 = f.Eclasses[0].top();
+  EXPECT_FALSE(f.Eclasses[0].visible());
+  EXPECT_EQ(f.Eclasses[1].left(), x0);
+  EXPECT_EQ(f.Eclasses[1].top(), y0 + 500);
+  EXPECT_EQ(f.Eclasses[5].top(), y0 + 2500);
+  EXPECT_EQ(f.Eclasses[6].left(), x0 + 2000);
+  EXPECT_EQ(f.Eclasses[6].top(), y0 + 500);
+  EXPECT_EQ(f.Eclasses[6].caption(), "CP b");
+  EXPECT_EQ(f.Eclasses[10].top(), y0 + 2500);
+}
+
+struct CasDate {
+  ui::Date date;
+  std::string ligne;
+};
+
+class LigneDuJour : public Demarrage, public ::testing::WithParamInterface<CasDate> {};
+
+TEST_P(LigneDuJour, EstEcriteEtCentree) {
+  classes({"CM1"});
+  fs_.clock.today_ = GetParam().date;
+  Fgenerale& f = ouvrir();
+  EXPECT_EQ(f.Ejour.caption(), GetParam().ligne);
+  EXPECT_GT(f.Ejour.width(), 0);
+  EXPECT_EQ(f.Ejour.left(), (dp::largeur_fenetre - f.Ejour.width()) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, LigneDuJour,
+                         ::testing::Values(CasDate{{1, 25, 12, 2022}, "Dimanche,  25  décembre."},
+                                           CasDate{{5, 24, 12, 2026}, "Jeudi,  24  décembre."},
+                                           CasDate{{2, 3, 1, 2022}, "Lundi,  3  janvier."},
+                                           CasDate{{7, 15, 8, 2026}, "Samedi,  15  aôut."},
+                                           CasDate{{4, 1, 2, 2023}, "Mercredi,  1  février."}));
+
+class Titre : public Demarrage, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Titre, EstCentreEtSoulignéSurSaLargeur) {
+  classes({"CM1"});
+  Fgenerale& f = ouvrir();
+  f.Etitre.set_caption(GetParam());
+  f.affichage_titre();
+
+  const int largeur = f.Etitre.width();
+  EXPECT_GE(largeur, f.Etitre.text_width());
+  EXPECT_EQ(f.Etitre.left(), (dp::largeur_fenetre - largeur) / 2);
+  EXPECT_EQ(f.Ltitre.x1(), f.Etitre.left());
+  EXPECT_EQ(f.Ltitre.x2(), f.Etitre.left() + largeur);
+  EXPECT_EQ(f.Ltitre.y1(), f.Ltitre.y2());
+  EXPECT_GT(f.Ltitre.y1(), f.Etitre.top() + f.Etitre.height() - 1);
+  EXPECT_TRUE(f.Etitre.visible());
+  EXPECT_TRUE(f.Ltitre.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Titres, Titre,
+                         ::testing::Values("Calcul mental", "Le 100 %", "Résultats", "X",
+                                           "Le Multi Maxi du très grand tableau des records"));
+
+TEST_F(Demarrage, LesTitresPlusLongsSontPlusLarges) {
+  classes({"CM1"});
+  Fgenerale& f = ouvrir();
+  f.Etitre.set_caption("Le 100 %");
+  f.affichage_titre();
+  const int court = f.Ltitre.x2() - f.Ltitre.x1();
+  f.Etitre.set_caption("Le Multi Maxi");
+  f.affichage_titre();
+  EXPECT_GT(f.Ltitre.x2() - f.Ltitre.x1(), court);
+}
+
+// A key released at a step that waits for a click changes nothing.
+class ToucheSansEffet : public Demarrage, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ToucheSansEffet, NeChangeNiLEtapeNiLEcran) {
+  classes({"CM1", "CM2"});
+  Fgenerale& f = ouvrir();
+  const int etape = GetParam();
+  switch (etape) {
+    case 1:
+      break;  // the class choice
+    case 0:
+      f.Eclasses[1].click();
+      f.Eprenoms[1].click();
+      break;
+    case 3:
+      f.Eclasses[1].click();
+      d_.etape = 3;
+      break;
+    case 8:
+      f.Eclasses[1].click();
+      f.Eprenoms[1].click();
+      f.Ejoueur.click();
+      break;
+  }
+  ASSERT_EQ(d_.etape, etape);
+  const auto avant = etat_visible(f);
+  for (int vk : {ui::vk::enter, ui::vk::numpad0 + 5, ui::vk::letter_a, ui::vk::back,
+                 ui::vk::digit0 + 3, ui::vk::space}) {
+    touche(vk);
+    EXPECT_EQ(d_.etape, etape) << vk;
+  }
+  EXPECT_EQ(etat_visible(f), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Etapes, ToucheSansEffet, ::testing::Values(0, 1, 3, 8));
+
+TEST_F(Demarrage, ChangerDeJoueurNeRelitPasLaListeEtNeProposePasLesClasses) {
+  classes({"CM1", "CM2"});
+  Fgenerale& f = ouvrir();
+  f.Eclasses[1].click();
+  f.Eprenoms[2].click();
+  ASSERT_EQ(d_.etape, 0);
+  roster(1, {"Autre,,1,0,0,0,0,0,0", "Encore,,1,0,0,0,0,0,0"});
+
+  f.Ejoueur.click();
+
+  EXPECT_EQ(d_.etape, 8);
+  EXPECT_EQ(f.Emessage1.caption(), "Clique sur ton prénom !");
+  EXPECT_EQ(f.Etitre.caption(), "Calcul mental");
+  EXPECT_EQ(f.Eprenoms[1].caption(), "Paul");
+  EXPECT_EQ(f.Eprenoms[2].caption(), "Léa");
+  EXPECT_TRUE(f.Eprenoms[1].visible());
+  EXPECT_TRUE(f.Eprenoms[2].visible());
+  EXPECT_EQ(d_.prenom[1], "Paul");
+  EXPECT_FALSE(f.Eclasses[1].visible());
+  EXPECT_FALSE(f.Eclasses[2].visible());
+  EXPECT_FALSE(f.Ejoueur.visible());
+  EXPECT_FALSE(f.E100click.visible());
+  EXPECT_TRUE(f.drawing().empty());
+
+  f.Eprenoms[1].click();
+  EXPECT_EQ(d_.etape, 0);
+  EXPECT_EQ(d_.eleve_courant, 1);
+}
+
+TEST_F(Demarrage, UneClasseSansEleveNeMontreQueLesSorties) {
+  classes({"CM1"});
+  roster(1, {});
+  Fgenerale& f = ouvrir();
+  EXPECT_EQ(d_.etape, 1);
+  EXPECT_FALSE(f.Eprenoms.exists(1));
+  EXPECT_TRUE(f.Emaitre.visible());
+  EXPECT_TRUE(f.Equitter.visible());
+}
+
+}  // namespace
+}  // namespace vimbalo::test

@@ -1,0 +1,131 @@
+// The pupil's password prompt.
+
+#include "banc_ecran.h"
+#include "ui/virtual_key.h"
+
+namespace vimbalo::test {
+namespace {
+
+class MotDePasse : public BancEcran {
+ protected:
+  Fgenerale& prompt(const std::string& enfant = "oui") {
+    classes({"CM1"});
+    Options o;
+    o.enfant = enfant;
+    options(1, o);
+    roster(1, {"Paul,abc,1,0,0,0,0,0,0", "Sans,,1,0,0,0,0,0,0"});
+    Fgenerale& f = ouvrir();
+    f.Eprenoms[1].click();
+    return f;
+  }
+  void tape(const std::string& lettres) {
+    for (char c : lettres) touche(c);  // capital letters are their own key codes
+  }
+};
+
+struct CasInvite {
+  std::string enfant;
+  bool invite;
+};
+
+class InviteSelonLaClasse : public MotDePasse, public ::testing::WithParamInterface<CasInvite> {};
+
+TEST_P(InviteSelonLaClasse, SeulNonExactementSeDispenseDuMotDePasse) {
+  Fgenerale& f = prompt(GetParam().enfant);
+  EXPECT_EQ(d_.etape, GetParam().invite ? 2 : 0);
+  EXPECT_EQ(f.Emotdepasse.visible(), GetParam().invite);
+  EXPECT_EQ(f.Emessage1.caption(),
+            GetParam().invite ? "Quel est ton mot de passe ?" : "A quoi veux tu jouer ?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, InviteSelonLaClasse,
+                         ::testing::Values(CasInvite{"non", false}, CasInvite{"oui", true},
+                                           CasInvite{"", true}, CasInvite{"NON", true}));
+
+TEST_F(MotDePasse, LesLettresTapeesToutDeSuiteOuvrentLeChoixDuJeu) {
+  Fgenerale& f = prompt();
+  EXPECT_EQ(f.Econsigne1.caption(), "Taper le mot de passe, puis appuyer sur la touche ENTREE.");
+  EXPECT_TRUE(f.Emotdepasse.enabled());
+  tape("ABC");
+  EXPECT_EQ(f.Emotdepasse.caption(), "***");
+  EXPECT_EQ(f.mot_de_passe_tape, "ABC");
+  touche(ui::vk::enter);
+
+  EXPECT_EQ(d_.etape, 0);
+  EXPECT_EQ(f.Emessage1.caption(), "A quoi veux tu jouer ?");
+  EXPECT_FALSE(f.Emotdepasse.visible());
+  EXPECT_EQ(f.Emotdepasse.caption(), "");
+  EXPECT_EQ(fs_.beeper.beeps, 0);
+}
+
+TEST_F(MotDePasse, RetourArriereEffaceToutLeMotTape) {
+  Fgenerale& f = prompt();
+  tape("AB");
+  touche(ui::vk::back);
+  EXPECT_EQ(f.Emotdepasse.caption(), "");
+  EXPECT_EQ(f.mot_de_passe_tape, "");
+  tape("ABC");
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 0);
+}
+
+TEST_F(MotDePasse, UnMotDePasseVideSeValideDUnSeulEntree) {
+  classes({"CM1"});
+  Options o;
+  o.enfant = "oui";
+  options(1, o);
+  roster(1, {"Sans,,1,0,0,0,0,0,0"});
+  Fgenerale& f = ouvrir();
+  f.Eprenoms[1].click();
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 0);
+}
+
+TEST_F(MotDePasse, TroisErreursVerrouillentLInvite) {
+  Fgenerale& f = prompt();
+  tape("AB");
+  touche(ui::vk::enter);
+  EXPECT_EQ(f.Emessage1.caption(), "Peux tu retaper ton mot de passe ?");
+  EXPECT_EQ(f.Econsigne1.caption(), "Retaper le mot de passe, puis appuyer sur ENTREE.");
+  EXPECT_EQ(f.Emotdepasse.caption(), "");
+  EXPECT_EQ(fs_.beeper.beeps, 1);
+  // The keypad digits are not the digits: they give "`" and A to I.
+  touche(ui::vk::numpad0 + 1);
+  touche(ui::vk::numpad0 + 2);
+  touche(ui::vk::numpad0 + 3);
+  EXPECT_EQ(f.mot_de_passe_tape, "ABC");
+  touche(ui::vk::back);
+  touche(ui::vk::digit0 + 1);
+  touche(ui::vk::enter);
+  EXPECT_EQ(fs_.beeper.beeps, 2);
+  EXPECT_TRUE(f.Emotdepasse.enabled());
+  touche(ui::vk::enter);
+
+  EXPECT_EQ(fs_.beeper.beeps, 3);
+  EXPECT_EQ(f.Emessage1.caption(), "Ton mot de passe n'existe pas !");
+  EXPECT_EQ(f.Econsigne1.caption(), "IL FAUT APPELER UN ADULTE !!!");
+  EXPECT_FALSE(f.Emotdepasse.enabled());
+
+  // Locked: even the right password does nothing now.
+  const auto avant = etat_visible(f);
+  tape("ABC");
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 2);
+  EXPECT_EQ(fs_.beeper.beeps, 3);
+  EXPECT_EQ(etat_visible(f), avant);
+  EXPECT_TRUE(f.Emaitre.visible());
+  EXPECT_TRUE(f.Equitter.visible());
+}
+
+TEST_F(MotDePasse, LaTouchePrecedeeDUnMajusculeAjouteUnCaractere) {
+  Fgenerale& f = prompt();
+  touche(ui::vk::shift);
+  tape("ABC");
+  EXPECT_EQ(f.Emotdepasse.caption(), "****");
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 2);
+  EXPECT_EQ(fs_.beeper.beeps, 1);
+}
+
+}  // namespace
+}  // namespace vimbalo::test

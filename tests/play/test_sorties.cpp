@@ -1,0 +1,113 @@
+// The spy square and the ways out of the play screen.
+
+#include "banc_ecran.h"
+#include "ui/virtual_key.h"
+
+namespace vimbalo::test {
+namespace {
+
+class Sorties : public BancEcran {
+ protected:
+  Fgenerale& charger(const std::string& maitre = "") {
+    classes({"CM1"});
+    Options o;
+    o.maitre = maitre;
+    options(1, o);
+    roster(1, {"Paul,,1,0,0,0,0,0,0"});
+    return ouvrir();
+  }
+};
+
+TEST_F(Sorties, LEspionNApparaitQuEnMultiMaxiEtMontreSesCredits) {
+  Fgenerale& f = charger();
+  EXPECT_FALSE(f.Eespion.visible());
+  jusqu_au_pret(1, true);
+  pose(2, 3);
+  touche(ui::vk::enter);
+  EXPECT_FALSE(f.Eespion.visible());
+  for (int i = 0; i < 5; ++i) repond(f.produit);
+  ASSERT_EQ(d_.etape, 5);
+  EXPECT_FALSE(f.Eespion.visible());
+  f.Echoix.click();
+  f.Emultimaxiclick.click();
+  EXPECT_FALSE(f.Eespion.visible());
+  touche(ui::vk::enter);
+  ASSERT_TRUE(f.Eespion.visible());
+
+  f.Eespion.click();
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.title, "Espion !");
+  EXPECT_EQ(m.icon, ui::Icon::critical);
+  EXPECT_EQ(m.buttons, ui::Buttons::ok);
+  EXPECT_EQ(m.text.rfind("Vimbalo\n\n", 0), 0u) << m.text;
+  EXPECT_GT(m.text.size(), 20u);
+  EXPECT_EQ(m.text.find('\n', 9), std::string::npos);  // the credits hold on one line
+
+  // Closing the box with Enter must not judge an empty answer and end the turn.
+  f.key_up(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 6);
+  EXPECT_EQ(f.Erep.caption(), "");
+  repond(f.produit);
+  EXPECT_EQ(d_.nb_bonnes_reponses, 1);
+}
+
+struct CasGestion {
+  std::string maitre;
+  int gestion, porte;
+};
+
+class Gestion : public Sorties, public ::testing::WithParamInterface<CasGestion> {};
+
+TEST_P(Gestion, PasseParLaPorteSeulementAvecUnMotDePasseMaitre) {
+  Fgenerale& f = charger(GetParam().maitre);
+  jusqu_au_pret(1, true);
+  f.Emaitre.click();
+  EXPECT_EQ(nav_.gestion, GetParam().gestion);
+  EXPECT_EQ(nav_.porte, GetParam().porte);
+  EXPECT_EQ(d_.ignorer_evenement, -1);
+  // The next key release on this window is dropped, once.
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 5);
+  EXPECT_EQ(d_.ignorer_evenement, 0);
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maitre, Gestion,
+                         ::testing::Values(CasGestion{"", 1, 0}, CasGestion{"SECRET", 0, 1}));
+
+TEST_F(Sorties, QuitterNEcritRien) {
+  Fgenerale& f = charger();
+  const std::string avant = octets("classe.001") + octets("options.001");
+  jusqu_au_pret(1, true);
+  f.Equitter.click();
+  EXPECT_EQ(nav_.quitte, 1);
+  EXPECT_EQ(octets("classe.001") + octets("options.001"), avant);
+}
+
+TEST_F(Sorties, QuitterPendantLaPauseDuMultiMaxiGardeLeTourJoue) {
+  Fgenerale& f = charger();
+  jusqu_au_pret(1, false);
+  pose(2, 3);
+  touche(ui::vk::enter);
+  repond(6);
+  repond(1);
+  ASSERT_TRUE(f.Mpause.enabled());
+  f.Equitter.click();
+  EXPECT_EQ(nav_.quitte, 1);
+  EXPECT_FALSE(f.Mpause.enabled());
+  EXPECT_EQ(octets("classe.001"), "zz\r\nPaul,, 1, 0, 1, 0, 0, 1, 0\r\n");
+}
+
+TEST_F(Sorties, VoirTesResultatsOuvreLaFenetreDeLEleve) {
+  Fgenerale& f = charger();
+  f.Eprenoms[1].click();
+  EXPECT_TRUE(f.Estat.visible());
+  f.Estat.click();
+  EXPECT_EQ(nav_.resultats, 1);
+  EXPECT_EQ(d_.etape, 0);
+}
+
+}  // namespace
+}  // namespace vimbalo::test

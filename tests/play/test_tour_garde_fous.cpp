@@ -1,0 +1,238 @@
+// What a turn refuses or ignores: tables outside the level, unplayable levels, stray keys,
+// a save that fails.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "banc_ecran.h"
+#include "ui/virtual_key.h"
+
+namespace vimbalo::test {
+namespace {
+
+class GardeFous : public BancEcran {
+ protected:
+  Fgenerale& pret(const Options& o, bool jeu_100 = true) {
+    classes({"CM1"});
+    options(1, o);
+    roster(1, {"Paul,,1,0,0,0,0,0,0"});
+    Fgenerale& f = ouvrir();
+    jusqu_au_pret(1, jeu_100);
+    return f;
+  }
+  Fgenerale& en_jeu(const Options& o = Options{}) {
+    Fgenerale& f = pret(o);
+    pose(7, 8);
+    touche(ui::vk::enter);
+    return f;
+  }
+};
+
+TEST_F(GardeFous, UnFacteurHorsDesTablesDuNiveauEstTireDeNouveau) {
+  Options o;
+  o.tables[1] = {7};
+  Fgenerale& f = pret(o);
+  pose(5, 3);  // table 3 is not asked
+  pose(4, 9);  // nor 9
+  pose(5, 7);
+  touche(ui::vk::enter);
+  EXPECT_EQ(f.Eoperation.caption(), " 5 X 7");
+  EXPECT_EQ(f.produit, 35);
+  EXPECT_EQ(fs_.random.reseeds, 3);  // re-seeded before every draw
+}
+
+TEST_F(GardeFous, LesTablesDuNiveauSontToutesTirees) {
+  Options o;
+  o.tables[1] = {2, 5};
+  Fgenerale& f = pret(o);
+  for (int i = 1; i <= 9; ++i) pose(10 - i, i);
+  touche(ui::vk::enter);
+  EXPECT_EQ(f.Eoperation.caption(), " 8 X 2");
+  repond(16);
+  EXPECT_EQ(f.Eoperation.caption(), " 5 X 5");
+}
+
+struct CasRefus {
+  std::string nbx;
+  std::vector<int> tables;
+  bool jeu_100;
+  bool refuse;
+};
+
+class NiveauInjouable : public GardeFous, public ::testing::WithParamInterface<CasRefus> {};
+
+TEST_P(NiveauInjouable, EntreeRefuseLeTourAvecUnMessage) {
+  const CasRefus& cas = GetParam();
+  Options o;
+  o.nbx[1] = cas.nbx;
+  o.tables[1] = cas.tables;
+  Fgenerale& f = pret(o, cas.jeu_100);
+  ASSERT_EQ(d_.etape, 5);
+  pose(7, 8);
+  touche(ui::vk::enter);
+
+  if (!cas.refuse) {
+    EXPECT_EQ(d_.etape, 6);
+    EXPECT_TRUE(fs_.messages.shown.empty());
+    return;
+  }
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.title, "Attention !");
+  EXPECT_EQ(m.icon, ui::Icon::critical);
+  EXPECT_EQ(m.buttons, ui::Buttons::ok);
+  EXPECT_NE(m.text.find("Demande à ton maître ou à ta maîtresse"), std::string::npos) << m.text;
+  EXPECT_EQ(d_.etape, 5);
+  EXPECT_EQ(fs_.random.reseeds, 0);
+  EXPECT_FALSE(f.Eoperation.visible());
+  EXPECT_FALSE(f.Mpied.enabled());
+  EXPECT_TRUE(f.Etitre.visible());
+  EXPECT_TRUE(f.Echoix.visible());
+  // The release of the Enter that closed the box is not taken for a new Enter; the next one is.
+  f.key_up(ui::vk::enter);
+  EXPECT_EQ(fs_.messages.shown.size(), 1u);
+  touche(ui::vk::enter);
+  EXPECT_EQ(fs_.messages.shown.size(), 2u);
+}
+
+const std::vector<int> toutes{1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+INSTANTIATE_TEST_SUITE_P(
+    Niveaux, NiveauInjouable,
+    ::testing::Values(CasRefus{"5", {}, true, true}, CasRefus{"5", {}, false, true},
+                      CasRefus{"0", toutes, true, true}, CasRefus{"", toutes, true, true},
+                      CasRefus{"abc", toutes, true, true}, CasRefus{"-3", toutes, true, true},
+                      CasRefus{"abc", toutes, false, false}, CasRefus{" 5 ", toutes, true, false}));
+
+TEST_F(GardeFous, UnNiveauHorsDeUnAQuatreNePeutPasJouer) {
+  classes({"CM1"});
+  options(1, Options{});
+  roster(1, {"Paul,,7,0,0,0,0,0,0"});
+  Fgenerale& f = ouvrir();
+  jusqu_au_pret(1, true);
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 5);
+  EXPECT_EQ(fs_.messages.shown.size(), 1u);
+  EXPECT_EQ(f.Emessage1.caption(), "Paul, tu es niveau  7");
+}
+
+struct CasTemps {
+  std::string tps;
+  std::string libelle;
+  bool valeur_visible;
+  int periode;  // 0: no countdown
+};
+
+class TempsDeReflexion : public GardeFous, public ::testing::WithParamInterface<CasTemps> {};
+
+TEST_P(TempsDeReflexion, FixeLaPeriodeOuLaisseLeTempsIllimite) {
+  Options o;
+  o.tps[1] = GetParam().tps;
+  Fgenerale& f = pret(o);
+  EXPECT_EQ(f.Etps.caption(), GetParam().libelle);
+  EXPECT_EQ(f.Etps_valeur.visible(), GetParam().valeur_visible);
+  pose(7, 8);
+  touche(ui::vk::enter);
+  ASSERT_EQ(d_.etape, 6);
+  EXPECT_EQ(f.Mpied.enabled(), GetParam().periode != 0);
+  if (GetParam().periode != 0) {
+    EXPECT_EQ(f.Mpied.interval(), GetParam().periode);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Temps, TempsDeReflexion,
+                         ::testing::Values(CasTemps{"10", "Temps de réflexion :", true, 500},
+                                           CasTemps{"7", "Temps de réflexion :", true, 350},
+                                           CasTemps{"0", "Temps illimité !", false, 0},
+                                           CasTemps{"0 ", "Temps illimité !", false, 0},
+                                           CasTemps{"abc", "Temps illimité !", false, 0},
+                                           CasTemps{"", "Temps illimité !", false, 0}));
+
+TEST_F(GardeFous, LaReponseSeTapeSurLePaveNumerique) {
+  Fgenerale& f = en_jeu();
+  ASSERT_EQ(f.Eoperation.caption(), " 7 X 8");
+  touche(ui::vk::numpad0 + 5);
+  touche(ui::vk::numpad0 + 6);
+  EXPECT_EQ(f.Erep.caption(), "56");
+  touche(ui::vk::back);
+  EXPECT_EQ(f.Erep.caption(), "");
+  pose(7, 8);
+  repond("056");
+  EXPECT_EQ(d_.nb_mauvaises_reponses, 1);
+  pose(7, 8);
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.nb_mauvaises_reponses, 2);  // nothing typed is wrong too
+  repond("56");
+  EXPECT_EQ(d_.nb_bonnes_reponses, 1);
+}
+
+class ToucheInerteEnJeu : public GardeFous, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ToucheInerteEnJeu, NeTapeRien) {
+  Fgenerale& f = en_jeu();
+  touche(ui::vk::numpad0 + 5);
+  const auto avant = etat_visible(f);
+  touche(GetParam());
+  EXPECT_EQ(f.Erep.caption(), "5");
+  EXPECT_EQ(d_.etape, 6);
+  EXPECT_EQ(etat_visible(f), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, ToucheInerteEnJeu,
+                         ::testing::Values(ui::vk::digit0 + 5, ui::vk::digit0, ui::vk::multiply,
+                                           ui::vk::add, ui::vk::letter_a, ui::vk::letter_a + 25,
+                                           ui::vk::left, ui::vk::up, ui::vk::right, ui::vk::down,
+                                           ui::vk::space, ui::vk::shift, ui::vk::escape));
+
+TEST_F(GardeFous, LesVraiesTouchesDuClavierArriventALEcran) {
+  Fgenerale& f = en_jeu();
+  const auto envoie = [&](int cle, Qt::KeyboardModifiers mod, const QString& texte) {
+    QKeyEvent appui(QEvent::KeyPress, cle, mod, texte);
+    QApplication::sendEvent(f.widget(), &appui);
+    QKeyEvent relache(QEvent::KeyRelease, cle, mod, texte);
+    QApplication::sendEvent(f.widget(), &relache);
+  };
+  envoie(Qt::Key_5, Qt::NoModifier, "5");  // top row: nothing
+  EXPECT_EQ(f.Erep.caption(), "");
+  envoie(Qt::Key_5, Qt::KeypadModifier, "5");
+  envoie(Qt::Key_6, Qt::KeypadModifier, "6");
+  EXPECT_EQ(f.Erep.caption(), "56");
+  pose(2, 2);
+  envoie(Qt::Key_Enter, Qt::KeypadModifier, "\r");
+  EXPECT_EQ(d_.nb_bonnes_reponses, 1);
+  EXPECT_EQ(f.Eoperation.caption(), " 2 X 2");
+  envoie(Qt::Key_4, Qt::KeypadModifier, "4");
+  envoie(Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(d_.nb_bonnes_reponses, 2);
+}
+
+TEST_F(GardeFous, UneSauvegardeRateeLeDitEtGardeLeTour) {
+  Options o;
+  o.nbx[1] = "1";
+  Fgenerale& f = en_jeu(o);
+  // The roster cannot be replaced: its name is now a folder.
+  std::filesystem::remove(dossier_ / "classe.001");
+  std::filesystem::create_directory(dossier_ / "classe.001");
+  fs_.clock.advance(6);
+  repond(56);
+
+  EXPECT_EQ(d_.etape, 5);
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.title, "Attention !");
+  EXPECT_EQ(m.icon, ui::Icon::critical);
+  EXPECT_NE(m.text.find("classe.001"), std::string::npos) << m.text;
+  EXPECT_NE(m.text.find("maître"), std::string::npos) << m.text;
+  EXPECT_EQ(f.Emessage2.caption(),
+            " 1 bonnes réponses -  0 mauvaises réponses - Soit  100 % de réussite en  6 secondes");
+  EXPECT_EQ(f.Emessage1.caption(), "tu es premier!");
+  EXPECT_EQ(d_.nb_parties_100[1], "1");
+  EXPECT_EQ(d_.record100_temps[1], "6");
+  EXPECT_TRUE(std::filesystem::is_directory(dossier_ / "classe.001"));
+}
+
+}  // namespace
+}  // namespace vimbalo::test

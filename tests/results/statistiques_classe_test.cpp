@@ -1,0 +1,165 @@
+#include "results/statistiques_classe.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vimbalo {
+namespace {
+
+// A pupil's level and statistics, in roster order: niveau, nb_parties_100, nb_parties_multi,
+// moyenne_100, temps_100, moyenne_multi, temps_multi.
+using Fiche = std::array<const char*, 7>;
+
+Donnees classe(const std::vector<Fiche>& fiches) {
+  Donnees d;
+  d.nb_eleves = static_cast<int>(fiches.size());
+  for (int i = 1; i <= d.nb_eleves; ++i) {
+    const Fiche& f = fiches[i - 1];
+    d.prenom[i] = "E" + std::to_string(i);
+    d.niveau_eleve[i] = f[0];
+    d.nb_parties_100[i] = f[1];
+    d.nb_parties_multi[i] = f[2];
+    d.moyenne_100[i] = f[3];
+    d.temps_100[i] = f[4];
+    d.moyenne_multi[i] = f[5];
+    d.temps_multi[i] = f[6];
+  }
+  return d;
+}
+
+statistiques_classe calcul(const Donnees& d) {
+  statistiques_classe s;
+  recherche_maxima(d, s);
+  calcul_moyennes(d, s);
+  return s;
+}
+
+TEST(StatistiquesClasse, ClasseSansEleve) {
+  const auto s = calcul(classe({}));
+  for (int m : {s.maxi_temps_100, s.maxi_moyenne_multi, s.maxi_temps_multi, s.maxi_parties_100,
+                s.maxi_parties_multi})
+    EXPECT_EQ(m, 1);
+  for (int l = 1; l <= 4; ++l) {
+    EXPECT_EQ(s.joueurs_100_niveau[l], 1);
+    EXPECT_EQ(s.joueurs_multi_niveau[l], 1);
+    for (int moyenne :
+         {s.moyenne_100_niveau[l], s.temps_100_niveau[l], s.nb_parties_100_niveau[l],
+          s.moyenne_multi_niveau[l], s.temps_multi_niveau[l], s.nb_parties_multi_niveau[l]})
+      EXPECT_EQ(moyenne, 0) << l;
+  }
+  EXPECT_EQ(s.joueurs_100_classe, 1);
+  EXPECT_EQ(s.joueurs_multi_classe, 1);
+  for (int moyenne : {s.moyenne_100_classe, s.temps_100_classe, s.nb_parties_100_classe,
+                      s.moyenne_multi_classe, s.temps_multi_classe, s.nb_parties_multi_classe})
+    EXPECT_EQ(moyenne, 0);
+}
+
+// Level 1: four players of "Le 100 %", one of "Le Multi Maxi". Level 2: a pupil with turns but
+// no recorded duration. Level 3: nobody. Level 4: a pupil who never played. And a pupil whose
+// level is 7.
+const std::vector<Fiche> ecole{
+    {"1", "3", "0", "40", "50", "0", "0"},    {"1", "1", "2", "45", "44", "10", "70"},
+    {" 1", "2", "0", "42", "40", "0", "0"},   {"1", "5", "0", "43", "40", "0", "0"},
+    {"2", "2", "1", "60", "0", "7", "35"},    {"4", "0", "0", "0", "0", "0", "0"},
+    {"7", "1", "3", "100", "20", "30", "90"},
+};
+
+TEST(StatistiquesClasse, MaximaDeLaClasse) {
+  statistiques_classe s;
+  recherche_maxima(classe(ecole), s);
+  EXPECT_EQ(s.maxi_temps_100, 50);
+  EXPECT_EQ(s.maxi_moyenne_multi, 30);
+  EXPECT_EQ(s.maxi_temps_multi, 90);
+  EXPECT_EQ(s.maxi_parties_100, 5);
+  EXPECT_EQ(s.maxi_parties_multi, 3);
+}
+
+TEST(StatistiquesClasse, MaximumNulDevientUn) {
+  statistiques_classe s;
+  recherche_maxima(classe({{"1", "2", "0", "80", "37", "0", "0"}}), s);
+  EXPECT_EQ(s.maxi_temps_100, 37);
+  EXPECT_EQ(s.maxi_parties_100, 2);
+  EXPECT_EQ(s.maxi_moyenne_multi, 1);
+  EXPECT_EQ(s.maxi_temps_multi, 1);
+  EXPECT_EQ(s.maxi_parties_multi, 1);
+}
+
+TEST(StatistiquesClasse, MoyennesParNiveau) {
+  const auto s = calcul(classe(ecole));
+  // Level 1: 170 / 4 = 42.5 and 174 / 4 = 43.5 both go to the even neighbour.
+  EXPECT_EQ(s.joueurs_100_niveau[1], 4);
+  EXPECT_EQ(s.moyenne_100_niveau[1], 42);
+  EXPECT_EQ(s.temps_100_niveau[1], 44);
+  EXPECT_EQ(s.nb_parties_100_niveau[1], 3);  // 11 / 4
+  EXPECT_EQ(s.joueurs_multi_niveau[1], 1);
+  EXPECT_EQ(s.moyenne_multi_niveau[1], 10);
+  EXPECT_EQ(s.temps_multi_niveau[1], 70);
+  EXPECT_EQ(s.nb_parties_multi_niveau[1], 2);
+  // Level 2: no duration, so no player of "Le 100 %", yet the average still enters the sum.
+  EXPECT_EQ(s.joueurs_100_niveau[2], 1);
+  EXPECT_EQ(s.moyenne_100_niveau[2], 60);
+  EXPECT_EQ(s.temps_100_niveau[2], 0);
+  EXPECT_EQ(s.nb_parties_100_niveau[2], 2);
+  EXPECT_EQ(s.joueurs_multi_niveau[2], 1);
+  EXPECT_EQ(s.moyenne_multi_niveau[2], 7);
+  EXPECT_EQ(s.temps_multi_niveau[2], 35);
+  // Levels 3 and 4: counts read 1, averages 0.
+  for (int l : {3, 4}) {
+    EXPECT_EQ(s.joueurs_100_niveau[l], 1) << l;
+    EXPECT_EQ(s.joueurs_multi_niveau[l], 1) << l;
+    EXPECT_EQ(s.moyenne_100_niveau[l], 0) << l;
+    EXPECT_EQ(s.temps_multi_niveau[l], 0) << l;
+    EXPECT_EQ(s.nb_parties_multi_niveau[l], 0) << l;
+  }
+}
+
+TEST(StatistiquesClasse, MoyennesDeLaClasse) {
+  const auto s = calcul(classe(ecole));
+  // The level-7 pupil counts in the sums, not among the players.
+  EXPECT_EQ(s.joueurs_100_classe, 4);
+  EXPECT_EQ(s.joueurs_multi_classe, 2);
+  EXPECT_EQ(s.moyenne_100_classe, 82);      // 330 / 4
+  EXPECT_EQ(s.temps_100_classe, 48);        // 194 / 4
+  EXPECT_EQ(s.nb_parties_100_classe, 4);    // 14 / 4
+  EXPECT_EQ(s.moyenne_multi_classe, 24);    // 47 / 2
+  EXPECT_EQ(s.temps_multi_classe, 98);      // 195 / 2
+  EXPECT_EQ(s.nb_parties_multi_classe, 3);  // 6 / 2
+}
+
+TEST(StatistiquesClasse, PersonneNAJoueAuMultiMaxi) {
+  const auto s = calcul(classe({{"3", "2", "0", "90", "41", "0", "0"}}));
+  EXPECT_EQ(s.joueurs_multi_classe, 1);
+  EXPECT_EQ(s.moyenne_multi_classe, 0);
+  EXPECT_EQ(s.moyenne_100_classe, 90);
+  EXPECT_EQ(s.temps_100_niveau[3], 41);
+}
+
+TEST(StatistiquesClasse, ChampsEditesALaMainLusCommeLeNombreParLequelIlsCommencent) {
+  const auto s = calcul(classe({{" 2", "", "x", "abc", "12abc", " 5 ", "9 s"}}));
+  EXPECT_EQ(s.maxi_temps_100, 12);
+  EXPECT_EQ(s.maxi_parties_100, 1);
+  EXPECT_EQ(s.joueurs_100_niveau[2], 1);
+  EXPECT_EQ(s.temps_100_niveau[2], 12);
+  EXPECT_EQ(s.moyenne_100_niveau[2], 0);
+  EXPECT_EQ(s.moyenne_multi_niveau[2], 5);
+  EXPECT_EQ(s.temps_multi_classe, 9);
+}
+
+TEST(StatistiquesClasse, JamaisAuDelaDesCasesDuRoster) {
+  Donnees d = classe({});
+  d.nb_eleves = 99;
+  for (int i = 1; i <= 35; ++i) {
+    d.niveau_eleve[i] = "1";
+    d.temps_100[i] = std::to_string(i);
+  }
+  const auto s = calcul(d);
+  EXPECT_EQ(s.maxi_temps_100, 35);
+  EXPECT_EQ(s.joueurs_100_niveau[1], 35);
+  EXPECT_EQ(s.temps_100_niveau[1], 18);  // 630 / 35
+}
+
+}  // namespace
+}  // namespace vimbalo

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+
+#include "ui/label.h"
+#include "ui/window.h"
+
+namespace {
+
+QLabel* find_label(ui::Window& w, const char* name) {
+  return w.widget()->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+struct ScaleCase {
+  double scale;
+  QRect expected;  // pixels
+};
+
+class LabelGeometry : public testing::TestWithParam<ScaleCase> {};
+
+// 15 twips to the pixel at scale 1; the scale multiplies, before or after placing.
+TEST_P(LabelGeometry, TwipsBecomePixelsAtTheWindowScale) {
+  ui::Window before("Fgenerale", 12000, 9000);
+  before.set_scale(GetParam().scale);
+  ui::Label a(before, "Emessage1");
+  a.move(1500, 750, 3000, 450);
+  EXPECT_EQ(find_label(before, "Emessage1")->geometry(), GetParam().expected);
+
+  ui::Window after("Fgenerale", 12000, 9000);
+  ui::Label b(after, "Emessage1");
+  b.move(1500, 750, 3000, 450);
+  after.set_scale(GetParam().scale);
+  EXPECT_EQ(find_label(after, "Emessage1")->geometry(), GetParam().expected);
+  EXPECT_EQ(b.geometry(), (ui::Rect{1500, 750, 3000, 450}));
+  EXPECT_EQ(after.widget()->width(), static_cast<int>(800 * GetParam().scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LabelGeometry,
+                         testing::Values(ScaleCase{1.0, QRect(100, 50, 200, 30)},
+                                         ScaleCase{2.0, QRect(200, 100, 400, 60)},
+                                         ScaleCase{1.5, QRect(150, 75, 300, 45)}));
+
+TEST(LabelFont, GrowsWithTheScale) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label l(w, "Etitre");
+  l.set_font({"Arial", 24, true});
+  EXPECT_EQ(find_label(w, "Etitre")->font().pixelSize(), 32);
+  w.set_scale(2);
+  EXPECT_EQ(find_label(w, "Etitre")->font().pixelSize(), 64);
+}
+
+TEST(LabelAutoSize, FollowsTheCaptionAndFont) {
+  ui::Window w("F", 12000, 9000);
+  ui::Label l(w, "Emessage1");
+  l.move(600, 600, 100, 100);
+  l.set_font({"Arial", 14});
+  l.set_auto_size(true);
+  l.set_caption("Clique");
+  const ui::Rect short_caption = l.geometry();
+  l.set_caption("Clique sur ton prénom !");
+  const ui::Rect long_caption = l.geometry();
+  EXPECT_GT(long_caption.width, short_caption.width);
+  EXPECT_EQ(long_caption.width, l.text_width());
+  EXPECT_EQ(long_caption.left, 600);
+  EXPECT_EQ(long_caption.top, 600);
+
+  l.set_caption("Clique sur\n\rton prénom !");
+  EXPECT_GT(l.height(), long_caption.height * 3 / 2);
+  EXPECT_LT(l.width(), long_caption.width);
+
+  l.set_font({"Arial", 28});
+  EXPECT_GT(l.height(), long_caption.height * 3);
+}
+
+TEST(LabelAutoSize, TwipsHardlyChangeWithTheScale) {
+  ui::Window w("F", 12000, 9000);
+  ui::Label l(w, "Emessage1");
+  l.set_font({"Arial", 20});
+  l.set_caption("Calcul mental");
+  l.set_auto_size(true);
+  const int at_one = l.width();
+  w.set_scale(2);
+  EXPECT_NEAR(l.width(), at_one, at_one / 10);
+  EXPECT_EQ(find_label(w, "Emessage1")->width(), (l.width() * 2 + 7) / 15);
+}
+
+struct BreakCase {
+  const char* caption;
+  const char* shown;
+};
+
+class LabelCaption : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(LabelCaption, BreaksLinesButKeepsTheText) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label l(w, "Econsigne1");
+  l.set_caption(GetParam().caption);
+  EXPECT_EQ(l.caption(), GetParam().caption);
+  EXPECT_EQ(find_label(w, "Econsigne1")->text(), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, LabelCaption,
+                         testing::Values(BreakCase{"Appuie\n\rsur Entrée", "Appuie\nsur Entrée"},
+                                         BreakCase{"a\r\nb", "a\nb"}, BreakCase{"a\nb", "a\nb"},
+                                         BreakCase{"a\n\r\n\rb", "a\n\nb"},
+                                         BreakCase{"<b>7</b> & 8", "<b>7</b> & 8"}));
+
+struct ClickCase {
+  bool visible;
+  bool enabled;
+  int expected;
+};
+
+class LabelClick : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(LabelClick, OnlyWhileVisibleAndEnabled) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label l(w, "Equitter");
+  l.move(300, 300, 1500, 450);
+  int clicks = 0;
+  l.on_click([&] { ++clicks; });
+  l.set_visible(GetParam().visible);
+  l.set_enabled(GetParam().enabled);
+  w.show();
+  QLabel* q = find_label(w, "Equitter");
+  QTest::mouseClick(q, Qt::LeftButton);
+  l.click();
+  EXPECT_EQ(clicks, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LabelClick,
+                         testing::Values(ClickCase{true, true, 2}, ClickCase{true, false, 0},
+                                         ClickCase{false, true, 0}));
+
+TEST(LabelClick, LeftButtonReleasedInsideOnly) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label l(w, "Equitter");
+  l.move(300, 300, 1500, 450);
+  int clicks = 0;
+  w.show();
+  QLabel* q = find_label(w, "Equitter");
+  QTest::mouseClick(q, Qt::LeftButton);
+  EXPECT_EQ(q->cursor().shape(), Qt::ArrowCursor);
+  l.on_click([&] { ++clicks; });
+  EXPECT_EQ(q->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(q, Qt::RightButton);
+  QTest::mousePress(q, Qt::LeftButton);
+  QTest::mouseRelease(q, Qt::LeftButton, {}, QPoint(500, 5));
+  EXPECT_EQ(clicks, 0);
+  QTest::mouseClick(q, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(LabelLook, DisabledLabelIsGreyed) {
+  ui::Window w("F", 3000, 3000);
+  w.set_back_color(ui::black);
+  ui::Label l(w, "Emaitre");
+  l.set_transparent(true);
+  l.set_fore_color(ui::white);
+  l.set_font({"Arial", 30, true});
+  l.set_caption("MM");
+  l.set_auto_size(true);
+  auto brightest = [&] {
+    const QImage image = w.grab();
+    int best = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) best = std::max(best, image.pixelColor(x, y).red());
+    }
+    return best;
+  };
+  EXPECT_EQ(brightest(), 255);
+  l.set_enabled(false);
+  EXPECT_LT(brightest(), 200);
+}
+
+// The fonts the windows name are drawn with the metric-compatible free font.
+TEST(LabelFont, OldFamiliesUseTheFreeFont) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label arial(w, "Earial");
+  arial.set_font({"Arial", 12});
+  ui::Label sans_serif(w, "Esans");
+  sans_serif.set_font({"MS Sans Serif", 8});
+  EXPECT_EQ(QFontInfo(find_label(w, "Earial")->font()).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(find_label(w, "Esans")->font()).family(), "Liberation Sans");
+  EXPECT_EQ(find_label(w, "Esans")->font().pixelSize(), 11);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of the label's image that hold caption pixels (white on black).
+std::pair<int, int> inked_rows(QLabel* label) {
+  const QImage image = label->grab().toImage();
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) > 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+}  // namespace
+
+// A label drawn as a button keeps its caption in the middle of its height, not at the top.
+TEST(LabelVerticalCenter, PutsTheCaptionMidway) {
+  ui::Window w("F", 12000, 9000);
+  ui::Label l(w, "Equitter");
+  l.set_back_color(ui::black);
+  l.set_fore_color(ui::white);
+  l.set_font({"Arial", 12});
+  l.set_caption("Quitter");
+  l.move(0, 0, 3000, 1500);  // 100 pixels high
+  w.show();
+
+  const auto [top_first, top_last] = inked_rows(find_label(w, "Equitter"));
+  ASSERT_GE(top_first, 0);
+  EXPECT_LT(top_first, 20);
+
+  l.set_vertical_center(true);
+  const auto [first, last] = inked_rows(find_label(w, "Equitter"));
+  ASSERT_GE(first, 0);
+  const int middle = (first + last) / 2;
+  EXPECT_NEAR(middle, 50, 8);
+}

@@ -1,0 +1,62 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QMetaObject>
+#include <QScreen>
+#include <QTranslator>
+#include <algorithm>
+
+#include "ui/geometry.h"
+#include "ui/qt_convert.h"
+
+namespace ui {
+
+Application::Application(int& argc, char** argv)
+    : app_(std::make_unique<QApplication>(argc, argv)) {
+  // Windows are hidden while they unload and the next one opens: the program ends when the
+  // navigation says so (quit()), not when Qt sees no window for a moment.
+  QApplication::setQuitOnLastWindowClosed(false);
+  install_font_substitutions();
+  // The program speaks French whatever the desktop's language: Qt's own buttons too.
+  auto* translator = new QTranslator(app_.get());
+  if (translator->load(QStringLiteral("qtbase_fr"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
+Application::~Application() = default;
+
+int Application::run() { return app_->exec(); }
+
+// exit() rather than quit(): quit() would first ask the windows to close, and ours answer a close
+// by unloading.
+void Application::quit() { QCoreApplication::exit(0); }
+
+double Application::fitting_scale(int width_twips, int height_twips) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || width_twips <= 0 || height_twips <= 0) return 1.0;
+  const QRect area = screen->availableGeometry();
+  const double width_px = static_cast<double>(width_twips) / twips_per_pixel;
+  const double height_px = static_cast<double>(height_twips) / twips_per_pixel;
+  // One pixel more for the frame of a window without title bar.
+  const double scale = std::min((area.width() - 1) / width_px, area.height() / height_px);
+  return std::max(0.5, scale);
+}
+
+void post(std::function<void()> task) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  QMetaObject::invokeMethod(
+      app, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+}
+
+void install_font_substitutions() {
+  for (const char* family : {"Arial", "MS Sans Serif"}) {
+    QFont::insertSubstitution(QString::fromLatin1(family), detail::font_family(family));
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,82 @@
+#include "ui/check_box.h"
+
+#include <QCheckBox>
+#include <optional>
+
+#include "ui/container.h"
+#include "ui/qt_convert.h"
+#include "ui/window.h"
+#include "ui/window_widget.h"
+
+namespace ui {
+
+namespace {
+
+// The user's click goes through set_value, like a change made in code.
+class CheckWidget : public QCheckBox {
+ public:
+  explicit CheckWidget(CheckBox& owner) : owner_(owner) {}
+
+ protected:
+  void nextCheckState() override { owner_.set_value(owner_.value() ? 0 : 1); }
+
+ private:
+  CheckBox& owner_;
+};
+
+QCheckBox& as_check(QWidget* w) { return *static_cast<QCheckBox*>(w); }
+
+void set_colors(QWidget* w, std::optional<Color> fore, std::optional<Color> back) {
+  QPalette p = w->palette();
+  if (fore) p.setColor(QPalette::WindowText, detail::to_qcolor(*fore));
+  if (back) {
+    p.setColor(QPalette::Window, detail::to_qcolor(*back));
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(p);
+}
+
+}  // namespace
+
+CheckBox::CheckBox(Container& container, std::string name)
+    : Control(container, std::move(name), new CheckWidget(*this)) {
+  route_keys(container.window(), widget());
+  apply_scale();
+}
+
+void CheckBox::set_caption(std::string caption) {
+  caption_ = std::move(caption);
+  as_check(widget()).setText(detail::qstr(caption_));
+}
+
+void CheckBox::set_font(Font f) {
+  font_ = std::move(f);
+  apply_scale();
+}
+
+void CheckBox::set_fore_color(Color c) { set_colors(widget(), c, std::nullopt); }
+
+void CheckBox::set_back_color(Color c) { set_colors(widget(), std::nullopt, c); }
+
+void CheckBox::set_value(int value) {
+  const int v = value ? 1 : 0;
+  if (v == value_) return;
+  value_ = v;
+  as_check(widget()).setChecked(v == 1);
+  if (!click_) return;
+  auto handler = click_;
+  handler();
+}
+
+void CheckBox::on_click(std::function<void()> handler) { click_ = std::move(handler); }
+
+void CheckBox::click() {
+  if (visible() && enabled()) set_value(value_ ? 0 : 1);
+}
+
+void CheckBox::apply_scale() {
+  widget()->setFont(detail::to_qfont(font_, scale()));
+  Control::apply_scale();
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+// An editable combo box: a list of items and a text line. Setting list_index in code runs the
+// click handler, as choosing an item does; -1 means no item.
+class ComboBox : public Control {
+ public:
+  ComboBox(Container& container, std::string name);
+
+  void add_item(std::string item);
+  void remove_item(int index);
+  void clear();
+  int list_count() const { return static_cast<int>(items_.size()); }
+  const std::string& list(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+  int list_index() const { return index_; }
+  void set_list_index(int index);
+  const std::string& text() const { return text_; }
+  void set_text(std::string text);
+  void set_font(Font f);
+
+  void on_click(std::function<void()> handler);   // an item chosen
+  void on_change(std::function<void()> handler);  // the text edited
+  void on_key_up(std::function<void(int key, int shift)> handler);
+
+  void apply_scale() override;
+
+ private:
+  friend class ComboBoxAccess;
+  std::vector<std::string> items_;
+  int index_ = -1;
+  std::string text_;
+  Font font_{"MS Sans Serif", 8};
+  std::function<void()> click_;
+  std::function<void()> change_;
+  std::function<void(int, int)> key_up_;
+};
+
+}  // namespace ui

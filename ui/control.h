@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "ui/geometry.h"
+
+class QWidget;
+
+namespace ui {
+
+class Container;
+
+// What every control shares: a name (the widget's objectName), a place in twips inside its
+// container, visibility and enabled state. The Qt widget is owned by the container's widget.
+class Control {
+ public:
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  const std::string& name() const { return name_; }
+
+  int left() const { return geometry_.left; }
+  int top() const { return geometry_.top; }
+  int width() const { return geometry_.width; }
+  int height() const { return geometry_.height; }
+  Rect geometry() const { return geometry_; }
+  void set_left(int twips);
+  void set_top(int twips);
+  void set_position(int left, int top);
+  void set_size(int width, int height);
+  void move(int left, int top, int width, int height);
+
+  bool visible() const { return visible_; }
+  void set_visible(bool visible);
+  void show() { set_visible(true); }
+  void hide() { set_visible(false); }
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+
+  void bring_to_front();
+  void set_focus();
+
+  Container& container() const { return container_; }
+  QWidget* widget() const { return widget_; }
+
+  // Re-applies the twip geometry and fonts after the window's scale changed.
+  virtual void apply_scale();
+
+ protected:
+  // The widget is created by the derived control and handed over here; the container's widget
+  // becomes its parent. Controls start visible and enabled, at (0, 0) with no size.
+  Control(Container& container, std::string name, QWidget* widget);
+  double scale() const;
+  // Geometry without re-applying it, for controls that size themselves.
+  void store_geometry(Rect r);
+
+ private:
+  Container& container_;
+  std::string name_;
+  QWidget* widget_;
+  Rect geometry_;
+  bool visible_ = true;
+  bool enabled_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#include "ui/frame.h"
+
+#include <QGroupBox>
+
+#include "ui/qt_convert.h"
+#include "ui/window.h"
+
+namespace ui {
+
+namespace {
+QGroupBox& as_group(QWidget* w) { return *static_cast<QGroupBox*>(w); }
+}  // namespace
+
+Frame::Frame(Container& container, std::string name)
+    : Control(container, std::move(name), new QGroupBox) {
+  apply_scale();
+}
+
+void Frame::set_caption(std::string caption) {
+  caption_ = std::move(caption);
+  as_group(widget()).setTitle(detail::qstr(caption_));
+}
+
+void Frame::set_font(Font f) {
+  font_ = std::move(f);
+  apply_scale();
+}
+
+void Frame::set_fore_color(Color c) {
+  QPalette p = widget()->palette();
+  p.setColor(QPalette::WindowText, detail::to_qcolor(c));
+  widget()->setPalette(p);
+}
+
+void Frame::set_back_color(Color c) {
+  QPalette p = widget()->palette();
+  p.setColor(QPalette::Window, detail::to_qcolor(c));
+  widget()->setPalette(p);
+  widget()->setAutoFillBackground(true);
+}
+
+Window& Frame::window() { return container().window(); }
+
+QWidget* Frame::content_widget() { return widget(); }
+
+void Frame::apply_scale() {
+  widget()->setFont(detail::to_qfont(font_, scale()));
+  Control::apply_scale();
+  for (Control* c : controls()) c->apply_scale();
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ui/container.h"
+#include "ui/control.h"
+
+namespace ui {
+
+// A frame with a caption; the controls placed in it are positioned relative to it and its
+// option buttons form their own group.
+class Frame : public Control, public Container {
+ public:
+  Frame(Container& container, std::string name);
+
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string caption);
+  void set_font(Font f);
+  void set_fore_color(Color c);
+  void set_back_color(Color c);
+
+  Window& window() override;
+  QWidget* content_widget() override;
+  void apply_scale() override;
+
+ private:
+  std::string caption_;
+  Font font_{"MS Sans Serif", 8};
+};
+
+}  // namespace ui

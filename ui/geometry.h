@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+// Positions and sizes are in twips: 15 twips to a device-independent pixel (96 dpi).
+inline constexpr int twips_per_pixel = 15;
+
+struct Color {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+inline constexpr Color black{0, 0, 0};
+inline constexpr Color white{255, 255, 255};
+inline constexpr Color green{0, 255, 0};
+inline constexpr Color red{255, 0, 0};
+inline constexpr Color magenta{255, 0, 255};
+
+// Families are the ones the windows name ("Arial", "MS Sans Serif"); the application maps them
+// to metric-compatible free fonts. Sizes in points at 96 dpi, scaled with the window.
+struct Font {
+  std::string family = "Arial";
+  double size = 10;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class Alignment { left, center, right };
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace ui

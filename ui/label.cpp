@@ -1,0 +1,176 @@
+#include "ui/label.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "ui/qt_convert.h"
+
+namespace ui {
+
+namespace {
+
+class LabelWidget : public QLabel {
+ public:
+  explicit LabelWidget(Label& owner) : owner_(owner) { setTextFormat(Qt::PlainText); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (owner_.clickable() && e->button() == Qt::LeftButton) {
+      e->accept();
+      return;
+    }
+    QLabel::mousePressEvent(e);
+  }
+  // A click is a left button released over the label, as on the old desktop.
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (owner_.clickable() && e->button() == Qt::LeftButton &&
+        rect().contains(e->position().toPoint())) {
+      e->accept();
+      owner_.click();
+      return;
+    }
+    QLabel::mouseReleaseEvent(e);
+  }
+
+ private:
+  Label& owner_;
+};
+
+Qt::Alignment to_qt(Alignment a, bool vertical_center) {
+  const Qt::Alignment vertical = vertical_center ? Qt::AlignVCenter : Qt::AlignTop;
+  switch (a) {
+    case Alignment::center:
+      return Qt::AlignHCenter | vertical;
+    case Alignment::right:
+      return Qt::AlignRight | vertical;
+    case Alignment::left:
+      break;
+  }
+  return Qt::AlignLeft | vertical;
+}
+
+QSize text_size(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QSize size = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text).size();
+  // An empty caption still takes one line, as the old labels did.
+  size.setHeight(std::max(size.height(), metrics.height()));
+  return size;
+}
+
+}  // namespace
+
+Label::Label(Container& container, std::string name)
+    : Control(container, std::move(name), new LabelWidget(*this)) {
+  refresh();
+}
+
+void Label::set_caption(std::string caption) {
+  caption_ = std::move(caption);
+  refresh();
+}
+
+void Label::set_fore_color(Color c) {
+  fore_ = c;
+  refresh();
+}
+
+void Label::set_back_color(Color c) {
+  back_ = c;
+  transparent_ = false;
+  refresh();
+}
+
+void Label::set_transparent(bool transparent) {
+  transparent_ = transparent;
+  refresh();
+}
+
+void Label::set_font(Font f) {
+  font_ = std::move(f);
+  refresh();
+}
+
+void Label::set_alignment(Alignment a) {
+  alignment_ = a;
+  refresh();
+}
+
+void Label::set_vertical_center(bool on) {
+  vertical_center_ = on;
+  refresh();
+}
+
+void Label::set_auto_size(bool on) {
+  auto_size_ = on;
+  refresh();
+}
+
+int Label::text_width() const {
+  const double s = scale();
+  return detail::to_twips(
+      text_size(detail::to_qfont(font_, s), detail::display_text(caption_)).width(), s);
+}
+
+void Label::on_click(std::function<void()> handler) {
+  click_ = std::move(handler);
+  if (click_) {
+    widget()->setCursor(Qt::PointingHandCursor);
+  } else {
+    widget()->unsetCursor();
+  }
+}
+
+void Label::click() {
+  if (!click_ || !visible() || !enabled()) return;
+  auto handler = click_;  // the handler may replace itself
+  handler();
+}
+
+void Label::copy_properties_from(const Label& other) {
+  caption_ = other.caption_;
+  fore_ = other.fore_;
+  back_ = other.back_;
+  transparent_ = other.transparent_;
+  font_ = other.font_;
+  alignment_ = other.alignment_;
+  vertical_center_ = other.vertical_center_;
+  auto_size_ = other.auto_size_;
+  store_geometry(other.geometry());
+  set_enabled(other.enabled());
+  on_click(other.click_);
+  refresh();
+}
+
+void Label::apply_scale() { refresh(); }
+
+void Label::refresh() {
+  auto* label = static_cast<QLabel*>(widget());
+  const double s = scale();
+  const QString text = detail::display_text(caption_);
+  const QFont font = detail::to_qfont(font_, s);
+
+  QPalette p = label->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Window, detail::to_qcolor(back_));
+    p.setColor(group, QPalette::WindowText, detail::to_qcolor(fore_));
+  }
+  // A disabled label is greyed, whatever its colour.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+  label->setPalette(p);
+  label->setAutoFillBackground(!transparent_);
+  label->setFont(font);
+  label->setAlignment(to_qt(alignment_, vertical_center_));
+  // A label of fixed size wraps its words; a self-sizing one grows instead.
+  label->setWordWrap(!auto_size_);
+  label->setText(text);
+
+  if (auto_size_) {
+    const QSize size = text_size(font, text);
+    store_geometry(
+        {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
+  }
+  Control::apply_scale();
+}
+
+}  // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+class Window;
+
+struct Date {
+  int weekday = 1;  // 1 = Sunday .. 7 = Saturday
+  int day = 1;
+  int month = 1;
+  int year = 2000;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double time_of_day() = 0;  // seconds since midnight, with fractions
+  virtual double monotonic() = 0;    // seconds from an arbitrary origin; never goes back
+  virtual Date today() = 0;
+};
+
+// Uniform values in [0, 1).
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual void reseed_from_clock() = 0;
+  virtual double next() = 0;
+};
+
+enum class Icon { none, critical, question, exclamation, information };
+enum class Buttons { ok, ok_cancel, yes_no, yes_no_cancel };
+enum class Answer { ok, cancel, yes, no };
+
+struct Message {
+  std::string text;  // lines separated by "\n"
+  std::string title;
+  Icon icon = Icon::none;
+  Buttons buttons = Buttons::ok;
+  Answer default_answer = Answer::ok;
+};
+
+// Modal message boxes.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual Answer show(const Message& message) = 0;
+};
+
+class Beeper {
+ public:
+  virtual ~Beeper() = default;
+  virtual void beep() = 0;
+};
+
+// Prints the image of a window on the default printer; false when nothing could be printed.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  virtual bool print(const Window& window) = 0;
+};
+
+// What screens get from the desktop that tests must control.
+struct Services {
+  Clock& clock;
+  Random& random;
+  MessageBoxes& messages;
+  Beeper& beeper;
+  Printer& printer;
+};
+
+}  // namespace ui

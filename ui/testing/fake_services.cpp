@@ -1,0 +1,40 @@
+#include "ui/testing/fake_services.h"
+
+#include <QImage>
+#include <cmath>
+
+#include "ui/window.h"
+
+namespace ui::testing {
+
+void FakeClock::advance(double seconds) {
+  time_of_day_ = std::fmod(time_of_day_ + seconds, 24 * 3600.0);
+  monotonic_ += seconds;
+}
+
+double FakeRandom::next() {
+  if (!values.empty()) {
+    last = values.front();
+    values.pop_front();
+  }
+  return last;
+}
+
+Answer FakeMessageBoxes::show(const Message& message) {
+  shown.push_back(message);
+  if (answers.empty()) return message.default_answer;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+FakePrinter::FakePrinter() = default;
+FakePrinter::~FakePrinter() = default;
+
+bool FakePrinter::print(const Window& window) {
+  if (!succeed) return false;
+  pages.push_back(window.grab());
+  return true;
+}
+
+}  // namespace ui::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "ui/services.h"
+
+class QImage;
+
+namespace ui::testing {
+
+class FakeClock : public Clock {
+ public:
+  double time_of_day() override { return time_of_day_; }
+  double monotonic() override { return monotonic_; }
+  Date today() override { return today_; }
+  // Moves both readings forward together (time of day wraps at midnight).
+  void advance(double seconds);
+  double time_of_day_ = 9 * 3600.0;
+  double monotonic_ = 1000.0;
+  Date today_{5, 24, 12, 2026};  // Thursday 24 December 2026
+};
+
+// Gives the scripted values in order, then repeats the last (0 when none).
+class FakeRandom : public Random {
+ public:
+  void reseed_from_clock() override { ++reseeds; }
+  double next() override;
+  std::deque<double> values;
+  double last = 0;
+  int reseeds = 0;
+};
+
+// Records every box shown; answers with the next scripted answer, else the default button.
+class FakeMessageBoxes : public MessageBoxes {
+ public:
+  Answer show(const Message& message) override;
+  std::vector<Message> shown;
+  std::deque<Answer> answers;
+};
+
+class FakeBeeper : public Beeper {
+ public:
+  void beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+// Keeps the images it was asked to print.
+class FakePrinter : public Printer {
+ public:
+  FakePrinter();
+  ~FakePrinter() override;
+  bool print(const Window& window) override;
+  std::vector<QImage> pages;
+  bool succeed = true;
+};
+
+struct FakeServices {
+  FakeClock clock;
+  FakeRandom random;
+  FakeMessageBoxes messages;
+  FakeBeeper beeper;
+  FakePrinter printer;
+  Services services{clock, random, messages, beeper, printer};
+};
+
+}  // namespace ui::testing

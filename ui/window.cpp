@@ -1,0 +1,153 @@
+#include "ui/window.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QPointer>
+#include <algorithm>
+
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/qt_convert.h"
+#include "ui/window_widget.h"
+
+namespace ui {
+
+Window::Window(std::string name, int width_twips, int height_twips)
+    : name_(std::move(name)), width_(width_twips), height_(height_twips) {
+  widget_ = std::make_unique<WindowWidget>(*this);
+  widget_->setObjectName(detail::qstr(name_));
+  set_back_color(back_);
+  apply_scale();
+}
+
+Window::~Window() = default;
+
+void Window::set_caption(std::string caption) {
+  caption_ = std::move(caption);
+  widget_->setWindowTitle(detail::qstr(caption_));
+}
+
+void Window::set_size(int width_twips, int height_twips) {
+  width_ = width_twips;
+  height_ = height_twips;
+  apply_scale();
+}
+
+void Window::set_scale(double scale) {
+  scale_ = scale;
+  apply_scale();
+}
+
+void Window::apply_scale() {
+  // Without its title bar the window is one pixel wider, as the old frame was redrawn.
+  const int extra = title_bar_ ? 0 : 1;
+  widget_->setFixedSize(detail::to_px(width_, scale_) + extra, detail::to_px(height_, scale_));
+  widget_->resize_surface();
+  for (Control* c : controls()) c->apply_scale();
+  widget_->drawing_changed();
+}
+
+void Window::remove_title_bar() {
+  if (!title_bar_) return;
+  title_bar_ = false;
+  const bool shown = widget_->isVisible();
+  // Changing the flags hides a shown window; it is shown again in its new frame.
+  widget_->setWindowFlag(Qt::FramelessWindowHint, true);
+  apply_scale();
+  if (shown) widget_->show();
+}
+
+void Window::set_back_color(Color c) {
+  back_ = c;
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Window, detail::to_qcolor(c));
+  widget_->setPalette(p);
+  widget_->setAutoFillBackground(true);
+}
+
+// Only the drawing uses it: the controls keep their own colours.
+void Window::set_fore_color(Color c) { fore_ = c; }
+
+void Window::show() {
+  unloaded_ = false;
+  widget_->show();
+  widget_->activateWindow();
+}
+
+void Window::show_modal() {
+  widget_->setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop loop;
+  modal_loop_ = &loop;
+  // The unload handler may delete this window while the loop runs.
+  QPointer<QWidget> alive(widget_.get());
+  loop.exec(QEventLoop::DialogExec);
+  if (alive) {
+    modal_loop_ = nullptr;
+    widget_->setWindowModality(Qt::NonModal);
+  }
+}
+
+void Window::hide() { widget_->hide(); }
+
+bool Window::visible() const { return widget_->isVisible(); }
+
+void Window::unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  widget_->hide();
+  if (modal_loop_) modal_loop_->quit();
+  // Posted, so that the owner may delete the window from the handler: no event of this window
+  // is being handled by then.
+  post([this, alive = QPointer<QWidget>(widget_.get())] {
+    if (!alive || !unload_) return;
+    auto handler = unload_;
+    handler();
+  });
+}
+
+void Window::on_unload(std::function<void()> handler) { unload_ = std::move(handler); }
+
+void Window::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::move(handler); }
+
+void Window::on_key_down(std::function<void(int, int)> handler) { key_down_ = std::move(handler); }
+
+void Window::key_up(int key, int shift) {
+  if (!key_up_) return;
+  auto handler = key_up_;
+  handler(key, shift);
+}
+
+void Window::key_down(int key, int shift) {
+  if (!key_down_) return;
+  auto handler = key_down_;
+  handler(key, shift);
+}
+
+void Window::fill_rect(int x1, int y1, int x2, int y2, Color c, int group) {
+  drawing_.push_back({DrawOp::Kind::fill_rect, x1, y1, x2, y2, c, 1, group});
+  widget_->drawing_changed();
+}
+
+void Window::draw_line(int x1, int y1, int x2, int y2, Color c, int pen_width, int group) {
+  drawing_.push_back({DrawOp::Kind::line, x1, y1, x2, y2, c, pen_width, group});
+  widget_->drawing_changed();
+}
+
+void Window::clear_drawing() {
+  drawing_.clear();
+  widget_->drawing_changed();
+}
+
+void Window::clear_drawing(int group) {
+  std::erase_if(drawing_, [group](const DrawOp& op) { return op.group == group; });
+  widget_->drawing_changed();
+}
+
+QImage Window::grab() const { return widget_->grab().toImage(); }
+
+QWidget* Window::content_widget() { return widget_.get(); }
+
+QWidget* Window::widget() const { return widget_.get(); }
+
+}  // namespace ui

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/container.h"
+#include "ui/geometry.h"
+
+class QWidget;
+class QImage;
+class QEventLoop;
+
+namespace ui {
+
+class WindowWidget;
+
+// One drawing operation on a window's surface, in twips.
+struct DrawOp {
+  enum class Kind { fill_rect, line };
+  Kind kind = Kind::fill_rect;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Color color;
+  int pen_width = 1;  // pixels, lines only
+  int group = 0;      // lets one kind of drawing be erased alone
+};
+
+// A top-level window with a design size in twips. Its scale (device-independent pixels per
+// design pixel) lets a window fill the screen; a twip position always means the same place
+// relative to the window. Key events reach the window's handlers whichever child has focus.
+class Window : public Container {
+ public:
+  Window(std::string name, int width_twips, int height_twips);
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const std::string& name() const { return name_; }
+  // The caption the desktop shows for the window (its title, even without a title bar).
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string caption);
+
+  int width() const { return width_; }  // twips
+  int height() const { return height_; }
+  void set_size(int width_twips, int height_twips);
+  double scale() const { return scale_; }
+  void set_scale(double scale);
+
+  // Shows the window without a title bar; it is widened by one pixel, as the old frame was.
+  void remove_title_bar();
+  bool has_title_bar() const { return title_bar_; }
+
+  Color back_color() const { return back_; }
+  void set_back_color(Color c);
+  // The colour drawing uses by default (the window-text colour).
+  Color fore_color() const { return fore_; }
+  void set_fore_color(Color c);
+
+  void show();
+  void show_modal();  // blocks until the window is unloaded
+  void hide();
+  bool visible() const;
+  // Closes the window: the unload handler runs once, after the current event has been handled.
+  void unload();
+  bool unloaded() const { return unloaded_; }
+  void on_unload(std::function<void()> handler);
+
+  // Key handlers get Windows virtual key codes and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
+  // Releases of auto-repeated keys are dropped: one release per real key release.
+  void on_key_up(std::function<void(int key, int shift)> handler);
+  void on_key_down(std::function<void(int key, int shift)> handler);
+  void key_up(int key, int shift = 0);    // runs the handler, as a real key release does
+  void key_down(int key, int shift = 0);
+
+  // Drawing on the window's surface, over the controls, kept until erased.
+  void fill_rect(int x1, int y1, int x2, int y2, Color c, int group = 0);
+  void draw_line(int x1, int y1, int x2, int y2, Color c, int pen_width = 1, int group = 0);
+  void clear_drawing();
+  void clear_drawing(int group);
+  const std::vector<DrawOp>& drawing() const { return drawing_; }
+
+  // The window's image as the screen shows it (for printing and screenshots).
+  QImage grab() const;
+
+  Window& window() override { return *this; }
+  QWidget* content_widget() override;
+  QWidget* widget() const;
+
+ private:
+  friend class WindowWidget;
+  void apply_scale();
+  std::string name_;
+  std::string caption_;
+  int width_;
+  int height_;
+  double scale_ = 1.0;
+  bool title_bar_ = true;
+  bool unloaded_ = false;
+  Color back_ = white;
+  Color fore_ = black;
+  std::vector<DrawOp> drawing_;
+  std::function<void()> unload_;
+  std::function<void(int, int)> key_up_;
+  std::function<void(int, int)> key_down_;
+  std::unique_ptr<WindowWidget> widget_;
+  QEventLoop* modal_loop_ = nullptr;  // while show_modal() waits
+};
+
+}  // namespace ui

@@ -1,0 +1,168 @@
+#include "ui/window_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "ui/frame.h"
+#include "ui/push_button.h"
+#include "ui/qt_convert.h"
+#include "ui/virtual_key.h"
+#include "ui/window.h"
+
+namespace ui {
+
+namespace {
+
+// The window's drawing, painted over the controls; mouse events go through it.
+class DrawingSurface : public QWidget {
+ public:
+  DrawingSurface(Window& window, QWidget* parent) : QWidget(parent), window_(window) {
+    setObjectName(QStringLiteral("drawing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const double s = window_.scale();
+    auto point = [s](int x, int y) { return QPointF(detail::to_px(x, s), detail::to_px(y, s)); };
+    for (const DrawOp& op : window_.drawing()) {
+      const QColor color = detail::to_qcolor(op.color);
+      if (op.kind == DrawOp::Kind::fill_rect) {
+        p.fillRect(QRectF(point(op.x1, op.y1), point(op.x2, op.y2)).normalized(), color);
+      } else {
+        QPen pen(color);
+        pen.setWidth(detail::pen_px(op.pen_width, s));
+        p.setPen(pen);
+        p.drawLine(point(op.x1, op.y1), point(op.x2, op.y2));
+      }
+    }
+  }
+
+ private:
+  Window& window_;
+};
+
+class KeyHook : public QObject {
+ public:
+  KeyHook(Window& window, QWidget* target, std::function<void(const QKeyEvent&)> own)
+      : QObject(target), window_(window), own_(std::move(own)) {}
+
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // A handler may destroy the control (and this hook with it) or close the window.
+    QPointer<QObject> target_alive(target);
+    QPointer<QWidget> window_alive(window_.widget());
+    WindowWidget& window = WindowWidget::of(window_);
+    const auto own = own_;
+    window.route_key(key);
+    if (own && target_alive) own(key);
+    if (!target_alive) return true;
+    target->event(event);
+    if (window_alive && event->type() == QEvent::KeyPress && !event->isAccepted() &&
+        is_enter(key)) {
+      window.press_default_button();
+    }
+    // Accepted, or Qt would hand it on to the parents and the window would hear it twice.
+    event->accept();
+    return true;
+  }
+
+ private:
+  Window& window_;
+  std::function<void(const QKeyEvent&)> own_;
+};
+
+PushButton* find_default_button(const std::vector<Control*>& controls) {
+  for (Control* c : controls) {
+    if (auto* b = dynamic_cast<PushButton*>(c); b && b->is_default()) {
+      if (b->visible() && b->enabled()) return b;
+    } else if (auto* f = dynamic_cast<Frame*>(c); f && f->visible() && f->enabled()) {
+      if (PushButton* inner = find_default_button(f->controls())) return inner;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(Window& owner)
+    : owner_(owner), surface_(new DrawingSurface(owner, this)) {}
+
+WindowWidget& WindowWidget::of(Window& window) {
+  return *static_cast<WindowWidget*>(window.widget());
+}
+
+void WindowWidget::keep_drawing_on_top() { surface_->raise(); }
+
+void WindowWidget::drawing_changed() { surface_->update(); }
+
+void WindowWidget::resize_surface() { surface_->setGeometry(0, 0, width(), height()); }
+
+void WindowWidget::route_key(const QKeyEvent& event) {
+  const int key = virtual_key(event);
+  const int shift = shift_state(event);
+  if (event.type() == QEvent::KeyPress) {
+    owner_.key_down(key, shift);
+  } else if (!event.isAutoRepeat()) {
+    owner_.key_up(key, shift);
+  }
+}
+
+void WindowWidget::press_default_button() {
+  if (PushButton* b = find_default_button(owner_.controls())) b->click();
+}
+
+bool WindowWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      // The window itself has the keyboard (no control has the focus).
+      QPointer<QWidget> alive(this);
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      route_key(key);
+      if (!alive) return true;
+      QWidget::event(event);
+      if (event->type() == QEvent::KeyPress && !event->isAccepted() && is_enter(key)) {
+        press_default_button();
+      }
+      return true;
+    }
+    case QEvent::Close:
+      // The desktop's close button or Alt+F4: the window unloads like any other.
+      event->ignore();
+      owner_.unload();
+      return true;
+    case QEvent::Resize:
+      resize_surface();
+      return QWidget::event(event);
+    default:
+      return QWidget::event(event);
+  }
+}
+
+void route_keys(Window& window, QWidget* widget, std::function<void(const QKeyEvent&)> own) {
+  widget->installEventFilter(new KeyHook(window, widget, std::move(own)));
+}
+
+void feed_key_handlers(const QKeyEvent& event, const std::function<void(int, int)>& up,
+                       const std::function<void(int, int)>& down) {
+  const int key = virtual_key(event);
+  const int shift = shift_state(event);
+  if (event.type() == QEvent::KeyPress) {
+    if (down) down(key, shift);
+  } else if (!event.isAutoRepeat()) {
+    if (up) up(key, shift);
+  }
+}
+
+bool is_enter(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+}  // namespace ui

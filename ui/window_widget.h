@@ -1,0 +1,48 @@
+#pragma once
+
+// The Qt side of a ui::Window, shared by the controls that need to reach their window's widget.
+
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+
+namespace ui {
+
+class Window;
+
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(Window& owner);
+  static WindowWidget& of(Window& window);
+
+  // The drawing layer lies over every control; a control added or raised must stay below it.
+  void keep_drawing_on_top();
+  void drawing_changed();
+  void resize_surface();
+
+  // A key event of the window or of one of its controls: the window's handlers see it first.
+  void route_key(const QKeyEvent& event);
+  // Enter not taken by the focused control presses the window's default button.
+  void press_default_button();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  Window& owner_;
+  QWidget* surface_;
+};
+
+// Sends the key events of a control that takes the keyboard through its window's handlers, then
+// through `own` (the control's own key handlers), then to the control itself. The event goes no
+// further, so the window never sees it twice.
+void route_keys(Window& window, QWidget* widget, std::function<void(const QKeyEvent&)> own = {});
+
+// Key-up and key-down handlers of a control, fed from its key events.
+void feed_key_handlers(const QKeyEvent& event, const std::function<void(int, int)>& up,
+                       const std::function<void(int, int)>& down);
+
+bool is_enter(const QKeyEvent& event);
+
+}  // namespace ui
