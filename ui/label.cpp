@@ -66,8 +66,10 @@ Label::Label(Container& container, std::string name)
 }
 
 void Label::set_caption(std::string caption) {
+  if (caption == caption_) return;
   caption_ = std::move(caption);
-  refresh();
+  // The caption changes far more often than the look (every answer of a turn): text only.
+  refresh_text();
 }
 
 void Label::set_fore_color(Color c) {
@@ -146,10 +148,6 @@ void Label::apply_scale() { refresh(); }
 
 void Label::refresh() {
   auto* label = static_cast<QLabel*>(widget());
-  const double s = scale();
-  const QString text = detail::display_text(caption_);
-  const QFont font = detail::to_qfont(font_, s);
-
   QPalette p = label->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(group, QPalette::Window, detail::to_qcolor(back_));
@@ -157,16 +155,23 @@ void Label::refresh() {
   }
   // A disabled label is greyed, whatever its colour.
   p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-  label->setPalette(p);
+  if (p != label->palette()) label->setPalette(p);
   label->setAutoFillBackground(!transparent_);
-  label->setFont(font);
+  const QFont font = detail::to_qfont(font_, scale());
+  if (font != label->font()) label->setFont(font);
   label->setAlignment(to_qt(alignment_, vertical_center_));
   // A label of fixed size wraps its words; a self-sizing one grows instead.
   label->setWordWrap(!auto_size_);
-  label->setText(text);
+  refresh_text();
+}
 
+void Label::refresh_text() {
+  auto* label = static_cast<QLabel*>(widget());
+  const double s = scale();
+  const QString text = detail::display_text(caption_);
+  label->setText(text);
   if (auto_size_) {
-    const QSize size = text_size(font, text);
+    const QSize size = text_size(label->font(), text);
     store_geometry(
         {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
   }

@@ -53,6 +53,7 @@ class Label : public Control {
 
  private:
   void refresh();
+  void refresh_text();
   std::string caption_;
   Color fore_ = black;
   Color back_ = white;
