@@ -17,7 +17,10 @@ void Programme::demarrer() {
   jeu_->on_unload([this] { fermer_jeu(); });
   jeu_->Form_Load();
   // A first run hands over during the load: the play screen is not shown then.
-  if (!fin_demandee_ && jeu_) jeu_->show();
+  if (!fin_demandee_ && jeu_) {
+    jeu_->center_on_screen();
+    jeu_->show();
+  }
 }
 
 void Programme::quitter() {
@@ -45,11 +48,10 @@ void Programme::ouvrir_porte_gestion() { pas_encore_disponible("L'écran de gest
 void Programme::ouvrir_resultats_eleve() { pas_encore_disponible("L'écran des résultats"); }
 
 void Programme::pas_encore_disponible(const char* ecran) {
-  services_.services().messages.show({std::string(ecran) +
-                                          " n'est pas encore disponible dans cette version "
-                                          "de Vimbalo.",
-                                      "Vimbalo 1.3", ui::Icon::information, ui::Buttons::ok,
-                                      ui::Answer::ok});
+  services_.services().messages.show(
+      {std::string(ecran) + " n'est pas encore disponible dans cette version "
+                            "de Vimbalo.",
+       "Vimbalo 1.3", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
 }
 
 void Programme::fermer_jeu() {

@@ -1,8 +1,10 @@
 #include "ui/window.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 #include "ui/application.h"
@@ -67,6 +69,14 @@ void Window::set_back_color(Color c) {
 
 // Only the drawing uses it: the controls keep their own colours.
 void Window::set_fore_color(Color c) { fore_ = c; }
+
+void Window::center_on_screen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  widget_->move(area.x() + (area.width() - widget_->width()) / 2,
+                area.y() + (area.height() - widget_->height()) / 2);
+}
 
 void Window::show() {
   unloaded_ = false;

@@ -57,6 +57,8 @@ class Window : public Container {
   Color fore_color() const { return fore_; }
   void set_fore_color(Color c);
 
+  // Places the window in the middle of the primary screen's available area.
+  void center_on_screen();
   void show();
   void show_modal();  // blocks until the window is unloaded
   void hide();
@@ -70,7 +72,7 @@ class Window : public Container {
   // Releases of auto-repeated keys are dropped: one release per real key release.
   void on_key_up(std::function<void(int key, int shift)> handler);
   void on_key_down(std::function<void(int key, int shift)> handler);
-  void key_up(int key, int shift = 0);    // runs the handler, as a real key release does
+  void key_up(int key, int shift = 0);  // runs the handler, as a real key release does
   void key_down(int key, int shift = 0);
 
   // Drawing on the window's surface, over the controls, kept until erased.
