@@ -164,6 +164,7 @@ class Fgenerale : public ui::Window {
   static std::string texte_operation(int f1, int f2);  // « 7 X 8»
   void creation_controles();
   void masquer_liste_commune();
+  void ecran_de_choix(const char* question);
   void masquer(std::initializer_list<ui::Control*> controles);
   void montrer_boutons_du_jeu();
   void affichage_temps_reflexion();

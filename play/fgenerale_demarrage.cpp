@@ -48,15 +48,20 @@ void Fgenerale::masquer_liste_commune() {
            &Erep});
 }
 
-void Fgenerale::etape1() {
+// The furniture of the class and name choices: date, title, the question, nothing else.
+void Fgenerale::ecran_de_choix(const char* question) {
   Ejour.show();
   masquer_liste_commune();
   masquer({&Echoix, &Ejoueur, &Estat});
   Etitre.set_caption("Calcul mental");
   affichage_titre();
-  Emessage1.set_caption("Clique sur ton prénom !");
+  Emessage1.set_caption(question);
   affichage_message1();
   Econsigne1.hide();
+}
+
+void Fgenerale::etape1() {
+  ecran_de_choix("Clique sur ton prénom !");
 
   const int x0 = Eprenoms[0].left();
   const int y0 = Eprenoms[0].top();
@@ -83,14 +88,7 @@ void Fgenerale::etape1() {
 }
 
 void Fgenerale::etape1bis() {
-  Ejour.show();
-  masquer_liste_commune();
-  masquer({&Echoix, &Ejoueur, &Estat});
-  Etitre.set_caption("Calcul mental");
-  affichage_titre();
-  Emessage1.set_caption("Clique sur ta classe !");
-  affichage_message1();
-  Econsigne1.hide();
+  ecran_de_choix("Clique sur ta classe !");
 
   const int x0 = Eclasses[0].left();
   const int y0 = Eclasses[0].top();
@@ -110,16 +108,7 @@ void Fgenerale::etape1bis() {
   }
 }
 
-void Fgenerale::etape8() {
-  Ejour.show();
-  masquer_liste_commune();
-  masquer({&Echoix, &Ejoueur, &Estat});
-  Etitre.set_caption("Calcul mental");
-  affichage_titre();
-  Emessage1.set_caption("Clique sur ton prénom !");
-  affichage_message1();
-  Econsigne1.hide();
-}
+void Fgenerale::etape8() { ecran_de_choix("Clique sur ton prénom !"); }
 
 void Fgenerale::Eclasses_Click(int index) {
   d_.etape = 1;
