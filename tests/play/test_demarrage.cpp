@@ -1,6 +1,8 @@
 // Start-up, class and name choice, date and title lines, key routing, change of pupil.
 
+#include <array>
 #include <fstream>
+#include <string>
 
 #include "banc_ecran.h"
 #include "play/disposition.h"
@@ -40,6 +42,22 @@ struct CasDemarrage {
   bool choix_de_classe;
 };
 
+void PrintTo(const CasDemarrage& c, std::ostream* os) {
+  *os << "classes";
+  for (const std::string& nom : c.noms_classes) *os << " " << nom;
+  *os << (c.classe_deja_choisie ? ", déjà choisie" : "") << " -> \"" << c.message << "\"";
+}
+
+// The case as a name: how many classes, and whether one is already chosen.
+std::string nom_de_cas(const CasDemarrage& c) {
+  static const std::array<const char*, 4> combien{"AucuneClasse", "UneClasse", "DeuxClasses",
+                                                  "TroisClasses"};
+  const std::size_t n = c.noms_classes.size();
+  std::string nom = n < combien.size() ? combien[n] : std::to_string(n) + "Classes";
+  if (c.classe_deja_choisie) nom += "DejaChoisie";
+  return nom;
+}
+
 class OrdreDeDemarrage : public Demarrage, public ::testing::WithParamInterface<CasDemarrage> {};
 
 TEST_P(OrdreDeDemarrage, MontreLaClasseOuLesPrenoms) {
@@ -67,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Classes, OrdreDeDemarrage,
     ::testing::Values(CasDemarrage{{"CM1"}, false, "Clique sur ton prénom !", false},
                       CasDemarrage{{"CM1", "CM2"}, false, "Clique sur ta classe !", true},
-                      CasDemarrage{{"CM1", "CM2"}, true, "Clique sur ton prénom !", false}));
+                      CasDemarrage{{"CM1", "CM2"}, true, "Clique sur ton prénom !", false}),
+    [](const auto& info) { return nom_de_cas(info.param); });
 
 TEST_F(Demarrage, UneClasseChoisieMontreSesPrenomsEtCacheLesClasses) {
   classes({"CM1", "CM2"});
@@ -131,6 +150,22 @@ struct CasDate {
   std::string ligne;
 };
 
+void PrintTo(const CasDate& c, std::ostream* os) {
+  *os << c.date.day << "/" << c.date.month << "/" << c.date.year << " (jour " << c.date.weekday
+      << ") -> \"" << c.ligne << "\"";
+}
+
+// The date as a case name, weekday then day and month: "Dimanche25Decembre".
+std::string nom_de_date(const ui::Date& date) {
+  static const std::array<const char*, 7> jours{"Dimanche", "Lundi",    "Mardi", "Mercredi",
+                                                "Jeudi",    "Vendredi", "Samedi"};
+  static const std::array<const char*, 12> mois{"Janvier",   "Fevrier", "Mars",     "Avril",
+                                                "Mai",       "Juin",    "Juillet",  "Aout",
+                                                "Septembre", "Octobre", "Novembre", "Decembre"};
+  return std::string(jours.at(date.weekday - 1)) + std::to_string(date.day) +
+         mois.at(date.month - 1);
+}
+
 class LigneDuJour : public Demarrage, public ::testing::WithParamInterface<CasDate> {};
 
 TEST_P(LigneDuJour, EstEcriteEtCentree) {
@@ -147,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, LigneDuJour,
                                            CasDate{{5, 24, 12, 2026}, "Jeudi,  24  décembre."},
                                            CasDate{{2, 3, 1, 2022}, "Lundi,  3  janvier."},
                                            CasDate{{7, 15, 8, 2026}, "Samedi,  15  aôut."},
-                                           CasDate{{4, 1, 2, 2023}, "Mercredi,  1  février."}));
+                                           CasDate{{4, 1, 2, 2023}, "Mercredi,  1  février."}),
+                         [](const auto& info) { return nom_de_date(info.param.date); });
 
 class Titre : public Demarrage, public ::testing::WithParamInterface<std::string> {};
 
@@ -217,7 +253,8 @@ TEST_P(ToucheSansEffet, NeChangeNiLEtapeNiLEcran) {
   EXPECT_EQ(etat_visible(f), avant);
 }
 
-INSTANTIATE_TEST_SUITE_P(Etapes, ToucheSansEffet, ::testing::Values(0, 1, 3, 8));
+INSTANTIATE_TEST_SUITE_P(Etapes, ToucheSansEffet, ::testing::Values(0, 1, 3, 8),
+                         [](const auto& info) { return "Etape" + std::to_string(info.param); });
 
 TEST_F(Demarrage, ChangerDeJoueurNeRelitPasLaListeEtNeProposePasLesClasses) {
   classes({"CM1", "CM2"});

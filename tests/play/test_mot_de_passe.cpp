@@ -1,5 +1,8 @@
 // The pupil's password prompt.
 
+#include <cctype>
+#include <string>
+
 #include "banc_ecran.h"
 #include "ui/virtual_key.h"
 
@@ -28,6 +31,23 @@ struct CasInvite {
   bool invite;
 };
 
+void PrintTo(const CasInvite& c, std::ostream* os) {
+  *os << "enfant \"" << c.enfant << "\" -> " << (c.invite ? "mot de passe" : "sans mot de passe");
+}
+
+// The option's value as a case name: "non" gives "Non", "NON" "NonEnMajuscules", "" "Vide".
+std::string nom_de_valeur(const std::string& valeur) {
+  if (valeur.empty()) return "Vide";
+  std::string nom;
+  bool majuscules = valeur.size() > 1;
+  for (const char c : valeur) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!std::isupper(u)) majuscules = false;
+    nom += static_cast<char>(nom.empty() ? std::toupper(u) : std::tolower(u));
+  }
+  return majuscules ? nom + "EnMajuscules" : nom;
+}
+
 class InviteSelonLaClasse : public MotDePasse, public ::testing::WithParamInterface<CasInvite> {};
 
 TEST_P(InviteSelonLaClasse, SeulNonExactementSeDispenseDuMotDePasse) {
@@ -40,7 +60,11 @@ TEST_P(InviteSelonLaClasse, SeulNonExactementSeDispenseDuMotDePasse) {
 
 INSTANTIATE_TEST_SUITE_P(Options, InviteSelonLaClasse,
                          ::testing::Values(CasInvite{"non", false}, CasInvite{"oui", true},
-                                           CasInvite{"", true}, CasInvite{"NON", true}));
+                                           CasInvite{"", true}, CasInvite{"NON", true}),
+                         [](const auto& info) {
+                           return nom_de_valeur(info.param.enfant) +
+                                  (info.param.invite ? "AvecMotDePasse" : "SansMotDePasse");
+                         });
 
 TEST_F(MotDePasse, LesLettresTapeesToutDeSuiteOuvrentLeChoixDuJeu) {
   Fgenerale& f = prompt();

@@ -136,6 +136,10 @@ struct CasCellules {
   std::string c, d, u;
 };
 
+void PrintTo(const CasCellules& c, std::ostream* os) {
+  *os << "record " << c.record << " -> " << c.c << " | " << c.d << " | " << c.u;
+}
+
 class CellulesDuMaxi : public MultiMaxi, public ::testing::WithParamInterface<CasCellules> {};
 
 TEST_P(CellulesDuMaxi, MontrentLeRecordEnEntier) {
@@ -157,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     Records, CellulesDuMaxi,
     ::testing::Values(CasCellules{"0", "0", "0", "0"}, CasCellules{"7", "0", "0", "7"},
                       CasCellules{"42", "0", "4", "2"}, CasCellules{"123", "1", "2", "3"},
-                      CasCellules{"1234", "12", "3", "4"}, CasCellules{"98765", "987", "6", "5"}));
+                      CasCellules{"1234", "12", "3", "4"}, CasCellules{"98765", "987", "6", "5"}),
+    [](const auto& info) { return "Record" + info.param.record; });
 
 }  // namespace
 }  // namespace vimbalo::test

@@ -57,6 +57,10 @@ struct CasGestion {
   int gestion, porte;
 };
 
+void PrintTo(const CasGestion& c, std::ostream* os) {
+  *os << (c.maitre.empty() ? "sans mot de passe maître" : "avec mot de passe maître");
+}
+
 class Gestion : public Sorties, public ::testing::WithParamInterface<CasGestion> {};
 
 TEST_P(Gestion, PasseParLaPorteSeulementAvecUnMotDePasseMaitre) {
@@ -75,7 +79,10 @@ TEST_P(Gestion, PasseParLaPorteSeulementAvecUnMotDePasseMaitre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maitre, Gestion,
-                         ::testing::Values(CasGestion{"", 1, 0}, CasGestion{"SECRET", 0, 1}));
+                         ::testing::Values(CasGestion{"", 1, 0}, CasGestion{"SECRET", 0, 1}),
+                         [](const auto& info) {
+                           return info.param.maitre.empty() ? "SansMotDePasse" : "AvecMotDePasse";
+                         });
 
 TEST_F(Sorties, QuitterNEcritRien) {
   Fgenerale& f = charger();

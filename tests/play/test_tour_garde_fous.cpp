@@ -5,13 +5,41 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <cctype>
 #include <filesystem>
+#include <string>
 
 #include "banc_ecran.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {
 namespace {
+
+// An option's raw text as part of a case name: "" gives "Vide", "abc" "Abc", "-3" "Moins3",
+// " 5 " "Espace5Espace".
+std::string en_nom(const std::string& texte) {
+  if (texte.empty()) return "Vide";
+  std::string nom;
+  for (const char c : texte) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == ' ') {
+      nom += "Espace";
+    } else if (c == '-') {
+      nom += "Moins";
+    } else if (std::isalpha(u) &&
+               (nom.empty() || !std::isalpha(static_cast<unsigned char>(nom.back())))) {
+      nom += static_cast<char>(std::toupper(u));
+    } else if (std::isalnum(u)) {
+      nom += c;
+    } else {
+      nom += '_';
+    }
+  }
+  return nom;
+}
+
+// The text between quotes, spaces and all.
+std::string cite(const std::string& texte) { return '"' + texte + '"'; }
 
 class GardeFous : public BancEcran {
  protected:
@@ -62,6 +90,11 @@ struct CasRefus {
   bool refuse;
 };
 
+void PrintTo(const CasRefus& c, std::ostream* os) {
+  *os << "nbx " << cite(c.nbx) << ", " << c.tables.size() << " tables, "
+      << (c.jeu_100 ? "jeu du 100 %" : "Multi Maxi") << " -> " << (c.refuse ? "refusé" : "joué");
+}
+
 class NiveauInjouable : public GardeFous, public ::testing::WithParamInterface<CasRefus> {};
 
 TEST_P(NiveauInjouable, EntreeRefuseLeTourAvecUnMessage) {
@@ -105,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasRefus{"5", {}, true, true}, CasRefus{"5", {}, false, true},
                       CasRefus{"0", toutes, true, true}, CasRefus{"", toutes, true, true},
                       CasRefus{"abc", toutes, true, true}, CasRefus{"-3", toutes, true, true},
-                      CasRefus{"abc", toutes, false, false}, CasRefus{" 5 ", toutes, true, false}));
+                      CasRefus{"abc", toutes, false, false}, CasRefus{" 5 ", toutes, true, false}),
+    [](const auto& info) {
+      const CasRefus& c = info.param;
+      return "Nbx" + en_nom(c.nbx) + (c.tables.empty() ? "SansTable" : "") +
+             (c.jeu_100 ? "Jeu100" : "MultiMaxi");
+    });
 
 TEST_F(GardeFous, UnNiveauHorsDeUnAQuatreNePeutPasJouer) {
   classes({"CM1"});
@@ -125,6 +163,10 @@ struct CasTemps {
   bool valeur_visible;
   int periode;  // 0: no countdown
 };
+
+void PrintTo(const CasTemps& c, std::ostream* os) {
+  *os << "tps " << cite(c.tps) << " -> " << cite(c.libelle) << ", période " << c.periode;
+}
 
 class TempsDeReflexion : public GardeFous, public ::testing::WithParamInterface<CasTemps> {};
 
@@ -149,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Temps, TempsDeReflexion,
                                            CasTemps{"0", "Temps illimité !", false, 0},
                                            CasTemps{"0 ", "Temps illimité !", false, 0},
                                            CasTemps{"abc", "Temps illimité !", false, 0},
-                                           CasTemps{"", "Temps illimité !", false, 0}));
+                                           CasTemps{"", "Temps illimité !", false, 0}),
+                         [](const auto& info) { return "Tps" + en_nom(info.param.tps); });
 
 TEST_F(GardeFous, LaReponseSeTapeSurLePaveNumerique) {
   Fgenerale& f = en_jeu();
@@ -169,6 +212,42 @@ TEST_F(GardeFous, LaReponseSeTapeSurLePaveNumerique) {
   EXPECT_EQ(d_.nb_bonnes_reponses, 1);
 }
 
+// A virtual key code as a case name: "Chiffre5HautDuClavier", "LettreA", "FlecheGauche".
+std::string nom_de_touche(int touche) {
+  namespace vk = ui::vk;
+  if (touche >= vk::digit0 && touche <= vk::digit0 + 9) {
+    return "Chiffre" + std::to_string(touche - vk::digit0) + "HautDuClavier";
+  }
+  if (touche >= vk::numpad0 && touche <= vk::numpad0 + 9) {
+    return "Chiffre" + std::to_string(touche - vk::numpad0) + "PaveNumerique";
+  }
+  if (touche >= vk::letter_a && touche <= vk::letter_a + 25) {
+    return std::string("Lettre") + static_cast<char>('A' + touche - vk::letter_a);
+  }
+  switch (touche) {
+    case vk::multiply:
+      return "FoisPaveNumerique";
+    case vk::add:
+      return "PlusPaveNumerique";
+    case vk::left:
+      return "FlecheGauche";
+    case vk::up:
+      return "FlecheHaut";
+    case vk::right:
+      return "FlecheDroite";
+    case vk::down:
+      return "FlecheBas";
+    case vk::space:
+      return "Espace";
+    case vk::shift:
+      return "Majuscule";
+    case vk::escape:
+      return "Echap";
+    default:
+      return "Touche" + std::to_string(touche);
+  }
+}
+
 class ToucheInerteEnJeu : public GardeFous, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ToucheInerteEnJeu, NeTapeRien) {
@@ -185,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Touches, ToucheInerteEnJeu,
                          ::testing::Values(ui::vk::digit0 + 5, ui::vk::digit0, ui::vk::multiply,
                                            ui::vk::add, ui::vk::letter_a, ui::vk::letter_a + 25,
                                            ui::vk::left, ui::vk::up, ui::vk::right, ui::vk::down,
-                                           ui::vk::space, ui::vk::shift, ui::vk::escape));
+                                           ui::vk::space, ui::vk::shift, ui::vk::escape),
+                         [](const auto& info) { return nom_de_touche(info.param); });
 
 TEST_F(GardeFous, LesVraiesTouchesDuClavierArriventALEcran) {
   Fgenerale& f = en_jeu();

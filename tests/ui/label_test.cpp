@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
+#include <string>
 
 #include "ui/label.h"
 #include "ui/window.h"
@@ -17,6 +19,11 @@ struct ScaleCase {
   double scale;
   QRect expected;  // pixels
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "scale " << c.scale << " -> " << c.expected.x() << "," << c.expected.y() << " "
+      << c.expected.width() << "x" << c.expected.height();
+}
 
 class LabelGeometry : public testing::TestWithParam<ScaleCase> {};
 
@@ -40,7 +47,15 @@ TEST_P(LabelGeometry, TwipsBecomePixelsAtTheWindowScale) {
 INSTANTIATE_TEST_SUITE_P(Scales, LabelGeometry,
                          testing::Values(ScaleCase{1.0, QRect(100, 50, 200, 30)},
                                          ScaleCase{2.0, QRect(200, 100, 400, 60)},
-                                         ScaleCase{1.5, QRect(150, 75, 300, 45)}));
+                                         ScaleCase{1.5, QRect(150, 75, 300, 45)}),
+                         [](const auto& info) {
+                           const double scale = info.param.scale;
+                           const int whole = static_cast<int>(scale);
+                           const long tenths = std::lround((scale - whole) * 10);
+                           std::string name = "Scale" + std::to_string(whole);
+                           if (tenths != 0) name += "Point" + std::to_string(tenths);
+                           return name;
+                         });
 
 TEST(LabelFont, GrowsWithTheScale) {
   ui::Window w("F", 6000, 6000);
@@ -91,6 +106,25 @@ struct BreakCase {
   const char* shown;
 };
 
+// The text with its line breaks spelled out, so that the case prints on one line.
+std::string spelled_out(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    if (*p == '\n') {
+      out += "\\n";
+    } else if (*p == '\r') {
+      out += "\\r";
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << '"' << spelled_out(c.caption) << "\" shown as \"" << spelled_out(c.shown) << '"';
+}
+
 class LabelCaption : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(LabelCaption, BreaksLinesButKeepsTheText) {
@@ -105,13 +139,26 @@ INSTANTIATE_TEST_SUITE_P(Breaks, LabelCaption,
                          testing::Values(BreakCase{"Appuie\n\rsur Entrée", "Appuie\nsur Entrée"},
                                          BreakCase{"a\r\nb", "a\nb"}, BreakCase{"a\nb", "a\nb"},
                                          BreakCase{"a\n\r\n\rb", "a\n\nb"},
-                                         BreakCase{"<b>7</b> & 8", "<b>7</b> & 8"}));
+                                         BreakCase{"<b>7</b> & 8", "<b>7</b> & 8"}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* p = info.param.caption; *p; ++p) {
+                             if (*p == '\n') name += "Lf";
+                             if (*p == '\r') name += "Cr";
+                           }
+                           return name.empty() ? std::string("NoBreak") : name;
+                         });
 
 struct ClickCase {
   bool visible;
   bool enabled;
   int expected;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << (c.visible ? "visible" : "hidden") << ", " << (c.enabled ? "enabled" : "disabled")
+      << " -> " << c.expected << " clicks";
+}
 
 class LabelClick : public testing::TestWithParam<ClickCase> {};
 
@@ -132,7 +179,11 @@ TEST_P(LabelClick, OnlyWhileVisibleAndEnabled) {
 
 INSTANTIATE_TEST_SUITE_P(States, LabelClick,
                          testing::Values(ClickCase{true, true, 2}, ClickCase{true, false, 0},
-                                         ClickCase{false, true, 0}));
+                                         ClickCase{false, true, 0}),
+                         [](const auto& info) {
+                           return std::string(info.param.visible ? "Visible" : "Hidden") +
+                                  (info.param.enabled ? "Enabled" : "Disabled");
+                         });
 
 TEST(LabelClick, LeftButtonReleasedInsideOnly) {
   ui::Window w("F", 6000, 6000);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <string>
 
 #include "ui/application.h"
 #include "ui/label.h"
@@ -205,6 +206,10 @@ struct FitCase {
   int height_twips;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.width_twips << " x " << c.height_twips << " twips";
+}
+
 class FittingScale : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FittingScale, TheScaledWindowFitsTheScreen) {
@@ -224,7 +229,11 @@ TEST_P(FittingScale, TheScaledWindowFitsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, FittingScale,
                          testing::Values(FitCase{9000, 6000}, FitCase{4500, 6000},
-                                         FitCase{12000, 3000}));
+                                         FitCase{12000, 3000}),
+                         [](const auto& info) {
+                           return "Twips" + std::to_string(info.param.width_twips) + "x" +
+                                  std::to_string(info.param.height_twips);
+                         });
 
 TEST(FittingScale, NeverBelowOneHalf) {
   EXPECT_EQ(ui::Application::fitting_scale(1000000, 1000000), 0.5);
