@@ -163,6 +163,7 @@ void Label::refresh() {
   // A label of fixed size wraps its words; a self-sizing one grows instead.
   label->setWordWrap(!auto_size_);
   refresh_text();
+  Control::apply_scale();
 }
 
 void Label::refresh_text() {
@@ -170,11 +171,11 @@ void Label::refresh_text() {
   const double s = scale();
   const QString text = detail::display_text(caption_);
   label->setText(text);
-  if (auto_size_) {
-    const QSize size = text_size(label->font(), text);
-    store_geometry(
-        {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
-  }
+  // A label of fixed size keeps its place: only a self-sizing one moves its edges.
+  if (!auto_size_) return;
+  const QSize size = text_size(label->font(), text);
+  store_geometry(
+      {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
   Control::apply_scale();
 }
 
