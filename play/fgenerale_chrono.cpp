@@ -4,7 +4,6 @@
 
 #include "data/nombres.h"
 #include "play/fgenerale.h"
-#include "play/legendes.h"
 
 namespace vimbalo {
 
@@ -26,16 +25,16 @@ void Fgenerale::Mpied_Timer() {
 }
 
 void Fgenerale::gagne() {
-  couleur(Egagne, ui::green);
-  legende(Eperdu, "");
-  legende(Erepperdu, "");
+  Egagne.set_fore_color(ui::green);
+  Eperdu.set_caption("");
+  Erepperdu.set_caption("");
   Eegalperdu.hide();
 
-  legende(Egagne, texte_operation(facteur1, facteur2));
+  Egagne.set_caption(texte_operation(facteur1, facteur2));
   Erepgagne.show();
-  legende(Erepgagne, nombre_signe(produit));
+  Erepgagne.set_caption(nombre_signe(produit));
   Eegalgagne.show();
-  legende(Erep, "");
+  Erep.set_caption("");
 
   ++d_.nb_bonnes_reponses;
 
@@ -49,7 +48,7 @@ void Fgenerale::gagne() {
     effacer(groupe_barre_gagne);
     fill_rect(Fbarregagne.left(), Fbarregagne.top(), Fbarregagne.left() + longueur_gagne,
               Fbarregagne.top() + 240, ui::green, groupe_barre_gagne);
-    legende(Enbgagne, nombre_signe(d_.nb_bonnes_reponses) + " / " + nombre_signe(nbx));
+    Enbgagne.set_caption(nombre_signe(d_.nb_bonnes_reponses) + " / " + nombre_signe(nbx));
     if (nb_questions == nbx) {
       Mpied.set_enabled(false);
       d_.etape = 7;
@@ -62,16 +61,16 @@ void Fgenerale::gagne() {
 
 void Fgenerale::perdu() {
   if (d_.jeu_100) {
-    couleur(Eperdu, ui::red);
-    legende(Egagne, "");
-    legende(Erepgagne, "");
+    Eperdu.set_fore_color(ui::red);
+    Egagne.set_caption("");
+    Erepgagne.set_caption("");
     Eegalgagne.hide();
 
-    legende(Eperdu, texte_operation(facteur1, facteur2));
+    Eperdu.set_caption(texte_operation(facteur1, facteur2));
     Erepperdu.show();
-    legende(Erepperdu, nombre_signe(produit));
+    Erepperdu.set_caption(nombre_signe(produit));
     Eegalperdu.show();
-    legende(Erep, "");
+    Erep.set_caption("");
 
     Dperdu.show();
     Dgagne.hide();
@@ -85,7 +84,7 @@ void Fgenerale::perdu() {
               Fbarreperdu.top() + 240, ui::red, groupe_barre_perdu);
 
     ++d_.nb_mauvaises_reponses;
-    legende(Enbperdu, nombre_signe(d_.nb_mauvaises_reponses) + " / " + nombre_signe(nbx));
+    Enbperdu.set_caption(nombre_signe(d_.nb_mauvaises_reponses) + " / " + nombre_signe(nbx));
     if (nb_questions == nbx) {
       Mpied.set_enabled(false);
       d_.etape = 7;
@@ -97,27 +96,27 @@ void Fgenerale::perdu() {
 
   // "Le Multi Maxi": the first mistake ends the turn, shown in red where the right answers were.
   Mpied.set_enabled(false);
-  couleur(Eperdu, ui::red);
-  legende(Egagne, "");
-  legende(Erepgagne, "");
+  Eperdu.set_fore_color(ui::red);
+  Egagne.set_caption("");
+  Erepgagne.set_caption("");
   Eegalgagne.hide();
 
   Dperdu.set_position(Dgagne.left(), Dgagne.top());
   Dgagne.hide();
   Dperdu.show();
   Erepperdu.set_position(Erepgagne.left(), Erepgagne.top());
-  legende(Erepperdu, nombre_signe(produit));
+  Erepperdu.set_caption(nombre_signe(produit));
   Erepgagne.hide();
   Erepperdu.show();
   Eegalperdu.set_position(Eegalgagne.left(), Eegalgagne.top());
   Eegalgagne.hide();
   Eegalperdu.show();
   Eperdu.set_position(Egagne.left(), Egagne.top());
-  legende(Eperdu, texte_operation(facteur1, facteur2));
+  Eperdu.set_caption(texte_operation(facteur1, facteur2));
   Egagne.hide();
   Eperdu.show();
 
-  legende(Erep, "");
+  Erep.set_caption("");
   d_.etape = 7;
 }
 

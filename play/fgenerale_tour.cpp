@@ -5,7 +5,6 @@
 #include "data/nombres.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
-#include "play/legendes.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo {
@@ -48,7 +47,7 @@ void Fgenerale::etape5() {
     Fbarregagne.show();
   }
   if (d_.jeu_multimaxi) {
-    legende(Egagne, "");
+    Egagne.set_caption("");
     Egagne.show();
     Emaxi.show();
     Emaxi.bring_to_front();
@@ -76,8 +75,8 @@ void Fgenerale::etape6() {}
 void Fgenerale::remplir_cellules(ui::Label& c, ui::Label& d, ui::Label& u,
                                  const std::string& chiffres) {
   const std::size_t n = chiffres.size();
-  legende(u, n >= 1 ? chiffres.substr(n - 1) : "0");
-  legende(d, n >= 2 ? chiffres.substr(n - 2, 1) : "0");
+  u.set_caption(n >= 1 ? chiffres.substr(n - 1) : "0");
+  d.set_caption(n >= 2 ? chiffres.substr(n - 2, 1) : "0");
   const std::string centaines = n >= 3 ? chiffres.substr(0, n - 2) : "0";
   if (c.caption() == centaines) return;
   c.set_caption(centaines);
@@ -125,7 +124,7 @@ void Fgenerale::randomiz() {
   produit = facteur2 * facteur1;
 
   effacer(groupe_rideau);
-  legende(Eoperation, operation(facteur1, facteur2));
+  Eoperation.set_caption(operation(facteur1, facteur2));
   Eegalrep.show();
 
   Mpied.set_enabled(false);
@@ -140,9 +139,9 @@ void Fgenerale::randomiz() {
 
 void Fgenerale::saisie_reponse(int key_code) {
   if (key_code == ui::vk::back) {
-    legende(Erep, "");
+    Erep.set_caption("");
   } else if (key_code >= ui::vk::numpad0 && key_code <= ui::vk::numpad0 + 9) {
-    legende(Erep, Erep.caption() + static_cast<char>('0' + key_code - ui::vk::numpad0));
+    Erep.set_caption(Erep.caption() + static_cast<char>('0' + key_code - ui::vk::numpad0));
   } else if (key_code == ui::vk::enter) {
     if (Erep.caption() == std::to_string(produit))
       gagne();

@@ -73,6 +73,7 @@ void Label::set_caption(std::string caption) {
 }
 
 void Label::set_fore_color(Color c) {
+  if (c == fore_) return;
   fore_ = c;
   refresh();
 }
