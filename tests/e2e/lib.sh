@@ -73,3 +73,13 @@ roster_field() {
   local file=$1 pupil=$2 field=$3
   sed -n "$((pupil + 1))p" "$file" | tr -d '\r' | cut -d, -f"$field"
 }
+
+# Waits up to 15 seconds for a roster field to read as expected (a turn ends on its own clock).
+wait_field() {
+  local file=$1 pupil=$2 field=$3 want=$4
+  for _ in $(seq 1 150); do
+    [ "$(roster_field "$file" "$pupil" "$field")" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "champ $field de l'élève $pupil: « $want » attendu, ligne: $(sed -n "$((pupil + 1))p" "$file")"
+}

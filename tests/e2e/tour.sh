@@ -13,23 +13,24 @@ click Eclasses_1
 click Eprenoms_1
 click E100click
 screenshot tour-pret
+roster="$DATA/classe.001"
 key Return
 sleep 1.5
 screenshot tour-en-cours
-sleep 3
+wait_field "$roster" 1 4 " 1"
+sleep 0.3
 screenshot tour-resultats
 
-roster="$DATA/classe.001"
-[ "$(roster_field "$roster" 1 4)" = " 1" ] || fail "1 tour attendu: $(sed -n 2p "$roster")"
 [ "$(roster_field "$roster" 1 6)" = " 0" ] || fail "0 % attendu: $(sed -n 2p "$roster")"
+# Three multiplications of one second each, all timed out.
+[ "$(roster_field "$roster" 1 7)" = " 3" ] || fail "3 secondes attendues: $(sed -n 2p "$roster")"
 [ "$(roster_field "$roster" 2 4)" = " 0" ] || fail "le 2e élève n'a pas joué: $(sed -n 3p "$roster")"
 [ -f "$DATA/record1.001" ] || fail "record1.001 manquant"
 [ "$(sed -n 2p "$DATA/record1.001" | tr -d '\r')" = ",0" ] || fail "podium vide attendu"
 [ ! -e "$DATA/record2.001" ] || fail "record2.001 ne devait pas être créé"
 
 key Return
-sleep 4.5
-[ "$(roster_field "$roster" 1 4)" = " 2" ] || fail "2 tours attendus: $(sed -n 2p "$roster")"
+wait_field "$roster" 1 4 " 2"
 screenshot tour-second
 click Equitter
 expect_gone
