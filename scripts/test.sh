@@ -15,6 +15,6 @@ status=0
 echo "== Tests (build) =="
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== Tests sous AddressSanitizer + UndefinedBehaviorSanitizer (build-asan) =="
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
 exit $status

@@ -12,7 +12,8 @@ if [ "$(id -u)" -eq 0 ]; then
   trap 'rm -rf "$dir"' EXIT
   cp "$program" "$dir/"
   chmod 755 "$dir" "$dir/$(basename "$program")"
-  run=(setpriv --reuid=65534 --regid=65534 --clear-groups "$dir/$(basename "$program")")
+  # The leak checker's suppressions may stand out of that user's reach too; they are not needed here.
+  run=(env -u LSAN_OPTIONS setpriv --reuid=65534 --regid=65534 --clear-groups "$dir/$(basename "$program")")
 fi
 out=$(cd / && "${run[@]}" --gtest_filter="$filter" 2>&1) || {
   echo "$out"
