@@ -49,8 +49,7 @@ void Programme::ouvrir_resultats_eleve() { pas_encore_disponible("L'écran des r
 
 void Programme::pas_encore_disponible(const char* ecran) {
   services_.services().messages.show(
-      {std::string(ecran) + " n'est pas encore disponible dans cette version "
-                            "de Vimbalo.",
+      {std::string(ecran) + " n'est pas encore disponible dans cette version de Vimbalo.",
        "Vimbalo 1.3", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
 }
 

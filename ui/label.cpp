@@ -164,7 +164,8 @@ void Label::refresh() {
   // A label of fixed size wraps its words; a self-sizing one grows instead.
   label->setWordWrap(!auto_size_);
   refresh_text();
-  Control::apply_scale();
+  // A self-sizing label has just been placed by refresh_text.
+  if (!auto_size_) Control::apply_scale();
 }
 
 void Label::refresh_text() {
