@@ -64,6 +64,10 @@ struct Donnees {
   int ignorer_evenement = 0;  // -1: drop the next key release / class-list selection
   bool classe_choisie = false;
   bool nouvelle_classe = false;
+  // Classes whose master password was typed during this visit to the teacher's screens (at the
+  // gate, or when the class was picked on the administration screen). Cleared when the
+  // administration screen hands back to the play screen.
+  std::array<bool, 11> classe_deverrouillee{};
 };
 
 }  // namespace vimbalo
