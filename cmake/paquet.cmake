@@ -11,11 +11,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VIMBALO_PAQUET_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calcul mental : les tables de multiplication en classe")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vimbalo fait réviser les tables de multiplication aux élèves d'une classe de l'école\n"
-    "primaire, à tour de rôle sur l'ordinateur de la classe, avec deux jeux : « Le 100 % »\n"
-    "et « Le Multi Maxi ». L'enseignant règle par niveau le nombre de multiplications, le\n"
-    "temps de réflexion et les tables demandées ; les podiums et les résultats de chaque\n"
-    "élève sont gardés dans des fichiers texte.")
+    "Vimbalo fait réviser les tables de multiplication aux élèves d'une classe de
+l'école primaire, à tour de rôle sur l'ordinateur de la classe, avec deux jeux :
+« Le 100 % » et « Le Multi Maxi ». L'enseignant règle par niveau le nombre de
+multiplications, le temps de réflexion et les tables demandées ; les podiums et
+les résultats de chaque élève sont gardés dans des fichiers texte.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
