@@ -4,6 +4,7 @@
 
 #include "play/fgenerale.h"
 #include "ui/application.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -50,7 +51,7 @@ void Programme::ouvrir_resultats_eleve() { pas_encore_disponible("L'écran des r
 void Programme::pas_encore_disponible(const char* ecran) {
   services_.services().messages.show(
       {std::string(ecran) + " n'est pas encore disponible dans cette version de Vimbalo.",
-       "Vimbalo 1.3", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+       titre_fenetre, ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
 }
 
 void Programme::fermer_jeu() {

@@ -11,7 +11,7 @@ inline constexpr int max_eleves_classe = 30;   // pupils the screens allow and s
 inline constexpr int nb_niveaux = 4;
 
 // The module-wide data every window shares. Slots are 1-based as in the files; slot 0 is unused.
-// Counters are plain ints: wider than the original 16 bits, so they never wrap around.
+// Counters are plain ints, far wider than any count a class reaches: they never wrap around.
 struct Donnees {
   // Class list ("classes").
   std::array<std::string, 11> nom_classe{};

@@ -3,6 +3,7 @@
 #include "play/dessins.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -118,7 +119,7 @@ Fgenerale::Fgenerale(Donnees& d, ui::Services& s, NavigationJeu& nav)
 Fgenerale::~Fgenerale() = default;
 
 void Fgenerale::creation_controles() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   set_back_color(ui::black);
   // The curtain is drawn in the window's text colour: black on black, it hides the
   // multiplication as it falls.

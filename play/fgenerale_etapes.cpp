@@ -6,6 +6,7 @@
 
 #include "play/fgenerale.h"
 #include "ui/virtual_key.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -47,7 +48,7 @@ void Fgenerale::enchainement_etapes() {
 }
 
 void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   if (relache_apres_message_) {
     relache_apres_message_ = false;
     return;

@@ -1,14 +1,14 @@
 // The ways out of the play screen, and the spy's credits.
 
 #include "play/fgenerale.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
 void Fgenerale::Eespion_Click() {
-  message(
-      {"Vimbalo\n\nCalcul mental, version 1.3 : les tables de multiplication pour les élèves "
-       "de l'école primaire.",
-       "Espion !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  message({std::string("Vimbalo\n\nCalcul mental, version ") + version +
+               " : les tables de multiplication pour les élèves de l'école primaire.",
+           "Espion !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
 }
 
 // A turn that has ended is written before anything leaves the screen, even during the short

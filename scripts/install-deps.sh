@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
+  dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

@@ -1,0 +1,128 @@
+#include "app/dossier_donnees.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace vimbalo {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<std::string> variable(const char* nom) {
+  const char* valeur = std::getenv(nom);
+  if (!valeur || !*valeur) return std::nullopt;
+  return std::string(valeur);
+}
+
+// The usual causes in French; the system's own words for the others.
+std::string cause(int numero) {
+  switch (numero) {
+    case EACCES:
+    case EPERM:
+      return "accès refusé";
+    case EROFS:
+      return "disque en lecture seule";
+    case ENOSPC:
+    case EDQUOT:
+      return "plus de place sur le disque";
+    case ENOTDIR:
+      return "un élément du chemin est un fichier, pas un dossier";
+    case ENOENT:
+      return "un élément du chemin n'existe pas";
+    case ENAMETOOLONG:
+      return "nom trop long";
+    default:
+      return std::strerror(numero);
+  }
+}
+
+std::string refus(const std::string& probleme, const fs::path& dossier, int numero) {
+  std::string texte = "Le dossier des données de Vimbalo " + probleme + " :\n" + dossier.string();
+  if (numero != 0) texte += "\nCause : " + cause(numero) + ".";
+  texte +=
+      "\nDonnez un autre dossier sur la ligne de commande (vimbalo DOSSIER) ou dans la variable "
+      "VIMBALO_DOSSIER.";
+  return texte;
+}
+
+// Writes `octets` to a file, replacing it; the errno of the failure, or 0.
+int ecrire_nouveau_fichier(const fs::path& chemin, const std::string& octets) {
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  int numero = 0;
+  if (::write(fd, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size())) {
+    numero = errno != 0 ? errno : ENOSPC;
+  }
+  if (::close(fd) != 0 && numero == 0) numero = errno;
+  return numero;
+}
+
+}  // namespace
+
+Environnement environnement_du_processus() {
+  Environnement e{variable("VIMBALO_DOSSIER"), variable("XDG_DATA_HOME"), variable("HOME")};
+  if (!e.home) {
+    if (const passwd* compte = ::getpwuid(::getuid());
+        compte && compte->pw_dir && *compte->pw_dir) {
+      e.home = compte->pw_dir;
+    }
+  }
+  return e;
+}
+
+ChoixDossier choisir_dossier_donnees(const std::optional<std::string>& argument,
+                                     const Environnement& environnement) {
+  fs::path dossier;
+  if (argument && !argument->empty()) {
+    dossier = *argument;
+  } else if (environnement.vimbalo_dossier && !environnement.vimbalo_dossier->empty()) {
+    dossier = *environnement.vimbalo_dossier;
+  } else if (environnement.xdg_data_home && fs::path(*environnement.xdg_data_home).is_absolute()) {
+    dossier = fs::path(*environnement.xdg_data_home) / "vimbalo";
+  } else if (environnement.home && !environnement.home->empty()) {
+    dossier = fs::path(*environnement.home) / ".local" / "share" / "vimbalo";
+  } else {
+    return {{},
+            "Vimbalo ne trouve pas de dossier personnel (la variable HOME n'est pas définie).\n"
+            "Donnez le dossier des données sur la ligne de commande (vimbalo DOSSIER) ou dans la "
+            "variable VIMBALO_DOSSIER."};
+  }
+  std::error_code ec;
+  fs::path absolu = fs::absolute(dossier, ec);
+  if (ec) return {dossier, refus("ne peut pas être trouvé", dossier, ec.value())};
+  return {absolu.lexically_normal(), {}};
+}
+
+OuvertureDossier ouvrir_dossier_donnees(const fs::path& dossier) {
+  OuvertureDossier resultat;
+  std::error_code ec;
+  const fs::file_status etat = fs::status(dossier, ec);
+  if (!fs::exists(etat)) {
+    fs::create_directories(dossier, ec);
+    if (ec) return {false, refus("ne peut pas être créé", dossier, ec.value())};
+    // The one-byte class list of a fresh installation: the first start creates the first class.
+    if (const int numero = ecrire_nouveau_fichier(dossier / "classes", "\n")) {
+      return {false, refus("n'est pas accessible en écriture", dossier, numero)};
+    }
+    resultat.cree = true;
+  } else if (!fs::is_directory(etat)) {
+    return {false, refus("n'est pas un dossier", dossier, 0)};
+  } else {
+    // Every save writes a temporary file beside the one it replaces: try one now, rather than
+    // let the teacher find out after the first class is typed in.
+    const fs::path essai = dossier / (".vimbalo-essai-" + std::to_string(::getpid()));
+    const int numero = ecrire_nouveau_fichier(essai, "?");
+    fs::remove(essai, ec);
+    if (numero != 0) return {false, refus("n'est pas accessible en écriture", dossier, numero)};
+  }
+  fs::current_path(dossier, ec);
+  if (ec) return {false, refus("ne peut pas être ouvert", dossier, ec.value())};
+  return resultat;
+}
+
+}  // namespace vimbalo
