@@ -48,7 +48,7 @@ class LineReader {
 };
 
 // Lines of a file of the data folder (the current directory), decoded to UTF-8. Accepts CR LF,
-// LF and a last line without end (and a lone CR, as old editors wrote). nullopt when the file
+// LF and a last line without end (and a lone CR, as some editors write). nullopt when the file
 // does not exist or cannot be read.
 std::optional<std::vector<std::string>> read_lines(const std::string& name);
 

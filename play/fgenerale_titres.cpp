@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<const char*, 8> jours = {"",         "Dimanche", "Lundi",    "Mardi",
                                               "Mercredi", "Jeudi",    "Vendredi", "Samedi"};
-// Each month keeps its leading blank, and August its old spelling.
+// Each month keeps its leading blank; August is written " aôut", accent on the o.
 constexpr std::array<const char*, 13> mois = {
     "",         " janvier", " février",   " mars",    " avril",    " mai",     " juin",
     " juillet", " aôut",    " septembre", " octobre", " novembre", " décembre"};

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target vimbalo vimbalo-ecole-exemple
+cmake --preset dev
+cmake --build --preset dev -j "$(nproc)" --target vimbalo vimbalo-ecole-exemple
 
 bin="$PWD/build/app"
 dossier="${1:-$HOME/vimbalo-ecole-exemple}"

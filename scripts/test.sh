@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Builds Vimbalo twice (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer) and runs
-# every test of both builds, the end-to-end tests under Xvfb included.
+# Checks the formatting, builds Vimbalo twice (preset dev, then preset asan: AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test of both builds, the end-to-end tests under Xvfb
+# included. Returns non-zero when anything fails. JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIMBALO_SANITIZE=ON -DVIMBALO_BENCH=OFF
-cmake --build build-asan -j "$jobs"
-
+jobs=${JOBS:-$(nproc)}
 status=0
+echo "== Mise en forme =="
+scripts/check-format.sh || status=1
+
+cmake --preset dev
+cmake --build --preset dev -j "$jobs"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+
 echo "== Tests (build) =="
-ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+ctest --preset dev -j "$jobs" || status=1
 echo "== Tests sous AddressSanitizer + UndefinedBehaviorSanitizer (build-asan) =="
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+ctest --preset asan -j "$jobs" || status=1
 exit $status

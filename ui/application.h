@@ -13,7 +13,7 @@ class Application {
  public:
   Application(int& argc, char** argv);
   ~Application();
-  int run();   // the event loop, until quit()
+  int run();  // the event loop, until quit()
   void quit();
 
   // Scale at which a window of this design size fits the primary screen's available area.

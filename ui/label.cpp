@@ -22,7 +22,7 @@ class LabelWidget : public QLabel {
     }
     QLabel::mousePressEvent(e);
   }
-  // A click is a left button released over the label, as on the old desktop.
+  // A click is a left button released over the label: sliding off before releasing cancels it.
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (owner_.clickable() && e->button() == Qt::LeftButton &&
         rect().contains(e->position().toPoint())) {
@@ -53,7 +53,7 @@ Qt::Alignment to_qt(Alignment a, bool vertical_center) {
 QSize text_size(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
   QSize size = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text).size();
-  // An empty caption still takes one line, as the old labels did.
+  // An empty caption still takes one line: a self-sizing label never shrinks to nothing.
   size.setHeight(std::max(size.height(), metrics.height()));
   return size;
 }

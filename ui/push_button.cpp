@@ -28,7 +28,7 @@ void clear_defaults(const std::vector<Control*>& controls, const PushButton* kee
 PushButton::PushButton(Container& container, std::string name)
     : Control(container, std::move(name), new QPushButton) {
   QPushButton& button = as_button(widget());
-  // Enter on a focused button presses it, as on the old desktop.
+  // Enter on a focused button presses it: the keyboard alone can answer a window.
   button.setAutoDefault(true);
   QObject::connect(&button, &QPushButton::clicked, [this] {
     if (!click_) return;

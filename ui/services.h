@@ -16,8 +16,7 @@ struct Date {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual double time_of_day() = 0;  // seconds since midnight, with fractions
-  virtual double monotonic() = 0;    // seconds from an arbitrary origin; never goes back
+  virtual double monotonic() = 0;  // seconds from an arbitrary origin; never goes back
   virtual Date today() = 0;
 };
 

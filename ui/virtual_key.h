@@ -29,7 +29,7 @@ inline constexpr int divide = 111;
 inline constexpr int f1 = 112;
 }  // namespace vk
 
-// The Windows virtual key code of a Qt key event; 0 when it has none. Keypad keys are known by
+// The virtual key code (vk above) of a Qt key event; 0 when it has none. Keypad keys are known by
 // the keypad modifier (with Num Lock off they still give their digit), letters give their
 // capital whatever Shift, the top-row keys give their digit on any layout.
 int virtual_key(const QKeyEvent& event);

@@ -41,7 +41,7 @@ void Window::set_scale(double scale) {
 }
 
 void Window::apply_scale() {
-  // Without its title bar the window is one pixel wider, as the old frame was redrawn.
+  // Without its title bar the window is one pixel wider, a resize that redraws its edge.
   const int extra = title_bar_ ? 0 : 1;
   widget_->setFixedSize(detail::to_px(width_, scale_) + extra, detail::to_px(height_, scale_));
   widget_->resize_surface();

@@ -47,7 +47,7 @@ class Window : public Container {
   double scale() const { return scale_; }
   void set_scale(double scale);
 
-  // Shows the window without a title bar; it is widened by one pixel, as the old frame was.
+  // Shows the window without a title bar, one pixel wider: the resize redraws its edge.
   void remove_title_bar();
   bool has_title_bar() const { return title_bar_; }
 
@@ -68,7 +68,7 @@ class Window : public Container {
   bool unloaded() const { return unloaded_; }
   void on_unload(std::function<void()> handler);
 
-  // Key handlers get Windows virtual key codes and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
+  // Key handlers get the virtual key codes of ui::vk and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
   // Releases of auto-repeated keys are dropped: one release per real key release.
   void on_key_up(std::function<void(int key, int shift)> handler);
   void on_key_down(std::function<void(int key, int shift)> handler);

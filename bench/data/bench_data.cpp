@@ -3,12 +3,10 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "data/options.h"
 #include "data/records.h"
 #include "data/scores.h"
+#include "tests/support/dossier_temporaire.h"
 
 namespace {
 
@@ -184,11 +183,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   // The data folder is the current directory: a fresh one, on the disk of the temporary folder.
-  namespace fs = std::filesystem;
-  const fs::path ancien = fs::current_path();
-  std::string modele = (fs::temp_directory_path() / "vimbalo-bench-XXXXXX").string();
-  if (::mkdtemp(modele.data()) == nullptr) return 1;
-  fs::current_path(modele);
+  const vimbalo::test::DossierCourantTemporaire dossier;
   // The school as it stands after a first turn, so that the floors move the same bytes as the
   // operations they stand beside, whichever runs first.
   Donnees d = classe_de_trente();
@@ -203,8 +198,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&rapport);
   rapport.rapports();
   benchmark::Shutdown();
-
-  fs::current_path(ancien);
-  fs::remove_all(modele);
   return 0;
 }

@@ -1,7 +1,7 @@
 // How fast the play screen answers the keypad, against the floor of a plain label repainted, and
 // how close to the thinking time the countdown ends.
 //
-// Run on the offscreen platform (set by main when nothing else is): vimbalo_play_bench
+// Run on the offscreen platform (set by main when nothing else is): bench_play
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,7 +18,9 @@
 
 #include "data/donnees.h"
 #include "play/fgenerale.h"
-#include "play/navigation_jeu.h"
+#include "tests/support/dossier_temporaire.h"
+#include "tests/support/fichiers_bruts.h"
+#include "tests/support/navigation_espion.h"
 #include "ui/application.h"
 #include "ui/testing/fake_services.h"
 #include "ui/virtual_key.h"
@@ -29,39 +29,14 @@ namespace {
 
 using horloge = std::chrono::steady_clock;
 
-struct NavigationMuette : vimbalo::NavigationJeu {
-  void quitter() override {}
-  void premier_lancement() override {}
-  void ouvrir_gestion() override {}
-  void ouvrir_porte_gestion() override {}
-  void ouvrir_resultats_eleve() override {}
-};
-
-void ecrire(const std::string& nom, const std::vector<std::string>& lignes) {
-  std::ofstream out(nom, std::ios::binary);
-  for (const auto& l : lignes) out << l << "\r\n";
-}
-
 // A class of one pupil at level 1; nbx and tps as given, every table asked.
 void dossier_de_donnees(const std::string& nbx, const std::string& tps) {
-  ecrire("classes", {"CM1"});
-  ecrire("classe.001", {"zz", "Paul,,1,0,0,0,0,0,0"});
-  std::vector<std::string> o{"Mot de passe maitre :",           "",
-                             "Mot de passe enfant (oui/non) :", "non",
-                             "chronometre_ouinon (oui/non) :",  "oui"};
-  for (int n = 1; n <= 4; ++n) {
-    o.push_back("'Nombre de multiplication par tour pour niveau " + std::to_string(n));
-    o.push_back(nbx);
-    o.push_back("'Temps de reflexion pour chaque multiplication " + std::to_string(n));
-    o.push_back(tps);
-  }
-  o.push_back("Quelles tables par niveau ?");
-  o.push_back("(1,2,3,4,5,6,7,8,9 1=oui, 0=non)");
-  for (int n = 1; n <= 4; ++n) {
-    o.push_back("niveau " + std::to_string(n));
-    o.push_back(" 1, 1, 1, 1, 1, 1, 1, 1, 1");
-  }
-  ecrire("options.001", o);
+  vimbalo::test::ecrire_lignes("classes", {"CM1"});
+  vimbalo::test::ecrire_lignes("classe.001", {"zz", "Paul,,1,0,0,0,0,0,0"});
+  vimbalo::test::Options o;
+  o.nbx = {"", nbx, nbx, nbx, nbx};
+  o.tps = {"", tps, tps, tps, tps};
+  vimbalo::test::ecrire_options(1, o);
 }
 
 // The play screen shown, a turn running.
@@ -86,7 +61,7 @@ struct Ecran {
   }
   ui::testing::FakeServices fs;
   vimbalo::Donnees d;
-  NavigationMuette nav;
+  vimbalo::test::NavigationEspion nav;
   std::unique_ptr<vimbalo::Fgenerale> f;
   std::mt19937 gen{42};
   std::uniform_real_distribution<double> alea{0.0, 1.0};
@@ -195,12 +170,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::install_font_substitutions();
 
-  const auto dossier = std::filesystem::temp_directory_path() /
-                       ("vimbalo-bench-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dossier);
-  const auto ancien = std::filesystem::current_path();
-  std::filesystem::current_path(dossier);
-
+  const vimbalo::test::DossierCourantTemporaire dossier;
   {
     // "Le Multi Maxi" without a time limit: the turn lasts as long as the answers are right.
     Ecran multi("5", "0", false);
@@ -224,8 +194,5 @@ int main(int argc, char** argv) {
       es * 1e6, pf * 1e6, pf > 0 ? es / pf : 0.0);
 
   compte_a_rebours(20);
-
-  std::filesystem::current_path(ancien);
-  std::filesystem::remove_all(dossier);
   return 0;
 }

@@ -11,8 +11,8 @@
 #include "data/options.h"
 #include "data/records.h"
 #include "data/scores.h"
-#include "tests/data/dossier_temporaire.h"
 #include "tests/data/eleves.h"
+#include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/dossier_temporaire.h"
 #include "tests/data/eleves.h"
+#include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/dossier_temporaire.h"
+#include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "data/noms.h"
 #include "data/records.h"
-#include "tests/data/dossier_temporaire.h"
 #include "tests/data/eleves.h"
+#include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo {
 namespace {

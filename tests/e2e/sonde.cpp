@@ -10,20 +10,11 @@
 
 #include "data/donnees.h"
 #include "play/fgenerale.h"
-#include "play/navigation_jeu.h"
+#include "tests/support/navigation_espion.h"
 #include "ui/application.h"
 #include "ui/testing/fake_services.h"
 
 namespace {
-
-class NavigationMuette : public vimbalo::NavigationJeu {
- public:
-  void quitter() override {}
-  void premier_lancement() override {}
-  void ouvrir_gestion() override {}
-  void ouvrir_porte_gestion() override {}
-  void ouvrir_resultats_eleve() override {}
-};
 
 void cliquer(QWidget* cible) {
   const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
@@ -43,7 +34,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::install_font_substitutions();
   ui::testing::FakeServices services;
-  NavigationMuette navigation;
+  vimbalo::test::NavigationEspion navigation;
   vimbalo::Donnees donnees;
   vimbalo::Fgenerale jeu(donnees, services.services, navigation);
   jeu.Form_Load();

@@ -1,7 +1,5 @@
 #include "banc_ecran.h"
 
-#include <fstream>
-#include <random>
 #include <sstream>
 
 #include "data/nombres.h"
@@ -23,34 +21,16 @@ std::vector<std::string> etat_visible(ui::Window& fenetre) {
   return etat;
 }
 
-BancEcran::BancEcran() {
-  ancien_dossier_ = std::filesystem::current_path();
-  std::random_device alea;
-  dossier_ = std::filesystem::temp_directory_path() /
-             ("vimbalo-play-" + std::to_string(alea()) + std::to_string(alea()));
-  std::filesystem::create_directories(dossier_);
-  std::filesystem::current_path(dossier_);
-}
+BancEcran::BancEcran() = default;
 
-BancEcran::~BancEcran() {
-  f_.reset();
-  std::filesystem::current_path(ancien_dossier_);
-  std::error_code ignore;
-  std::filesystem::permissions(dossier_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignore);
-  std::filesystem::remove_all(dossier_, ignore);
-}
+BancEcran::~BancEcran() = default;
 
 void BancEcran::ecrire(const std::string& nom, const std::vector<std::string>& lignes) {
-  std::ofstream out(dossier_ / nom, std::ios::binary);
-  for (const auto& l : lignes) out << l << "\r\n";
+  ecrire_lignes(dossier_ / nom, lignes);
 }
 
 std::string BancEcran::octets(const std::string& nom) const {
-  std::ifstream in(dossier_ / nom, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return lire_octets(dossier_ / nom).value_or("");
 }
 
 void BancEcran::classes(const std::vector<std::string>& noms) { ecrire("classes", noms); }
@@ -62,28 +42,7 @@ void BancEcran::roster(int classe, const std::vector<std::string>& lignes_eleves
 }
 
 void BancEcran::options(int classe, const Options& o) {
-  std::vector<std::string> l{"Mot de passe maitre :",           o.maitre,
-                             "Mot de passe enfant (oui/non) :", o.enfant,
-                             "chronometre_ouinon (oui/non) :",  o.chrono};
-  for (int n = 1; n <= 4; ++n) {
-    l.push_back("'Nombre de multiplication par tour pour niveau " + std::to_string(n));
-    l.push_back(o.nbx[static_cast<std::size_t>(n)]);
-    l.push_back("'Temps de reflexion pour chaque multiplication " + std::to_string(n));
-    l.push_back(o.tps[static_cast<std::size_t>(n)]);
-  }
-  l.push_back("Quelles tables par niveau ?");
-  l.push_back("(1,2,3,4,5,6,7,8,9 1=oui, 0=non)");
-  for (int n = 1; n <= 4; ++n) {
-    l.push_back("niveau " + std::to_string(n));
-    std::string drapeaux;
-    for (int k = 1; k <= 9; ++k) {
-      bool demandee = false;
-      for (int t : o.tables[static_cast<std::size_t>(n)]) demandee = demandee || t == k;
-      drapeaux += std::string(k > 1 ? "," : "") + (demandee ? " 1" : " 0");
-    }
-    l.push_back(drapeaux);
-  }
-  ecrire("options" + suffixe_classe(classe), l);
+  ecrire_lignes(dossier_ / ("options" + suffixe_classe(classe)), lignes_options(o));
 }
 
 Fgenerale& BancEcran::ouvrir() {

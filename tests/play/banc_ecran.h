@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,35 +9,12 @@
 
 #include "data/donnees.h"
 #include "play/fgenerale.h"
-#include "play/navigation_jeu.h"
+#include "tests/support/dossier_temporaire.h"
+#include "tests/support/fichiers_bruts.h"
+#include "tests/support/navigation_espion.h"
 #include "ui/testing/fake_services.h"
 
 namespace vimbalo::test {
-
-// Records what the play screen asked of the program around it.
-struct NavigationEspion : NavigationJeu {
-  void quitter() override { ++quitte; }
-  void premier_lancement() override { ++premier; }
-  void ouvrir_gestion() override { ++gestion; }
-  void ouvrir_porte_gestion() override { ++porte; }
-  void ouvrir_resultats_eleve() override { ++resultats; }
-  int quitte = 0, premier = 0, gestion = 0, porte = 0, resultats = 0;
-};
-
-// One class's options, as the options file holds them.
-struct Options {
-  std::string maitre;
-  std::string enfant = "non";
-  std::string chrono = "oui";
-  std::array<std::string, 5> nbx{"", "5", "5", "5", "5"};
-  std::array<std::string, 5> tps{"", "2", "2", "2", "2"};
-  // tables[N] lists the tables asked at level N.
-  std::array<std::vector<int>, 5> tables{std::vector<int>{},
-                                         {1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                         {1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                         {1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                         {1, 2, 3, 4, 5, 6, 7, 8, 9}};
-};
 
 // What a screen shows: every control's visibility, place, enabled state and caption.
 std::vector<std::string> etat_visible(ui::Window& fenetre);
@@ -69,8 +45,9 @@ class BancEcran : public ::testing::Test {
   // From the name list to the ready screen of a game.
   void jusqu_au_pret(int eleve, bool jeu_100);
 
-  std::filesystem::path dossier_;
-  std::filesystem::path ancien_dossier_;
+  // First in, last out: the screen goes before its data folder.
+  DossierCourantTemporaire dossier_courant_;
+  const std::filesystem::path& dossier_ = dossier_courant_.chemin();
   ui::testing::FakeServices fs_;
   Donnees d_;
   NavigationEspion nav_;

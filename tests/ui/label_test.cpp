@@ -227,7 +227,7 @@ TEST(LabelLook, DisabledLabelIsGreyed) {
 }
 
 // The fonts the windows name are drawn with the metric-compatible free font.
-TEST(LabelFont, OldFamiliesUseTheFreeFont) {
+TEST(LabelFont, ArialAndMsSansSerifDrawWithLiberationSans) {
   ui::Window w("F", 6000, 6000);
   ui::Label arial(w, "Earial");
   arial.set_font({"Arial", 12});

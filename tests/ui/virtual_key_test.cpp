@@ -84,7 +84,7 @@ void PrintTo(const ShiftCase& c, std::ostream* os) { *os << "mask " << c.expecte
 
 class ShiftState : public testing::TestWithParam<ShiftCase> {};
 
-TEST_P(ShiftState, GivesTheOldMask) {
+TEST_P(ShiftState, GivesOneForShiftTwoForCtrlFourForAlt) {
   const QKeyEvent event(QEvent::KeyRelease, Qt::Key_B, GetParam().modifiers);
   EXPECT_EQ(ui::shift_state(event), GetParam().expected);
 }

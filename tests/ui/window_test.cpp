@@ -49,7 +49,7 @@ class WindowKeys : public testing::Test {
   std::vector<Key> ups, downs, box_ups;
 };
 
-// Like the old KeyPreview: the window hears the keys of the focused box, the box still types.
+// The window's key handlers hear each key typed in the focused box, once; the box still types.
 TEST_F(WindowKeys, FocusedBoxKeysReachTheWindowOnceAndTheBoxStillTypes) {
   QWidget* box = window.widget()->findChild<QLineEdit*>("Tmotdepasse");
   send(box, QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, "7");

@@ -1,16 +1,10 @@
 #include "ui/testing/fake_services.h"
 
 #include <QImage>
-#include <cmath>
 
 #include "ui/window.h"
 
 namespace ui::testing {
-
-void FakeClock::advance(double seconds) {
-  time_of_day_ = std::fmod(time_of_day_ + seconds, 24 * 3600.0);
-  monotonic_ += seconds;
-}
 
 double FakeRandom::next() {
   if (!values.empty()) {

@@ -11,12 +11,9 @@ namespace ui::testing {
 
 class FakeClock : public Clock {
  public:
-  double time_of_day() override { return time_of_day_; }
   double monotonic() override { return monotonic_; }
   Date today() override { return today_; }
-  // Moves both readings forward together (time of day wraps at midnight).
-  void advance(double seconds);
-  double time_of_day_ = 9 * 3600.0;
+  void advance(double seconds) { monotonic_ += seconds; }
   double monotonic_ = 1000.0;
   Date today_{5, 24, 12, 2026};  // Thursday 24 December 2026
 };

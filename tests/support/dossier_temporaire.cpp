@@ -1,4 +1,4 @@
-#include "tests/data/dossier_temporaire.h"
+#include "tests/support/dossier_temporaire.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -6,42 +6,26 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <system_error>
 
 namespace vimbalo::test {
 
 namespace fs = std::filesystem;
 
-void DossierTemporaire::SetUp() {
-  ancien_ = fs::current_path();
+DossierCourantTemporaire::DossierCourantTemporaire() : ancien_(fs::current_path()) {
   std::string modele = (fs::temp_directory_path() / "vimbalo-test-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+  if (::mkdtemp(modele.data()) == nullptr)
+    throw fs::filesystem_error("mkdtemp", modele, std::error_code(errno, std::generic_category()));
   dossier_ = modele;
   fs::current_path(dossier_);
 }
 
-void DossierTemporaire::TearDown() {
-  fs::current_path(ancien_);
+DossierCourantTemporaire::~DossierCourantTemporaire() {
   std::error_code erreur;
+  fs::current_path(ancien_, erreur);
   // A test may have made its folder read-only; give it back before removing it.
   fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add, erreur);
   fs::remove_all(dossier_, erreur);
-}
-
-void ecrire_octets(const std::string& nom, std::string_view octets) {
-  std::ofstream f(nom, std::ios::binary | std::ios::trunc);
-  f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-  ASSERT_TRUE(f.good()) << nom;
-}
-
-std::optional<std::string> lire_octets(const std::string& nom) {
-  std::ifstream f(nom, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::ostringstream tout;
-  tout << f.rdbuf();
-  return tout.str();
 }
 
 std::vector<std::string> noms_du_dossier() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "play/navigation_jeu.h"
+
+namespace vimbalo::test {
+
+// Stands for the program around the play screen: records what the screen asked of it and opens
+// nothing, so the screen stays the only window.
+struct NavigationEspion : NavigationJeu {
+  void quitter() override { ++quitte; }
+  void premier_lancement() override { ++premier; }
+  void ouvrir_gestion() override { ++gestion; }
+  void ouvrir_porte_gestion() override { ++porte; }
+  void ouvrir_resultats_eleve() override { ++resultats; }
+  int quitte = 0, premier = 0, gestion = 0, porte = 0, resultats = 0;
+};
+
+}  // namespace vimbalo::test
