@@ -31,10 +31,10 @@ Answer FakeMessageBoxes::show(const Message& message) {
 FakePrinter::FakePrinter() = default;
 FakePrinter::~FakePrinter() = default;
 
-bool FakePrinter::print(const Window& window) {
-  if (!succeed) return false;
+PrintResult FakePrinter::print(const Window& window, const std::string& document_name) {
   pages.push_back(window.grab());
-  return true;
+  names.push_back(document_name);
+  return result;
 }
 
 }  // namespace ui::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "ui/services.h"
@@ -45,14 +46,15 @@ class FakeBeeper : public Beeper {
   int beeps = 0;
 };
 
-// Keeps the images it was asked to print.
+// Keeps the images it was asked to print and the documents' names; answers with `result`.
 class FakePrinter : public Printer {
  public:
   FakePrinter();
   ~FakePrinter() override;
-  bool print(const Window& window) override;
+  PrintResult print(const Window& window, const std::string& document_name) override;
   std::vector<QImage> pages;
-  bool succeed = true;
+  std::vector<std::string> names;
+  PrintResult result;
 };
 
 struct FakeServices {
