@@ -30,7 +30,7 @@ void modele(ui::Label& l, int gauche, int haut, const std::string& legende) {
 
 // A red caption used as a button, of fixed size.
 void bouton(ui::Label& l, const std::string& legende, ui::Rect place) {
-  l.set_font(ui::Font{"MS Sans Serif", 8, true});
+  l.set_font(ui::Font{"MS Sans Serif", 7.5});
   l.set_back_color(ui::white);
   l.set_fore_color(rouge);
   l.set_caption(legende);
