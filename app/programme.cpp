@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "play/disposition.h"
 #include "play/fgenerale.h"
+#include "results/feleve.h"
+#include "results/fstats.h"
 #include "ui/application.h"
 #include "vimbalo/version.h"
 
@@ -46,7 +49,39 @@ void Programme::ouvrir_gestion() { pas_encore_disponible("L'écran de gestion");
 
 void Programme::ouvrir_porte_gestion() { pas_encore_disponible("L'écran de gestion"); }
 
-void Programme::ouvrir_resultats_eleve() { pas_encore_disponible("L'écran des résultats"); }
+// A results window sits over the play screen, at its scale, in the middle of its screen.
+template <class Fenetre>
+void Programme::placer(Fenetre& fenetre) {
+  fenetre.set_scale(jeu_ ? jeu_->scale()
+                         : ui::Application::fitting_scale(disposition::largeur_fenetre,
+                                                          disposition::hauteur_fenetre));
+  fenetre.Form_Load();
+  if (jeu_)
+    fenetre.center_on_screen_of(*jeu_);
+  else
+    fenetre.center_on_screen();
+  fenetre.show();
+  fenetre.Form_Activate();
+}
+
+// Opened again, the window is built afresh: it shows the turn just played.
+void Programme::ouvrir_resultats_eleve() {
+  feleve_ = std::make_unique<Feleve>(donnees_, services_.services());
+  feleve_->on_unload([this] {
+    feleve_.reset();
+    fin_si_plus_de_fenetre();
+  });
+  placer(*feleve_);
+}
+
+void Programme::ouvrir_statistiques_classe() {
+  fstats_ = std::make_unique<Fstats>(donnees_, services_.services());
+  fstats_->on_unload([this] {
+    fstats_.reset();
+    fin_si_plus_de_fenetre();
+  });
+  placer(*fstats_);
+}
 
 void Programme::pas_encore_disponible(const char* ecran) {
   services_.services().messages.show(
@@ -57,11 +92,13 @@ void Programme::pas_encore_disponible(const char* ecran) {
 void Programme::fermer_jeu() {
   // The unload handler runs after the window's last event; destroying it here is safe.
   jeu_.reset();
+  // The pupil's results belong to the play screen and go with it.
+  feleve_.reset();
   fin_si_plus_de_fenetre();
 }
 
 void Programme::fin_si_plus_de_fenetre() {
-  if (!jeu_) application_.quit();
+  if (!jeu_ && !feleve_ && !fstats_) application_.quit();
 }
 
 }  // namespace vimbalo

@@ -13,6 +13,8 @@ class Application;
 namespace vimbalo {
 
 class Fgenerale;
+class Feleve;
+class Fstats;
 
 // Owns the shared data, the desktop services and the windows. Each window is created when it
 // is first shown and destroyed once unloaded; the program ends when its last window goes.
@@ -31,16 +33,22 @@ class Programme : public NavigationJeu {
   void ouvrir_gestion() override;
   void ouvrir_porte_gestion() override;
   void ouvrir_resultats_eleve() override;
+  // The class statistics of classe_courante (the administration screen's "Résultats élèves").
+  void ouvrir_statistiques_classe();
 
  private:
   void fermer_jeu();
   void fin_si_plus_de_fenetre();
   void pas_encore_disponible(const char* ecran);
+  template <class Fenetre>
+  void placer(Fenetre& fenetre);
 
   ui::Application& application_;
   ui::QtServices services_;
   Donnees donnees_;
   std::unique_ptr<Fgenerale> jeu_;
+  std::unique_ptr<Feleve> feleve_;
+  std::unique_ptr<Fstats> fstats_;
   bool fin_demandee_ = false;
 };
 

@@ -48,8 +48,10 @@ class ControlArray {
   }
 
  private:
+  // Lines and other controls without clicks make arrays too.
   void bind_click(int index) {
-    elements_[index]->on_click([this, index] { click_(index); });
+    if constexpr (requires(T & t) { t.on_click(std::function<void()>{}); })
+      elements_[index]->on_click([this, index] { click_(index); });
   }
 
   Container& container_;

@@ -19,6 +19,7 @@ class LineWidget : public QWidget {
   QPoint from, to;  // in the widget's own pixels
   QColor color;
   int pen = 1;
+  bool dotted = false;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -26,6 +27,7 @@ class LineWidget : public QWidget {
     QPen line_pen(color);
     line_pen.setWidth(pen);
     line_pen.setCapStyle(Qt::FlatCap);
+    if (dotted) line_pen.setStyle(Qt::DotLine);
     p.setPen(line_pen);
     p.drawLine(from, to);
   }
@@ -55,6 +57,19 @@ void Line::set_pen_width(int pixels) {
   apply_scale();
 }
 
+void Line::set_dotted(bool on) {
+  dotted_ = on;
+  apply_scale();
+}
+
+void Line::copy_properties_from(const Line& other) {
+  color_ = other.color_;
+  pen_width_ = other.pen_width_;
+  dotted_ = other.dotted_;
+  set_enabled(other.enabled());
+  set_points(other.x1_, other.y1_, other.x2_, other.y2_);
+}
+
 void Line::apply_scale() {
   // Moving the line as a control (left, top) carries both ends along.
   const Rect g = geometry();
@@ -71,6 +86,7 @@ void Line::apply_scale() {
   auto* w = static_cast<LineWidget*>(widget());
   w->pen = detail::pen_px(pen_width_, s);
   w->color = detail::to_qcolor(color_);
+  w->dotted = dotted_;
   // The widget is the line's box widened by the pen, so a level line still has a height.
   const int margin = w->pen;
   const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);

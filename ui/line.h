@@ -19,6 +19,13 @@ class Line : public Control {
   void set_color(Color c);
   int pen_width() const { return pen_width_; }  // pixels
   void set_pen_width(int pixels);
+  // A dotted line (guide lines of charts) instead of a solid one.
+  bool dotted() const { return dotted_; }
+  void set_dotted(bool on);
+
+  // Copies the design properties of another line (ends, colour, pen, style), as a control array
+  // does for a new element.
+  void copy_properties_from(const Line& other);
 
   void apply_scale() override;
 
@@ -26,6 +33,7 @@ class Line : public Control {
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
   Color color_ = black;
   int pen_width_ = 1;
+  bool dotted_ = false;
 };
 
 }  // namespace ui

@@ -1,10 +1,13 @@
 #include "ui/qt_clock.h"
 
 #include <QDate>
+#include <QTime>
 
 namespace ui {
 
 QtClock::QtClock() { since_start_.start(); }
+
+double QtClock::time_of_day() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 double QtClock::monotonic() { return static_cast<double>(since_start_.nsecsElapsed()) / 1e9; }
 

@@ -9,6 +9,7 @@ namespace ui {
 class QtClock : public Clock {
  public:
   QtClock();
+  double time_of_day() override;
   double monotonic() override;
   Date today() override;
 

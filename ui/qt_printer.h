@@ -4,9 +4,11 @@
 
 namespace ui {
 
+// The default printer of the desktop (through its print system), else a PDF file in the
+// documents folder.
 class QtPrinter : public Printer {
  public:
-  bool print(const Window& window) override;
+  PrintResult print(const Window& window, const std::string& document_name) override;
 };
 
 }  // namespace ui

@@ -16,7 +16,8 @@ struct Date {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual double monotonic() = 0;  // seconds from an arbitrary origin; never goes back
+  virtual double time_of_day() = 0;  // seconds since midnight, with fractions
+  virtual double monotonic() = 0;    // seconds from an arbitrary origin; never goes back
   virtual Date today() = 0;
 };
 
@@ -53,11 +54,26 @@ class Beeper {
   virtual void beep() = 0;
 };
 
-// Prints the image of a window on the default printer; false when nothing could be printed.
+// What became of a page sent to the printer.
+struct PrintResult {
+  enum class Outcome {
+    printed,       // sent to the default printer
+    saved_as_pdf,  // no printer, or printing failed: the page is a PDF in the documents folder
+    failed,        // neither printed nor saved
+  };
+  Outcome outcome = Outcome::printed;
+  std::string pdf_path;    // saved_as_pdf; when failed, the file that could not be written
+  std::string reason;      // why the page was not printed
+  std::string pdf_reason;  // failed: why the PDF could not be written
+};
+
+// Prints a window's current content, scaled to one page (landscape when the window is wider
+// than high), on the default printer without a dialog. Without a printer, or when printing
+// fails, the page is written as "<document_name>.pdf" into the documents folder instead.
 class Printer {
  public:
   virtual ~Printer() = default;
-  virtual bool print(const Window& window) = 0;
+  virtual PrintResult print(const Window& window, const std::string& document_name) = 0;
 };
 
 // What screens get from the desktop that tests must control.

@@ -78,6 +78,15 @@ void Window::center_on_screen() {
                 area.y() + (area.height() - widget_->height()) / 2);
 }
 
+void Window::center_on_screen_of(const Window& other) {
+  const QScreen* screen = other.widget()->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  widget_->move(area.x() + (area.width() - widget_->width()) / 2,
+                area.y() + (area.height() - widget_->height()) / 2);
+}
+
 void Window::show() {
   unloaded_ = false;
   widget_->show();

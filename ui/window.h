@@ -59,6 +59,8 @@ class Window : public Container {
 
   // Places the window in the middle of the primary screen's available area.
   void center_on_screen();
+  // Places the window in the middle of the screen that shows `other` (a window opened over it).
+  void center_on_screen_of(const Window& other);
   void show();
   void show_modal();  // blocks until the window is unloaded
   void hide();

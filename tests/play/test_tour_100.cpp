@@ -190,6 +190,7 @@ TEST_F(Tour100, LaDureeSeMesureMemeAPresMinuitArrondieAuPair) {
   jusqu_au_pret(1, true);
   pose(1, 1);
   touche(ui::vk::enter);
+  fs_.clock.time_of_day_ = 23 * 3600 + 3599;  // the time of day wraps; the turn does not care
   for (int i = 0; i < 5; ++i) {
     fs_.clock.advance(2.5);
     repond(1);

@@ -1,10 +1,16 @@
 #include "ui/testing/fake_services.h"
 
 #include <QImage>
+#include <cmath>
 
 #include "ui/window.h"
 
 namespace ui::testing {
+
+void FakeClock::advance(double seconds) {
+  time_of_day_ = std::fmod(time_of_day_ + seconds, 24 * 3600.0);
+  monotonic_ += seconds;
+}
 
 double FakeRandom::next() {
   if (!values.empty()) {
@@ -25,10 +31,10 @@ Answer FakeMessageBoxes::show(const Message& message) {
 FakePrinter::FakePrinter() = default;
 FakePrinter::~FakePrinter() = default;
 
-bool FakePrinter::print(const Window& window) {
-  if (!succeed) return false;
+PrintResult FakePrinter::print(const Window& window, const std::string& document_name) {
   pages.push_back(window.grab());
-  return true;
+  names.push_back(document_name);
+  return result;
 }
 
 }  // namespace ui::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "ui/services.h"
@@ -11,9 +12,12 @@ namespace ui::testing {
 
 class FakeClock : public Clock {
  public:
+  double time_of_day() override { return time_of_day_; }
   double monotonic() override { return monotonic_; }
   Date today() override { return today_; }
-  void advance(double seconds) { monotonic_ += seconds; }
+  // Moves both readings forward together (time of day wraps at midnight).
+  void advance(double seconds);
+  double time_of_day_ = 9 * 3600.0;
   double monotonic_ = 1000.0;
   Date today_{5, 24, 12, 2026};  // Thursday 24 December 2026
 };
@@ -42,14 +46,15 @@ class FakeBeeper : public Beeper {
   int beeps = 0;
 };
 
-// Keeps the images it was asked to print.
+// Keeps the images it was asked to print and the documents' names; answers with `result`.
 class FakePrinter : public Printer {
  public:
   FakePrinter();
   ~FakePrinter() override;
-  bool print(const Window& window) override;
+  PrintResult print(const Window& window, const std::string& document_name) override;
   std::vector<QImage> pages;
-  bool succeed = true;
+  std::vector<std::string> names;
+  PrintResult result;
 };
 
 struct FakeServices {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "data/donnees.h"
+#include "results/statistiques_classe.h"
+
+namespace vimbalo {
+
+// The class's figures for a spreadsheet: UTF-8 with a byte-order mark, ";" between fields,
+// CR LF line ends, a first row of French headings, durations in seconds. One row per pupil in
+// the chart's order (level 1 to 4, roster order within a level), then the pupils whose level is
+// outside 1 to 4, then one row per level average and the class average.
+std::string contenu_csv(const Donnees& d, const statistiques_classe& s);
+
+}  // namespace vimbalo

@@ -1,0 +1,154 @@
+#include "results/feleve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/nombres.h"
+#include "results/impression.h"
+#include "results/textes_resultats.h"
+
+namespace vimbalo {
+
+namespace {
+
+constexpr ui::Color bleu{0, 0, 255};
+constexpr ui::Color rouge{255, 0, 0};
+
+ui::Font arial_gras() { return ui::Font{"Arial", 14.25, true}; }
+
+// A template row: hidden, sizing itself to its text; the elements copy it.
+void modele(ui::Label& l, int gauche, int haut, const std::string& legende) {
+  l.set_font(arial_gras());
+  l.set_fore_color(ui::black);
+  // Rows stand closer than the font's line height: no row may blank out the one above.
+  l.set_transparent(true);
+  l.set_caption(legende);
+  l.set_auto_size(true);
+  l.set_position(gauche, haut);
+  l.hide();
+}
+
+// A red caption used as a button, of fixed size.
+void bouton(ui::Label& l, const std::string& legende, ui::Rect place) {
+  l.set_font(ui::Font{"MS Sans Serif", 7.5});
+  l.set_back_color(ui::white);
+  l.set_fore_color(rouge);
+  l.set_caption(legende);
+  l.move(place.left, place.top, place.width, place.height);
+}
+
+}  // namespace
+
+Feleve::Feleve(const Donnees& d, ui::Services& s)
+    : ui::Window("Feleve", largeur_fenetre, hauteur_fenetre),
+      Etexte1(*this, "Etexte1"),
+      Etexte2(*this, "Etexte2"),
+      Eprenom(*this, "Eprenom"),
+      Lprint(*this, "Lprint"),
+      Equitter(*this, "Equitter"),
+      d_(d),
+      s_(s) {
+  creation_controles();
+}
+
+Feleve::~Feleve() = default;
+
+void Feleve::creation_controles() {
+  set_caption("Vimbalo 1.3");
+  set_back_color(ui::white);
+  modele(Etexte1[0], 240, 1080, "Etexte1(0)");
+  modele(Etexte2[0], 4560, 1080, "Etexte2(0)");
+  modele(Eprenom[0], 3960, 240, "Eprenom(0)");
+  bouton(Lprint, "IMPRIMER", {240, 5640, 810, 195});
+  bouton(Equitter, "RETOUR AU JEU", {7680, 5640, 1305, 195});
+  Lprint.on_click([this] { Lprint_Click(); });
+  Equitter.on_click([this] { Equitter_Click(); });
+}
+
+void Feleve::Form_Load() { remove_title_bar(); }
+
+void Feleve::Form_Activate() {
+  set_caption("Vimbalo 1.3");
+  if (panneaux_construits_) return;
+  panneaux_construits_ = true;
+  recherche_maxima(d_, stats);
+  calcul_moyennes(d_, stats);
+  affichage_resultats_eleve();
+}
+
+void Feleve::titre_panneau(int p, const std::string& texte, int haut) {
+  ui::Label& e = Eprenom.load(p);
+  e.set_caption(texte);
+  e.set_position((width() - e.width()) / 2, haut);
+  e.show();
+}
+
+void Feleve::ligne(int r, int haut, const char* titre, long figure, long secondes, bool multi) {
+  ui::Label& t = Etexte1.load(r);
+  t.set_caption(titre);
+  t.set_top(haut);
+  t.show();
+  // Columns hang on the first row's title, "100 %".
+  const int l1 = Etexte1[1].left();
+  const int w1 = Etexte1[1].width();
+  ui::Label& v = Etexte2.load(r);
+  v.set_caption(multi ? texte_multi(figure, secondes) : texte_100(figure, secondes));
+  v.set_position(l1 + w1 + 5200, haut);
+  v.show();
+
+  if (figure == 0) return;
+  const int x1 = l1 + w1 + 1000;
+  const int y = haut + Etexte1[1].height() / 2;
+  // The best Multi Maxi average of the class fills the bar; a figure beyond the scale (a roster
+  // edited by hand) stops at the full length.
+  const double longueur = multi ? static_cast<double>(pleine_barre) * static_cast<double>(figure) /
+                                      stats.maxi_moyenne_multi
+                                : 40.0 * static_cast<double>(figure);
+  const int x2 = x1 + static_cast<int>(std::lround(std::clamp(longueur, 0.0, 1.0 * pleine_barre)));
+  draw_line(x1, y, x2, y, multi ? ui::magenta : bleu, epaisseur_barre);
+}
+
+void Feleve::affichage_resultats_eleve() {
+  const int h = hauteur_ligne;
+  const bool choisi = d_.eleve_courant >= 1 && d_.eleve_courant <= max_eleves_fichier;
+  const auto e = static_cast<std::size_t>(choisi ? d_.eleve_courant : 0);
+  const int haut1 = Etexte1[0].top() + h;
+  ligne(1, haut1, "100 %", nombre(d_.moyenne_100[e]), nombre(d_.temps_100[e]), false);
+  ligne(2, haut1 + h, "Multi Maxi", nombre(d_.moyenne_multi[e]), nombre(d_.temps_multi[e]), true);
+  titre_panneau(1, d_.prenom[e] + ", voici tes résultats :", haut1 - 3 * h / 2);
+  affichage_moyenne_niveau();
+}
+
+void Feleve::affichage_moyenne_niveau() {
+  const int h = hauteur_ligne;
+  const bool choisi = d_.eleve_courant >= 1 && d_.eleve_courant <= max_eleves_fichier;
+  const long l = choisi ? nombre(d_.niveau_eleve[static_cast<std::size_t>(d_.eleve_courant)]) : 0;
+  // A level outside 1 to 4 has no pupils to average: its panel reads 0.
+  const auto n = static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0);
+  const int haut2 = Etexte1[2].top();
+  titre_panneau(2, "Voici la moyenne de ton niveau :", haut2 + 5 * h / 2);
+  const int haut3 = haut2 + 4 * h;
+  ligne(3, haut3, "100 %", stats.moyenne_100_niveau[n], stats.temps_100_niveau[n], false);
+  ligne(4, haut3 + h, "Multi Maxi", stats.moyenne_multi_niveau[n], stats.temps_multi_niveau[n],
+        true);
+  affichage_moyenne_classe();
+}
+
+void Feleve::affichage_moyenne_classe() {
+  const int h = hauteur_ligne;
+  const int haut4 = Etexte1[4].top();
+  titre_panneau(3, "Voici la moyenne de ta classe :", haut4 + 5 * h / 2);
+  const int haut5 = haut4 + 4 * h;
+  ligne(5, haut5, "100 %", stats.moyenne_100_classe, stats.temps_100_classe, false);
+  ligne(6, haut5 + h, "Multi Maxi", stats.moyenne_multi_classe, stats.temps_multi_classe, true);
+}
+
+void Feleve::Equitter_Click() { unload(); }
+
+void Feleve::Lprint_Click() {
+  const bool choisi = d_.eleve_courant >= 1 && d_.eleve_courant <= max_eleves_fichier;
+  const std::string prenom = choisi ? d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] : "";
+  imprimer_sans(*this, s_, nom_document_eleve(prenom, maintenant(s_)), {&Lprint, &Equitter});
+}
+
+}  // namespace vimbalo

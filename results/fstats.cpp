@@ -1,0 +1,292 @@
+#include "results/fstats.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/nombres.h"
+#include "results/export_csv.h"
+#include "results/impression.h"
+#include "results/textes_resultats.h"
+
+namespace vimbalo {
+
+namespace {
+
+constexpr ui::Color bleu{0, 0, 255};
+constexpr ui::Color rouge{255, 0, 0};
+
+ui::Font sans_serif(double taille = 8) { return ui::Font{"MS Sans Serif", taille}; }
+
+// A caption on the white window, sizing itself to its text; hidden until a view shows it.
+void texte(ui::Label& l, const std::string& legende, ui::Color couleur, int gauche, int haut) {
+  l.set_font(sans_serif());
+  l.set_fore_color(couleur);
+  // The rows stand closer than the font's line height: no row may blank out the one above.
+  l.set_transparent(true);
+  l.set_caption(legende);
+  l.set_auto_size(true);
+  l.set_position(gauche, haut);
+  l.hide();
+}
+
+void trait(ui::Line& l, ui::Color couleur, int largeur, int x1, int y1, int x2, int y2) {
+  l.set_color(couleur);
+  l.set_pen_width(largeur);
+  l.set_points(x1, y1, x2, y2);
+  l.hide();
+}
+
+const std::string& champ(const std::array<std::string, 36>& valeurs, int i) {
+  return valeurs[static_cast<std::size_t>(i)];
+}
+
+// A bar's length in twips, within its column whatever a roster edited by hand holds.
+int longueur(long valeur, double echelle) {
+  const double l = std::clamp(static_cast<double>(valeur) * echelle, 0.0,
+                              static_cast<double>(Fstats::longueur_barre));
+  return static_cast<int>(std::lround(l));
+}
+
+}  // namespace
+
+Fstats::Fstats(const Donnees& d, ui::Services& s)
+    : ui::Window("Fstats", largeur_fenetre, hauteur_fenetre),
+      Bprint(*this, "Bprint"),
+      Ftri(*this, "Ftri"),
+      O100(Ftri, "O100"),
+      Omulti(Ftri, "Omulti"),
+      Oparties(Ftri, "Oparties"),
+      Bexporter(*this, "Bexporter"),
+      Bquitter(*this, "Bquitter"),
+      Etitre(*this, "Etitre"),
+      Eniveau(*this, "Eniveau"),
+      Etexte1(*this, "Etexte1"),
+      Ltexte1(*this, "Ltexte1"),
+      Etexte2(*this, "Etexte2"),
+      Ltexte2(*this, "Ltexte2"),
+      Etexte4(*this, "Etexte4"),
+      Etexte5(*this, "Etexte5"),
+      Eniv(*this, "Eniv"),
+      Eprenom(*this, "Eprenom"),
+      Enbx(*this, "Enbx"),
+      Etps(*this, "Etps"),
+      Lnbx(*this, "Lnbx"),
+      Ltps(*this, "Ltps"),
+      d_(d),
+      s_(s) {
+  creation_controles();
+}
+
+Fstats::~Fstats() = default;
+
+void Fstats::creation_controles() {
+  set_caption("Vimbalo 1.3");
+  set_back_color(ui::white);
+
+  Bprint.set_caption("Imprimer");
+  // A button as low as 195 would cut its own caption: it grows upwards, clear of the frame.
+  Bprint.move(7320, 90, 1935, 255);
+  Ftri.set_caption("Méthode de tri");
+  Ftri.set_back_color(ui::white);
+  Ftri.move(7200, 360, 2175, 1215);
+  O100.set_caption("100 %");
+  Omulti.set_caption("Multi Maxi");
+  Oparties.set_caption("Nombre de parties");
+  int haut = 360;
+  for (ui::OptionButton* o : {&O100, &Omulti, &Oparties}) {
+    o->set_back_color(ui::white);
+    o->move(120, haut, 1935, 240);
+    haut += 240;
+  }
+  // Exporting sits with "Retour", both out of the chart's way.
+  Bexporter.set_caption("Exporter");
+  Bexporter.move(7320, 5640, 900, 375);
+  Bquitter.set_caption("Retour");
+  Bquitter.move(8280, 5640, 1095, 375);
+
+  texte(Etitre, "Etitre", ui::black, 3960, 0);
+  Etitre.set_font(sans_serif(12));
+  texte(Eniveau, "Niveau", rouge, 7440, 1680);
+  texte(Etexte1, "Etexte1", bleu, 7440, 1920);
+  trait(Ltexte1, bleu, 5, 7200, 2040, 7320, 2040);
+  texte(Etexte2, "Etexte2", ui::magenta, 7440, 2160);
+  trait(Ltexte2, ui::magenta, 5, 7200, 2280, 7320, 2280);
+  texte(Etexte4, "Etexte4", bleu, 7200, 2400);
+  texte(Etexte5, "Etexte5", ui::magenta, 7200, 3480);
+
+  texte(Eniv[0], "Eniv(0)", rouge, 0, 240);
+  texte(Eprenom[0], "Eprenom(0)", ui::black, 240, 240);
+  texte(Enbx[0], "Enbx(0)", bleu, 2640, 240);
+  texte(Etps[0], "Etps(0)", ui::magenta, 5160, 240);
+  trait(Lnbx[0], ui::black, 1, 1560, 360, 3600, 360);
+  Lnbx[0].set_dotted(true);
+  trait(Ltps[0], ui::black, 1, 4200, 360, 6240, 360);
+  Ltps[0].set_dotted(true);
+
+  Bprint.on_click([this] { Bprint_Click(); });
+  Bexporter.on_click([this] { Bexporter_Click(); });
+  Bquitter.on_click([this] { Bquitter_Click(); });
+  O100.on_click([this] { O100_Click(); });
+  Omulti.on_click([this] { Omulti_Click(); });
+  Oparties.on_click([this] { Oparties_Click(); });
+}
+
+void Fstats::Form_Load() { remove_title_bar(); }
+
+void Fstats::Form_Activate() {
+  set_caption("Vimbalo 1.3");
+  if (active_) return;
+  active_ = true;
+  premier_affichage = true;
+  recherche_maxima(d_, stats);
+  calcul_moyennes(d_, stats);
+}
+
+void Fstats::effacement_lignes() {
+  if (!premier_affichage) {
+    for (int i : lignes_) {
+      Eprenom.unload(i);
+      Enbx.unload(i);
+      Etps.unload(i);
+      Lnbx.unload(i);
+      Ltps.unload(i);
+      Eniv.unload(i);
+    }
+    lignes_.clear();
+    clear_drawing();
+  }
+  premier_affichage = false;
+}
+
+void Fstats::O100_Click() {
+  effacement_lignes();
+  affichage_stats_100();
+}
+
+void Fstats::Omulti_Click() {
+  effacement_lignes();
+  affichage_stats_multi();
+}
+
+void Fstats::Oparties_Click() {
+  effacement_lignes();
+  affichage_stats_parties();
+}
+
+void Fstats::affichage_stats_100() {
+  const statistiques_classe& s = stats;
+  affichage_stats({"Résultats de la classe au 100%", "Reussite moyenne (%)", "Temps moyen (mn's)",
+                   &Donnees::moyenne_100, &Donnees::temps_100, 20.0,
+                   1.0 * longueur_barre / s.maxi_temps_100, true, s.moyenne_100_niveau,
+                   s.moyenne_100_classe, "%", s.temps_100_niveau, s.temps_100_classe, ""});
+}
+
+void Fstats::affichage_stats_multi() {
+  const statistiques_classe& s = stats;
+  affichage_stats({"Résultats de la classe au Multi Maxi", "Nombre moyen de multiplic.",
+                   "Temps moyen (mn's)", &Donnees::moyenne_multi, &Donnees::temps_multi,
+                   1.0 * longueur_barre / s.maxi_moyenne_multi,
+                   1.0 * longueur_barre / s.maxi_temps_multi, true, s.moyenne_multi_niveau,
+                   s.moyenne_multi_classe, "X", s.temps_multi_niveau, s.temps_multi_classe, ""});
+}
+
+void Fstats::affichage_stats_parties() {
+  const statistiques_classe& s = stats;
+  affichage_stats({"Fréquentation du logiciel", "Parties jouées au 100%",
+                   "Parties jouées au Multi Maxi", &Donnees::nb_parties_100,
+                   &Donnees::nb_parties_multi, 1.0 * longueur_barre / s.maxi_parties_100,
+                   1.0 * longueur_barre / s.maxi_parties_multi, false, s.nb_parties_100_niveau,
+                   s.nb_parties_100_classe, "X", s.nb_parties_multi_niveau,
+                   s.nb_parties_multi_classe, "X"});
+}
+
+void Fstats::affichage_stats(const Vue& v) {
+  const int h = pas_lignes;
+  int y = Eprenom[0].top() + h / 2 + 10;
+
+  Etexte1.set_caption(v.legende1);
+  Etexte2.set_caption(v.legende2);
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&Etexte1, &Etexte2, &Ltexte1, &Ltexte2, &Eniveau})
+    c->show();
+  Etitre.set_caption(v.titre);
+  Etitre.set_left((width() - Etitre.width()) / 2);
+  Etitre.show();
+
+  std::string lignes1, lignes2;
+  for (int l = 1; l <= nb_niveaux; ++l) {
+    const auto n = static_cast<std::size_t>(l);
+    lignes1 += ligne_niveau(l, v.niveaux1[n], v.suffixe1) + "\r\n";
+    lignes2 +=
+        (v.temps2 ? duree_niveau(l, v.niveaux2[n]) : ligne_niveau(l, v.niveaux2[n], v.suffixe2)) +
+        "\r\n";
+  }
+  lignes1 += ligne_classe(v.classe1, v.suffixe1) + "\r\n";
+  lignes2 += (v.temps2 ? duree_classe(v.classe2) : ligne_classe(v.classe2, v.suffixe2)) + "\r\n";
+  Etexte4.set_caption(lignes1);
+  Etexte4.show();
+  Etexte5.set_caption(lignes2);
+  Etexte5.show();
+
+  const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
+  int k = 0;
+  for (int l = 1; l <= nb_niveaux; ++l) {
+    for (int i = 1; i <= n; ++i) {
+      if (nombre(champ(d_.niveau_eleve, i)) != l) continue;
+      ++k;
+      y += h;
+      ligne(v, i, k, y);
+    }
+  }
+}
+
+void Fstats::ligne(const Vue& v, int i, int k, int y) {
+  const int x0 = Eprenom[0].left() + 1350;
+  const int xn = x0 + 2200;
+  const int xb = xn + 700;
+  const int xt = xb + 2200;
+  const int h = pas_lignes;
+  const std::string& premier = champ(d_.*v.mesure1, i);
+  const std::string& second = champ(d_.*v.mesure2, i);
+  const long mesure1 = nombre(premier);
+  const long mesure2 = nombre(second);
+  if (mesure1 != 0) draw_line(x0, y, x0 + longueur(mesure1, v.echelle1), y, bleu, epaisseur_barre);
+  if (mesure2 != 0)
+    draw_line(xb, y, xb + longueur(mesure2, v.echelle2), y, ui::magenta, epaisseur_barre);
+
+  lignes_.push_back(i);
+  auto place = [&](ui::ControlArray<ui::Label>& tableau, const std::string& legende, int gauche) {
+    ui::Label& e = tableau.load(i);
+    e.set_caption(legende);
+    e.set_position(gauche, tableau[0].top() * 85 / 100 + k * h);
+    e.show();
+    return &e;
+  };
+  place(Eniv, champ(d_.niveau_eleve, i), Eniv[0].left());
+  place(Eprenom, champ(d_.prenom, i), Eprenom[0].left());
+  ui::Label* nbx = place(Enbx, premier, xn);
+  ui::Label* tps = place(Etps, v.temps2 ? duree_ligne(mesure2) : second, xt);
+
+  ui::Line& guide1 = Lnbx.load(i);
+  guide1.set_points(x0, y, nbx->left() - 100, y);
+  guide1.show();
+  ui::Line& guide2 = Ltps.load(i);
+  guide2.set_points(xb, y, tps->left() - 100, y);
+  guide2.show();
+}
+
+void Fstats::Bprint_Click() {
+  const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
+  imprimer_sans(*this, s_, nom_document_classe(d_.nom_classe[c], maintenant(s_)),
+                {&Bquitter, &Bprint, &Bexporter});
+}
+
+void Fstats::Bexporter_Click() {
+  const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
+  enregistrer_export(s_, nom_export_classe(d_.nom_classe[c], maintenant(s_)), "csv",
+                     contenu_csv(d_, stats));
+}
+
+void Fstats::Bquitter_Click() { unload(); }
+
+}  // namespace vimbalo

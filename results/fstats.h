@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/donnees.h"
+#include "results/statistiques_classe.h"
+#include "ui/control_array.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/line.h"
+#include "ui/option_button.h"
+#include "ui/push_button.h"
+#include "ui/services.h"
+#include "ui/window.h"
+
+namespace vimbalo {
+
+// The class statistics window: one row per pupil, grouped by level, with two bars and two
+// figures, and the averages of each level and of the class, in three views chosen in the frame
+// "Méthode de tri". Reads the roster in memory; writes no file but the ones the teacher asks for
+// (printed page as PDF, export).
+//
+// Everything is public on purpose, as on the play screen: its tests drive the handlers.
+class Fstats : public ui::Window {
+ public:
+  Fstats(const Donnees& d, ui::Services& s);
+  ~Fstats() override;
+
+  void Form_Load();
+  void Form_Activate();
+  void O100_Click();
+  void Omulti_Click();
+  void Oparties_Click();
+  void Bprint_Click();
+  void Bexporter_Click();
+  void Bquitter_Click();
+
+  void effacement_lignes();
+  void affichage_stats_100();
+  void affichage_stats_multi();
+  void affichage_stats_parties();
+
+  ui::PushButton Bprint;
+  ui::Frame Ftri;
+  ui::OptionButton O100;
+  ui::OptionButton Omulti;
+  ui::OptionButton Oparties;
+  ui::PushButton Bexporter;
+  ui::PushButton Bquitter;
+  ui::Label Etitre;
+  ui::Label Eniveau;
+  ui::Label Etexte1;
+  ui::Line Ltexte1;
+  ui::Label Etexte2;
+  ui::Line Ltexte2;
+  ui::Label Etexte4;
+  ui::Label Etexte5;
+  ui::ControlArray<ui::Label> Eniv;
+  ui::ControlArray<ui::Label> Eprenom;
+  ui::ControlArray<ui::Label> Enbx;
+  ui::ControlArray<ui::Label> Etps;
+  ui::ControlArray<ui::Line> Lnbx;
+  ui::ControlArray<ui::Line> Ltps;
+
+  bool premier_affichage = true;
+  statistiques_classe stats;
+
+  static constexpr int largeur_fenetre = 9600;
+  static constexpr int hauteur_fenetre = 6300;
+  static constexpr int pas_lignes = 165;
+  static constexpr int longueur_barre = 2000;  // twips of the best pupil's bar
+  static constexpr int epaisseur_barre = 5;    // pixels
+
+  // What one view shows; the three views differ only by it.
+  struct Vue {
+    const char* titre;
+    const char* legende1;
+    const char* legende2;
+    std::array<std::string, 36> Donnees::*mesure1;
+    std::array<std::string, 36> Donnees::*mesure2;
+    double echelle1;  // twips per unit of the first measure
+    double echelle2;
+    bool temps2;  // the second measure is a duration
+    std::array<int, 5> niveaux1;
+    int classe1;
+    const char* suffixe1;
+    std::array<int, 5> niveaux2;
+    int classe2;
+    const char* suffixe2;
+  };
+
+ private:
+  void creation_controles();
+  void affichage_stats(const Vue& v);
+  void ligne(const Vue& v, int i, int k, int y);
+
+  const Donnees& d_;
+  ui::Services& s_;
+  bool active_ = false;
+  std::vector<int> lignes_;  // pupils with a row in the view shown
+};
+
+}  // namespace vimbalo

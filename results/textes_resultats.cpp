@@ -1,0 +1,87 @@
+#include "results/textes_resultats.h"
+
+#include <cstdio>
+
+#include "data/nombres.h"
+
+namespace vimbalo {
+
+namespace {
+
+// Leading and trailing blanks of a stored first name or class name do not belong in a file name.
+std::string sans_blancs(const std::string& texte) {
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+}  // namespace
+
+std::string duree_en_minutes(long secondes) {
+  const long m = secondes / 60;
+  const long s = secondes % 60;
+  if (m == 0) return "0 mn " + nombre_signe(s) + " s";
+  return nombre_signe(m) + " mn " + nombre_signe(s) + " s";
+}
+
+std::string texte_100(long pourcentage, long secondes) {
+  return nombre_signe(pourcentage) + " % en " + duree_en_minutes(secondes);
+}
+
+std::string texte_multi(long nombre, long secondes) {
+  return nombre_signe(nombre) + " X en " + duree_en_minutes(secondes);
+}
+
+std::string duree_ligne(long secondes) {
+  const long m = secondes / 60;
+  const long s = secondes % 60;
+  if (m == 0) return "0'" + nombre_signe(s);
+  return nombre_signe(m) + "'" + nombre_signe(s);
+}
+
+namespace {
+
+std::string apres_deux_points(long secondes) {
+  const long m = secondes / 60;
+  const long s = secondes % 60;
+  if (m == 0) return " : 0'" + nombre_signe(s) + "''";
+  return " : " + nombre_signe(m) + "'" + nombre_signe(s) + "''";
+}
+
+}  // namespace
+
+std::string duree_niveau(int niveau, long secondes) {
+  return "moyenne niveau " + nombre_signe(niveau) + apres_deux_points(secondes);
+}
+
+std::string duree_classe(long secondes) { return "moyenne classe" + apres_deux_points(secondes); }
+
+std::string ligne_niveau(int niveau, long valeur, const std::string& suffixe) {
+  return "moyenne niveau " + nombre_signe(niveau) + " : " + nombre_signe(valeur) + suffixe;
+}
+
+std::string ligne_classe(long valeur, const std::string& suffixe) {
+  return "moyenne classe : " + nombre_signe(valeur) + suffixe;
+}
+
+std::string horodatage(int annee, int mois, int jour, double secondes) {
+  const long minutes = secondes > 0 ? static_cast<long>(secondes) / 60 : 0;
+  char texte[96];
+  std::snprintf(texte, sizeof texte, "%04d-%02d-%02d %02ldh%02ld", annee, mois, jour,
+                (minutes / 60) % 24, minutes % 60);
+  return texte;
+}
+
+std::string nom_document_eleve(const std::string& prenom, const std::string& quand) {
+  return "Vimbalo résultats " + sans_blancs(prenom) + " " + quand;
+}
+
+std::string nom_document_classe(const std::string& classe, const std::string& quand) {
+  return "Vimbalo statistiques " + sans_blancs(classe) + " " + quand;
+}
+
+std::string nom_export_classe(const std::string& classe, const std::string& quand) {
+  return "Vimbalo classe " + sans_blancs(classe) + " " + quand;
+}
+
+}  // namespace vimbalo

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# After a real turn, "VOIR TES RESULTATS" opens the pupil's results over the play screen with the
+# turn's figures; "IMPRIMER" with no printer writes the page as a PDF into the documents folder
+# (the pupil's name and figures, none of the window's two buttons) and says where; "RETOUR AU
+# JEU" closes the window and the play screen goes on.
+. "$(dirname "$0")/lib.sh"
+
+(cd "$DATA" && "$EXEMPLE")
+# Level 1 of class 1: 3 multiplications, 1 second each (lines 8 and 10 of the options file).
+sed -i -e '8s/.*/3\r/' -e '10s/.*/1\r/' "$DATA/options.001"
+# A documents folder of the scenario's own, and no print system to reach.
+DOCS=$(mktemp -d)
+export XDG_CONFIG_HOME
+XDG_CONFIG_HOME=$(mktemp -d)
+echo "XDG_DOCUMENTS_DIR=\"$DOCS\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
+export CUPS_SERVER=/nonexistent/cups.sock
+
+locate Eclasses_1 Eprenoms_1 E100click Estat Feleve:Lprint Feleve:Equitter Equitter
+start_program
+click Eclasses_1
+click Eprenoms_1
+click E100click
+key Return
+wait_field "$DATA/classe.001" 1 4 " 1"
+sleep 0.3
+click Estat
+
+# The results window is the second "Vimbalo 1.3" window, over the play screen.
+FID=""
+for _ in $(seq 1 50); do
+  FID=$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' | grep -v "^$WID\$" | head -n 1) || true
+  [ -n "$FID" ] && break
+  sleep 0.1
+done
+[ -n "$FID" ] || fail "la fenêtre des résultats ne s'ouvre pas"
+eval "$(xdotool getwindowgeometry --shell "$FID")"
+FX=$X
+FY=$Y
+sleep 0.5
+screenshot resultats-eleve
+
+click_feleve() {
+  read -r x y <<<"${POS[Feleve:$1]}"
+  xdotool mousemove --sync "$(awk -v o="$FX" -v p="$x" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')" \
+    "$(awk -v o="$FY" -v p="$y" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')" click 1
+  sleep 0.4
+}
+
+click_feleve Lprint
+box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+  fail "pas de message après IMPRIMER"
+sleep 0.3
+screenshot resultats-pdf-message
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+sleep 0.3
+
+pdf=$(ls "$DOCS"/*.pdf 2>/dev/null | head -n 1) || true
+[ -n "$pdf" ] || fail "aucun PDF dans $DOCS: $(ls -A "$DOCS")"
+case "$(basename "$pdf")" in
+  "Vimbalo résultats Léa "*.pdf) ;;
+  *) fail "nom du PDF inattendu: $(basename "$pdf")" ;;
+esac
+cp "$pdf" "$ART/page.pdf"
+pdftoppm -png -r 60 "$pdf" "$ART/page" || true
+text=$(pdftotext -layout "$pdf" -)
+echo "$text" >"$ART/page.txt"
+grep -q "Léa, voici tes résultats :" <<<"$text" || fail "le prénom manque au PDF: $text"
+# Léa's turn: every multiplication timed out, three seconds in all.
+[ "$(grep -cE '0 % en 0 mn +3 s' <<<"$text")" -eq 3 ] || fail "chiffres du tour absents: $text"
+[ "$(grep -cE '0 X en 0 mn +0 s' <<<"$text")" -eq 3 ] || fail "lignes Multi Maxi absentes: $text"
+! grep -q "IMPRIMER" <<<"$text" || fail "IMPRIMER est sur la page"
+! grep -q "RETOUR AU JEU" <<<"$text" || fail "RETOUR AU JEU est sur la page"
+
+# The buttons are back: "RETOUR AU JEU" closes the results and the play screen stays.
+click_feleve Equitter
+sleep 0.5
+kill -0 "$PID" 2>/dev/null || fail "Vimbalo s'est arrêté avec la fenêtre des résultats"
+[ "$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' | wc -l)" -eq 1 ] ||
+  fail "la fenêtre des résultats est restée ouverte"
+screenshot resultats-retour
+click Equitter
+expect_gone
+rm -rf "$DOCS" "$XDG_CONFIG_HOME"
+echo "resultats: 1 passed, 0 failed"

@@ -1,0 +1,138 @@
+// The results windows as pupils and teachers see them, at the scales of a 1024 x 768 and a
+// 1920 x 1080 screen: saved beside the test binary, and checked for captions that leave the
+// window or are cut. The printed page, through the real printer service, is a PDF here.
+
+#include <QDir>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <fstream>
+
+#include "banc_resultats.h"
+#include "results/feleve.h"
+#include "results/fstats.h"
+#include "ui/documents.h"
+#include "ui/label.h"
+#include "ui/qt_printer.h"
+
+namespace vimbalo::test {
+namespace {
+
+// Scales of the play screen (1024 x 768 pixels at scale 1) on the two screens.
+constexpr double echelles[] = {1.0, 1.40625};
+
+std::vector<std::string> defauts(ui::Window& fenetre) {
+  std::vector<std::string> d;
+  for (ui::Control* c : fenetre.controls()) {
+    auto* l = dynamic_cast<ui::Label*>(c);
+    if (!l || !l->visible() || l->caption().empty()) continue;
+    if (l->left() < 0 || l->top() < 0 || l->left() + l->width() > fenetre.width() ||
+        l->top() + l->height() > fenetre.height())
+      d.push_back(l->name() + " leaves the window");
+    if (l->width() < l->text_width()) d.push_back(l->name() + " is cut: " + l->caption());
+  }
+  return d;
+}
+
+class Captures : public BancResultats {
+ protected:
+  void capture(ui::Window& f, const std::string& nom) {
+    QDir().mkpath(VIMBALO_CAPTURES_DIR);
+    const QImage image = f.grab();
+    ASSERT_FALSE(image.isNull()) << nom;
+    EXPECT_TRUE(
+        image.save(QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")))
+        << nom;
+    EXPECT_EQ(defauts(f), std::vector<std::string>{}) << nom;
+  }
+};
+
+TEST_F(Captures, Feleve) {
+  classe_de(30);
+  d_.eleve_courant = 2;
+  for (double e : echelles) {
+    Feleve f(d_, fs_.services);
+    f.set_scale(e);
+    f.Form_Load();
+    f.show();
+    f.Form_Activate();
+    capture(f, "feleve_" + std::to_string(static_cast<int>(e * 1024)));
+  }
+}
+
+TEST_F(Captures, FstatsTroisVues30Eleves) {
+  classe_de(30);
+  for (double e : echelles) {
+    Fstats f(d_, fs_.services);
+    f.set_scale(e);
+    f.Form_Load();
+    f.show();
+    f.Form_Activate();
+    const std::string taille = std::to_string(static_cast<int>(e * 1024));
+    capture(f, "fstats_" + taille + "_0_ouverture");
+    f.O100.click();
+    capture(f, "fstats_" + taille + "_1_100");
+    f.Omulti.click();
+    capture(f, "fstats_" + taille + "_2_multi");
+    f.Oparties.click();
+    capture(f, "fstats_" + taille + "_3_parties");
+  }
+}
+
+// Without a printer the real service writes the page as a PDF: the window's text is in it,
+// its buttons are not, and it is a landscape page.
+TEST_F(Captures, PageImprimeeEnPdf) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a real printer is configured";
+  classe_de(30);
+  d_.eleve_courant = 2;
+  ui::QtPrinter imprimante;
+  ui::testing::FakeServices fs;
+  Feleve f(d_, fs.services);
+  f.Form_Load();
+  f.show();
+  f.Form_Activate();
+  f.Lprint.hide();
+  f.Equitter.hide();
+  const ui::PrintResult r = imprimante.print(f, "Vimbalo résultats Léa 2026-12-24 09h00");
+  ASSERT_EQ(r.outcome, ui::PrintResult::Outcome::saved_as_pdf) << r.reason << r.pdf_reason;
+  EXPECT_FALSE(r.reason.empty());
+  const std::filesystem::path pdf =
+      dossier_documents_ / "Vimbalo résultats Léa 2026-12-24 09h00.pdf";
+  EXPECT_EQ(r.pdf_path, pdf.string());
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(lire(pdf).rfind("%PDF", 0), 0u);
+
+  QProcess texte;
+  texte.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), "-"});
+  if (!texte.waitForFinished() || texte.exitCode() != 0) GTEST_SKIP() << "pdftotext missing";
+  const std::string contenu = texte.readAllStandardOutput().toStdString();
+  EXPECT_NE(contenu.find("Léa, voici tes résultats :"), std::string::npos) << contenu;
+  EXPECT_NE(contenu.find("Voici la moyenne de ta classe"), std::string::npos) << contenu;
+  EXPECT_EQ(contenu.find("IMPRIMER"), std::string::npos);
+  EXPECT_EQ(contenu.find("RETOUR AU JEU"), std::string::npos);
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {"-png", "-r", "60", QString::fromStdString(pdf.string()),
+                     QStringLiteral(VIMBALO_CAPTURES_DIR "/feleve_page_pdf")});
+
+  // A second page the same minute does not overwrite the first.
+  EXPECT_EQ(imprimante.print(f, "Vimbalo résultats Léa 2026-12-24 09h00").pdf_path,
+            (dossier_documents_ / "Vimbalo résultats Léa 2026-12-24 09h00 (2).pdf").string());
+}
+
+TEST_F(Captures, UnPdfImpossibleDitPourquoi) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a real printer is configured";
+  roster({{"Léa"}});
+  std::filesystem::create_directories(dossier_documents_);
+  { std::ofstream(dossier_documents_ / "fichier") << "x"; }
+  ui::set_documents_folder((dossier_documents_ / "fichier" / "Documents").string());
+  ui::QtPrinter imprimante;
+  Feleve f(d_, fs_.services);
+  f.Form_Load();
+  f.Form_Activate();
+  const ui::PrintResult r = imprimante.print(f, "Vimbalo résultats Léa");
+  EXPECT_EQ(r.outcome, ui::PrintResult::Outcome::failed);
+  EXPECT_NE(r.pdf_reason.find("ne peut pas être créé"), std::string::npos) << r.pdf_reason;
+}
+
+}  // namespace
+}  // namespace vimbalo::test

@@ -1,0 +1,276 @@
+// The class statistics window on the real widgets with the fake printer.
+
+#include "results/fstats.h"
+
+#include <fstream>
+#include <memory>
+
+#include "banc_resultats.h"
+#include "ui/documents.h"
+
+namespace vimbalo::test {
+namespace {
+
+constexpr ui::Color bleu{0, 0, 255};
+
+class FstatsTest : public BancResultats {
+ protected:
+  Fstats& ouvrir() {
+    f_ = std::make_unique<Fstats>(d_, fs_.services);
+    f_->Form_Load();
+    f_->show();
+    f_->Form_Activate();
+    return *f_;
+  }
+  // First names of the rows, top to bottom.
+  std::vector<std::string> rangees() const {
+    std::vector<std::pair<int, std::string>> r;
+    for (int i = 1; i <= max_eleves_fichier; ++i)
+      if (f_->Eprenom.exists(i)) r.emplace_back(f_->Eprenom[i].top(), f_->Eprenom[i].caption());
+    std::sort(r.begin(), r.end());
+    std::vector<std::string> noms;
+    for (auto& [haut, nom] : r) noms.push_back(nom);
+    return noms;
+  }
+  int elements_de_lignes() const {
+    int n = 0;
+    for (ui::Control* c : f_->controls()) {
+      const std::string& nom = c->name();
+      for (const char* t : {"Eniv_", "Eprenom_", "Enbx_", "Etps_", "Lnbx_", "Ltps_"})
+        if (nom.rfind(t, 0) == 0 && nom != std::string(t) + "0") ++n;
+    }
+    return n;
+  }
+  std::unique_ptr<Fstats> f_;
+};
+
+// Level 2 first in the roster, a level without pupils, one outside 1 to 4.
+const std::vector<Eleve> petite_classe{
+    {"Zoé", " 2", " 3", " 1", " 85", " 42", " 23", " 65"},
+    {"Paul", " 1", " 1", " 0", " 40", " 84", " 0", " 0"},
+    {"Max", " 9", " 5", " 5", " 99", " 99", " 9", " 99"},
+    {"Léa", " 2", " 2", " 2", " 50", " 65", " 10", " 30"},
+    {"Inès", " 4"},
+};
+
+TEST_F(FstatsTest, AucuneVueALOuverture) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  EXPECT_EQ(f.caption(), "Vimbalo 1.3");
+  EXPECT_FALSE(f.has_title_bar());
+  EXPECT_TRUE(f.drawing().empty());
+  EXPECT_EQ(elements_de_lignes(), 0);
+  EXPECT_FALSE(f.O100.value() || f.Omulti.value() || f.Oparties.value());
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&f.Etitre, &f.Eniveau, &f.Etexte1, &f.Etexte2,
+                                           &f.Ltexte1, &f.Ltexte2, &f.Etexte4, &f.Etexte5})
+    EXPECT_FALSE(c->visible()) << c->name();
+  EXPECT_TRUE(f.premier_affichage);
+  EXPECT_EQ(f.Ftri.caption(), "Méthode de tri");
+  EXPECT_TRUE(f.Bprint.visible() && f.Bquitter.visible() && f.Bexporter.visible());
+}
+
+TEST_F(FstatsTest, Vue100) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  f.O100.click();
+  EXPECT_FALSE(f.premier_affichage);
+  EXPECT_EQ(f.Etitre.caption(), "Résultats de la classe au 100%");
+  EXPECT_TRUE(f.Etitre.visible());
+  EXPECT_NEAR(f.Etitre.left() * 2 + f.Etitre.width(), f.width(), 1);
+  EXPECT_EQ(f.Etexte1.caption(), "Reussite moyenne (%)");
+  EXPECT_EQ(f.Etexte2.caption(), "Temps moyen (mn's)");
+  EXPECT_EQ(f.Etexte4.caption(),
+            "moyenne niveau  1 :  40%\r\nmoyenne niveau  2 :  68%\r\nmoyenne niveau  3 :  0%\r\n"
+            "moyenne niveau  4 :  0%\r\nmoyenne classe :  91%\r\n");
+  EXPECT_EQ(f.Etexte5.caption(),
+            "moyenne niveau  1 :  1' 24''\r\nmoyenne niveau  2 : 0' 54''\r\n"
+            "moyenne niveau  3 : 0' 0''\r\nmoyenne niveau  4 : 0' 0''\r\n"
+            "moyenne classe :  1' 37''\r\n");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &f.Eniveau, &f.Etexte1, &f.Etexte2, &f.Ltexte1, &f.Ltexte2, &f.Etexte4, &f.Etexte5})
+    EXPECT_TRUE(c->visible()) << c->name();
+
+  // Level 1, then level 2 in roster order; Max (level 9) has no row; level 3 adds none.
+  EXPECT_EQ(rangees(), (std::vector<std::string>{"Paul", "Zoé", "Léa", "Inès"}));
+  const int ordre[] = {2, 1, 4, 5};
+  const char* figures[] = {" 40", " 85", " 50", " 0"};
+  const char* temps[] = {" 1' 24", "0' 42", " 1' 5", "0' 0"};
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const int i = ordre[k - 1];
+    EXPECT_EQ(f.Eniv[i].top(), 204 + 165 * k);
+    EXPECT_EQ(f.Eprenom[i].top(), 204 + 165 * k);
+    EXPECT_EQ(f.Eniv[i].left(), 0);
+    EXPECT_EQ(f.Eprenom[i].left(), 240);
+    EXPECT_EQ(f.Enbx[i].left(), 3790);
+    EXPECT_EQ(f.Etps[i].left(), 6690);
+    EXPECT_EQ(f.Enbx[i].caption(), figures[k - 1]);
+    EXPECT_EQ(f.Etps[i].caption(), temps[k - 1]);
+    EXPECT_EQ(f.Eniv[i].caption(), d_.niveau_eleve[static_cast<std::size_t>(i)]);
+    const int y = 332 + 165 * k;
+    EXPECT_EQ(f.Lnbx[i].y1(), y);
+    EXPECT_EQ(f.Lnbx[i].x1(), 1590);
+    EXPECT_EQ(f.Lnbx[i].x2(), 3690);
+    EXPECT_EQ(f.Ltps[i].x1(), 4490);
+    EXPECT_EQ(f.Ltps[i].x2(), 6590);
+    EXPECT_TRUE(f.Lnbx[i].dotted());
+    EXPECT_TRUE(f.Lnbx[i].visible() && f.Ltps[i].visible() && f.Etps[i].visible());
+  }
+  EXPECT_FALSE(f.Eprenom.exists(3));
+
+  // 20 twips per percent; the longest turn of the class (Max, 99 s, no row) is 2000 twips.
+  const std::vector<ui::DrawOp> b = traits(f, bleu);
+  const std::vector<ui::DrawOp> m = traits(f, ui::magenta);
+  ASSERT_EQ(b.size(), 3u);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(b[0].x1, 1590);
+  EXPECT_EQ(b[0].x2 - b[0].x1, 800);
+  EXPECT_EQ(b[0].y1, 497);
+  EXPECT_EQ(b[0].pen_width, 5);
+  EXPECT_EQ(b[1].x2 - b[1].x1, 1700);
+  EXPECT_EQ(m[0].x1, 4490);
+  EXPECT_EQ(m[0].x2 - m[0].x1, 1697);  // 84 / 99
+  EXPECT_EQ(m[1].x2 - m[1].x1, 848);   // 42 / 99
+}
+
+TEST_F(FstatsTest, LePlusLongTourAUneBarreEntiereEtLaMoitieUneDemiBarre) {
+  roster({{"A", " 1", " 1", " 0", " 50", " 120"}, {"B", " 3", " 1", " 0", " 50", " 60"}});
+  Fstats& f = ouvrir();
+  f.O100.click();
+  const std::vector<ui::DrawOp> m = traits(f, ui::magenta);
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].x2 - m[0].x1, 2000);
+  EXPECT_EQ(m[1].x2 - m[1].x1, 1000);
+}
+
+TEST_F(FstatsTest, ChangerDeVueNeLaisseRienDeLaPrecedente) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  f.O100.click();
+  EXPECT_EQ(elements_de_lignes(), 4 * 6);
+  f.Omulti.click();
+  EXPECT_EQ(f.Etitre.caption(), "Résultats de la classe au Multi Maxi");
+  EXPECT_EQ(f.Etexte1.caption(), "Nombre moyen de multiplic.");
+  EXPECT_EQ(elements_de_lignes(), 4 * 6);
+  // Only Zoé and Léa have played "Le Multi Maxi": two bars of each colour, the best (Zoé) full.
+  const std::vector<ui::DrawOp> b = traits(f, bleu);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(traits(f, ui::magenta).size(), 2u);
+  EXPECT_EQ(f.drawing().size(), 4u);
+  EXPECT_EQ(b[0].x2 - b[0].x1, 2000 * 23 / 23);
+  EXPECT_EQ(b[0].y1, 332 + 165 * 2);
+  EXPECT_EQ(f.Enbx[1].caption(), " 23");
+  EXPECT_EQ(f.Etps[1].caption(), " 1' 5");
+  EXPECT_EQ(f.Etexte4.caption().substr(0, 24), "moyenne niveau  1 :  0X\r");
+
+  f.Oparties.click();
+  EXPECT_EQ(f.Etitre.caption(), "Fréquentation du logiciel");
+  EXPECT_EQ(f.Etexte1.caption(), "Parties jouées au 100%");
+  EXPECT_EQ(f.Etexte2.caption(), "Parties jouées au Multi Maxi");
+  EXPECT_EQ(elements_de_lignes(), 4 * 6);
+  EXPECT_EQ(f.Etps[1].caption(), " 1");  // as stored
+  EXPECT_EQ(traits(f, bleu).size(), 3u);
+  EXPECT_EQ(traits(f, ui::magenta).size(), 2u);
+  // Max's 5 turns set the scale: Zoé's 3 are 1200 twips.
+  EXPECT_EQ(traits(f, bleu)[1].x2 - traits(f, bleu)[1].x1, 1200);
+  EXPECT_EQ(f.Etexte5.caption().substr(0, 24), "moyenne niveau  1 :  0X\r");
+}
+
+TEST_F(FstatsTest, UneMesureANulPartoutNaNiBarreNiMoyenne) {
+  roster({{"A", " 1", " 2"}, {"B", " 2", " 1"}});
+  Fstats& f = ouvrir();
+  f.Omulti.click();
+  EXPECT_TRUE(f.drawing().empty());
+  EXPECT_EQ(f.Etexte4.caption(),
+            "moyenne niveau  1 :  0X\r\nmoyenne niveau  2 :  0X\r\nmoyenne niveau  3 :  0X\r\n"
+            "moyenne niveau  4 :  0X\r\nmoyenne classe :  0X\r\n");
+  EXPECT_EQ(f.Etexte5.caption(),
+            "moyenne niveau  1 : 0' 0''\r\nmoyenne niveau  2 : 0' 0''\r\nmoyenne niveau  3 : 0' "
+            "0''\r\nmoyenne niveau  4 : 0' 0''\r\nmoyenne classe : 0' 0''\r\n");
+}
+
+class FstatsRangees : public FstatsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FstatsRangees, ToutesLesRangeesSontDansLaFenetre) {
+  classe_de(GetParam());
+  Fstats& f = ouvrir();
+  for (ui::OptionButton* o : {&f.O100, &f.Omulti, &f.Oparties}) {
+    o->click();
+    EXPECT_EQ(elements_de_lignes(), 6 * GetParam());
+    for (int i = 1; i <= GetParam(); ++i) {
+      for (ui::Label* l : {&f.Eniv[i], &f.Eprenom[i], &f.Enbx[i], &f.Etps[i]}) {
+        EXPECT_TRUE(l->visible()) << l->name();
+        EXPECT_LE(l->top() + l->height(), f.height()) << l->name();
+        EXPECT_LT(l->left() + l->width(), f.Bexporter.left()) << l->name() << l->caption();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, FstatsRangees, ::testing::Values(30, 35),
+                         [](const auto& info) { return std::to_string(info.param) + "eleves"; });
+
+TEST_F(FstatsTest, ImprimerCacheLesBoutonsPuisLesRemontre) {
+  classe_de(30);
+  Fstats& f = ouvrir();
+  f.O100.click();
+  f.Bprint.click();
+  ASSERT_EQ(fs_.printer.pages.size(), 1u);
+  EXPECT_EQ(fs_.printer.names[0], "Vimbalo statistiques CM1 2026-12-24 09h00");
+  const QImage& page = fs_.printer.pages[0];
+  EXPECT_TRUE(tout_blanc(page, f, f.Bprint));
+  EXPECT_TRUE(tout_blanc(page, f, f.Bquitter));
+  EXPECT_TRUE(tout_blanc(page, f, f.Bexporter));
+  EXPECT_FALSE(tout_blanc(page, f, f.Ftri));
+  EXPECT_TRUE(f.Bprint.visible() && f.Bquitter.visible() && f.Bexporter.visible());
+  EXPECT_FALSE(tout_blanc(f.grab(), f, f.Bquitter));
+}
+
+TEST_F(FstatsTest, ExporterEcritLeCsvDansLesDocuments) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  f.Bexporter.click();
+  const auto fichiers = documents();
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].filename().string(), "Vimbalo classe CM1 2026-12-24 09h00.csv");
+  const std::string csv = lire(fichiers[0]);
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBFNiveau;Prénom;", 0), 0u);
+  EXPECT_NE(csv.find("\r\n1;Paul;1;40;84;0;0;0\r\n2;Zoé;3;85;42;1;23;65\r\n2;Léa;"),
+            std::string::npos)
+      << csv;
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  EXPECT_EQ(fs_.messages.shown[0].icon, ui::Icon::information);
+  EXPECT_NE(fs_.messages.shown[0].text.find(fichiers[0].string()), std::string::npos);
+
+  // A second export the same minute keeps the first.
+  f.Bexporter.click();
+  EXPECT_EQ(documents().size(), 2u);
+  EXPECT_TRUE(
+      std::filesystem::exists(dossier_documents_ / "Vimbalo classe CM1 2026-12-24 09h00 (2).csv"));
+}
+
+TEST_F(FstatsTest, UnExportImpossibleLeDitAvecSaRaison) {
+  roster(petite_classe);
+  std::filesystem::create_directories(dossier_documents_);
+  { std::ofstream(dossier_documents_ / "fichier") << "x"; }
+  ui::set_documents_folder((dossier_documents_ / "fichier" / "Documents").string());
+  Fstats& f = ouvrir();
+  f.Bexporter.click();
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.icon, ui::Icon::critical);
+  EXPECT_EQ(m.title, "Attention !");
+  EXPECT_NE(m.text.find("ne peut pas être créé"), std::string::npos) << m.text;
+}
+
+TEST_F(FstatsTest, RetourFermeLaFenetre) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  f.Bquitter.click();
+  EXPECT_TRUE(f.unloaded());
+  EXPECT_FALSE(f.visible());
+}
+
+}  // namespace
+}  // namespace vimbalo::test
