@@ -50,7 +50,7 @@ void Fgenerale::resultats() {
   // one locked step: another computer may have played meanwhile.
   const ResultatTour tour = enregistrement_du_tour(d_);
   if (tour.eleve_introuvable) {
-    Emessage1.set_caption("Ton tour n'est pas enregistré : ton prénom n'est plus dans la classe.");
+    Emessage1.set_caption("Ce tour n'est pas enregistré !");
     affichage_message1();
   } else if (tour.place) {
     Emessage1.set_caption(d_.jeu_100 ? message_place_100(tour.place)
