@@ -42,16 +42,6 @@ std::string hote_pour_nom(const std::string& hote) {
   return nom.empty() ? "ordinateur" : nom;
 }
 
-// ".classe.002.salle-3-1a2b3c4d.812.9f3e…​.tmp": hidden, beside the file; the host and its key,
-// the process and a random part make it different from every other saver's.
-std::string nom_temporaire_a_part(const std::string& name) {
-  const auto barre = name.rfind('/');
-  const auto debut = barre == std::string::npos ? 0 : barre + 1;
-  const Identite moi = identite_locale();
-  return name.substr(0, debut) + "." + name.substr(debut) + "." + hote_pour_nom(moi.hote) + "-" +
-         cle_courte(moi.cle) + "." + std::to_string(moi.pid) + "." + jeton_aleatoire() + ".tmp";
-}
-
 // Why the lines cannot be stored so that they read back the same, or "".
 std::string refus_des_lignes(const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -202,7 +192,14 @@ std::string WriteStatus::message() const {
   return "Impossible d'écrire " + file + " : " + reason;
 }
 
-std::string nom_temporaire_unique(const std::string& name) { return nom_temporaire_a_part(name); }
+// ".classe.002.salle-3-1a2b3c4d.812.<16 random hex digits>.tmp".
+std::string nom_temporaire_unique(const std::string& name) {
+  const auto barre = name.rfind('/');
+  const auto debut = barre == std::string::npos ? 0 : barre + 1;
+  const Identite moi = identite_locale();
+  return name.substr(0, debut) + "." + name.substr(debut) + "." + hote_pour_nom(moi.hote) + "-" +
+         cle_courte(moi.cle) + "." + std::to_string(moi.pid) + "." + jeton_aleatoire() + ".tmp";
+}
 
 std::string raison_systeme(int erreur) {
   switch (erreur) {

@@ -116,16 +116,21 @@ bool ecrire_tout(int fd, const std::string& texte) {
   return true;
 }
 
-// Creates `nom` with `texte` only if no file has that name; "" on success, "existe" when taken,
-// else the reason.
-std::string creer(const std::string& nom, const std::string& texte) {
+struct Creation {
+  bool pris = false;   // a file already has that name
+  std::string erreur;  // the system refused
+  bool ok() const { return !pris && erreur.empty(); }
+};
+
+// Creates `nom` with `texte` only if no file has that name.
+Creation creer(const std::string& nom, const std::string& texte) {
   const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return errno == EEXIST ? "existe" : raison_systeme(errno);
+  if (fd < 0) return errno == EEXIST ? Creation{true, {}} : Creation{false, raison_systeme(errno)};
   const bool ecrit = ecrire_tout(fd, texte);
   const int erreur = ecrit ? 0 : errno;
   if (::close(fd) != 0 || !ecrit) {
     ::unlink(nom.c_str());
-    return raison_systeme(erreur ? erreur : EIO);
+    return {false, raison_systeme(erreur ? erreur : EIO)};
   }
   return {};
 }
@@ -160,8 +165,7 @@ Etat etat(const Contenu& c, long long modification, horloge::duration vu,
 // same at the same moment finds the takeover file and waits.
 bool reprendre(const std::string& nom, const Contenu& perime) {
   const std::string nom_reprise = nom + ".reprise";
-  const std::string resultat = creer(nom_reprise, texte_du_verrou(jeton_aleatoire()));
-  if (!resultat.empty()) {
+  if (!creer(nom_reprise, texte_du_verrou(jeton_aleatoire())).ok()) {
     // A takeover under way elsewhere, or one that crashed halfway.
     std::string erreur;
     if (const auto reprise = lire(nom_reprise, erreur))
@@ -214,7 +218,7 @@ bool Verrou::rafraichir() {
   // The new time goes to a file of its own, renamed over the lock: a reader never sees it half
   // written. The name is unique to this process, as the savers' temporary files are.
   const std::string temporaire = nom_temporaire_unique(nom_);
-  if (!creer(temporaire, texte_du_verrou(jeton_)).empty()) return false;
+  if (!creer(temporaire, texte_du_verrou(jeton_)).ok()) return false;
   if (::rename(temporaire.c_str(), nom_.c_str()) != 0) {
     ::unlink(temporaire.c_str());
     return false;
@@ -249,15 +253,15 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
   std::minstd_rand hasard(static_cast<unsigned>(std::stoul(jeton.substr(0, 8), nullptr, 16)));
   auto pause = 2ms;
   for (;;) {
-    const std::string cree = creer(nom, texte);
-    if (cree.empty()) {
+    const Creation cree = creer(nom, texte);
+    if (cree.ok()) {
       t.verrou.nom_ = nom;
       t.verrou.jeton_ = jeton;
       t.occupant.reset();
       return t;
     }
-    if (cree != "existe") {
-      t.erreur = cree;
+    if (!cree.pris) {
+      t.erreur = cree.erreur;
       return t;
     }
     long long modification = 0;
