@@ -1,64 +1,45 @@
 // Rewrites of the data files: temporary file, flush, rename over the old file, flush the folder.
 // A power cut or a full disk leaves either the old file or the new one, never a mixture.
 
+#include "data/ecriture_atomique.h"
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/cp1252.h"
 #include "data/fichier_texte.h"
+#include "data/machine.h"
 
 namespace vimbalo {
 namespace {
-
-std::string raison(int erreur) {
-  switch (erreur) {
-    case ENOSPC:
-    case EDQUOT:
-      return "disque plein";
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EROFS:
-      return "disque protégé en écriture";
-    case EFBIG:
-      return "fichier trop grand";
-    case ENOENT:
-    case ENOTDIR:
-      return "dossier introuvable";
-    case EISDIR:
-      return "un dossier porte ce nom";
-    case EBUSY:
-    case ETXTBSY:
-      return "fichier verrouillé";
-    case EIO:
-      return "erreur d'écriture sur le disque";
-    case ENAMETOOLONG:
-      return "nom trop long";
-    case EMFILE:
-    case ENFILE:
-      return "trop de fichiers ouverts";
-    default:
-      return "erreur système " + std::to_string(erreur);
-  }
-}
 
 std::string dossier_de(const std::string& name) {
   const auto barre = name.rfind('/');
   return barre == std::string::npos ? "." : name.substr(0, barre + 1);
 }
 
-// ".classe.002.1234-0.tmp": hidden, beside the file, and distinct for each file of a batch.
-std::string nom_temporaire(const std::string& name, std::size_t rang) {
-  const auto barre = name.rfind('/');
-  const auto debut = barre == std::string::npos ? 0 : barre + 1;
-  return name.substr(0, debut) + "." + name.substr(debut) + "." + std::to_string(::getpid()) + "-" +
-         std::to_string(rang) + ".tmp";
+// The host name as it may stand in a file name: letters, digits and dashes, 32 at most.
+std::string hote_pour_nom(const std::string& hote) {
+  std::string nom;
+  for (const char c : hote) {
+    if (nom.size() == 32) break;
+    const bool sur = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    nom += sur ? c : '-';
+  }
+  return nom.empty() ? "ordinateur" : nom;
 }
 
 // Why the lines cannot be stored so that they read back the same, or "".
@@ -127,22 +108,23 @@ std::string creer_et_ecrire(Reecriture& r) {
 
   struct stat ancien {};
   const bool existe = ::stat(file.name.c_str(), &ancien) == 0;
-  if (existe && S_ISDIR(ancien.st_mode)) return raison(EISDIR);
+  if (existe && S_ISDIR(ancien.st_mode)) return raison_systeme(EISDIR);
   // A file made read-only by hand is not replaced behind its owner's back.
   if (existe && ::faccessat(AT_FDCWD, file.name.c_str(), W_OK, AT_EACCESS) != 0)
-    return raison(errno);
+    return raison_systeme(errno);
 
   constexpr int drapeaux = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
-  r.fd = ::open(r.temporaire.c_str(), drapeaux, 0666);
-  if (r.fd < 0 && errno == EEXIST) {
-    // Left by an earlier run of this process id that was cut short: nobody else uses it.
-    ::unlink(r.temporaire.c_str());
+  // A name already taken belongs to somebody else (or is a folder, a link): never removed, a
+  // new random part is drawn instead.
+  for (int essai = 0; essai < 8; ++essai) {
+    r.temporaire = nom_temporaire_unique(file.name);
     r.fd = ::open(r.temporaire.c_str(), drapeaux, 0666);
+    if (r.fd >= 0 || errno != EEXIST) break;
   }
-  if (r.fd < 0) return raison(errno);
+  if (r.fd < 0) return raison_systeme(errno);
   r.cree = true;
   if (existe) ::fchmod(r.fd, ancien.st_mode & 07777);
-  if (!tout_ecrire(r.fd, octets_du_fichier(file.lines))) return raison(errno);
+  if (!tout_ecrire(r.fd, octets_du_fichier(file.lines))) return raison_systeme(errno);
   return {};
 }
 
@@ -150,7 +132,7 @@ std::string vider_sur_disque(Reecriture& r) {
   int erreur = ::fsync(r.fd) == 0 ? 0 : errno;
   if (::close(r.fd) != 0 && erreur == 0) erreur = errno;
   r.fd = -1;
-  return erreur == 0 ? std::string() : raison(erreur);
+  return erreur == 0 ? std::string() : raison_systeme(erreur);
 }
 
 void synchroniser_dossier(const std::string& dossier) {
@@ -167,8 +149,7 @@ void synchroniser_dossier(const std::string& dossier) {
 std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
   std::vector<Reecriture> lot;
   lot.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i)
-    lot.push_back({files[i], nom_temporaire(files[i]->name, i), -1, false, {}});
+  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}});
 
   for (auto& r : lot)
     if (auto e = creer_et_ecrire(r); !e.empty()) r.echouer(std::move(e));
@@ -180,7 +161,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
   for (auto& r : lot) {
     if (!r.echec.empty()) continue;
     if (::rename(r.temporaire.c_str(), r.file->name.c_str()) != 0) {
-      r.echouer(raison(errno));
+      r.echouer(raison_systeme(errno));
       continue;
     }
     auto dossier = dossier_de(r.file->name);
@@ -198,6 +179,192 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
 }
 
 }  // namespace
+
+WriteStatus WriteStatus::failure(std::string file, std::string reason) {
+  WriteStatus s;
+  s.file = std::move(file);
+  s.reason = std::move(reason);
+  return s;
+}
+
+std::string WriteStatus::message() const {
+  if (ok()) return {};
+  return "Impossible d'écrire " + file + " : " + reason;
+}
+
+// ".classe.002.salle-3-1a2b3c4d.812.<16 random hex digits>.tmp".
+std::string nom_temporaire_unique(const std::string& name) {
+  const auto barre = name.rfind('/');
+  const auto debut = barre == std::string::npos ? 0 : barre + 1;
+  const Identite moi = identite_locale();
+  return name.substr(0, debut) + "." + name.substr(debut) + "." + hote_pour_nom(moi.hote) + "-" +
+         cle_courte(moi.cle) + "." + std::to_string(moi.pid) + "." + jeton_aleatoire() + ".tmp";
+}
+
+std::string raison_systeme(int erreur) {
+  switch (erreur) {
+    case ENOSPC:
+      return "disque plein";
+    case EDQUOT:
+      return "quota de disque dépassé";
+    case EACCES:
+    case EPERM:
+      return "accès refusé";
+    case EROFS:
+      return "disque protégé en écriture";
+    case EFBIG:
+    case EOVERFLOW:
+      return "fichier trop grand";
+    case ENOENT:
+    case ENOTDIR:
+      return "dossier introuvable";
+    case EISDIR:
+      return "un dossier porte ce nom";
+    case EEXIST:
+    case ENOTEMPTY:
+      return "un autre fichier ou dossier porte déjà ce nom";
+    case ELOOP:
+      return "un lien symbolique porte ce nom";
+    case EBUSY:
+    case ETXTBSY:
+      return "fichier verrouillé";
+    case ENOLCK:
+      return "le disque refuse de verrouiller le fichier";
+    case EIO:
+    case EREMOTEIO:
+      return "erreur d'écriture sur le disque";
+    case ENAMETOOLONG:
+      return "nom trop long";
+    case EMFILE:
+    case ENFILE:
+      return "trop de fichiers ouverts";
+    case ENOMEM:
+      return "mémoire insuffisante";
+    case EMLINK:
+      return "trop de fichiers dans le dossier";
+    case EXDEV:
+      return "le fichier temporaire est sur un autre disque";
+    case EINTR:
+    case EAGAIN:
+      return "écriture interrompue, à refaire";
+    case ENODEV:
+    case ENXIO:
+      return "ce nom désigne un périphérique, pas un fichier";
+    case EOPNOTSUPP:
+    case EINVAL:
+    case ENOSYS:
+      return "opération refusée par ce disque";
+    case EBADF:
+    case EFAULT:
+    case EPIPE:
+      return "erreur interne du programme";
+    case ESTALE:
+      return "le fichier a disparu du serveur";
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ECONNREFUSED:
+    case ENOTCONN:
+    case ENOLINK:
+    case ECOMM:
+    case EPROTO:
+      return "serveur injoignable";
+    case EKEYEXPIRED:
+    case ENOKEY:
+    case EKEYREJECTED:
+      return "connexion au serveur expirée, reconnectez-vous";
+    default:
+      return "erreur inattendue du système (code " + std::to_string(erreur) + ")";
+  }
+}
+
+namespace {
+
+// A name our savers give their temporary files: "." + a data file + "." + ... + ".tmp".
+bool nom_de_fichier_de_donnees(std::string_view nom) {
+  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+  const auto suffixe = [&](std::string_view reste) {
+    return reste.size() == 4 && reste.substr(0, 3) == ".00" && chiffre(reste[3]);
+  };
+  if (nom == "classes") return true;
+  for (const std::string_view debut : {"classe", "options", ".edition"})
+    if (nom.substr(0, debut.size()) == debut && suffixe(nom.substr(debut.size()))) return true;
+  return nom.size() == 11 && nom.substr(0, 6) == "record" && nom[6] >= '1' && nom[6] <= '9' &&
+         suffixe(nom.substr(7));
+}
+
+struct Temporaire {
+  bool des_notres = false;  // named by one of our savers
+  std::string cle;          // short key of the computer that made it, "" for an older name
+  long pid = 0;
+};
+
+Temporaire lire_nom_temporaire(std::string_view nom) {
+  Temporaire t;
+  constexpr std::string_view fin = ".tmp";
+  if (nom.size() < 6 || nom[0] != '.' || nom.substr(nom.size() - fin.size()) != fin) return t;
+  const std::string_view milieu = nom.substr(1, nom.size() - 1 - fin.size());
+  // The data file's name is the longest start of `milieu` that is one, followed by a dot.
+  for (std::size_t point = milieu.find('.'); point != std::string_view::npos;
+       point = milieu.find('.', point + 1)) {
+    if (!nom_de_fichier_de_donnees(milieu.substr(0, point))) continue;
+    t.des_notres = true;
+    // host-key.pid.random
+    const std::string_view reste = milieu.substr(point + 1);
+    const auto p1 = reste.rfind('.');
+    if (p1 == std::string_view::npos) continue;
+    const auto p2 = reste.rfind('.', p1 - 1);
+    if (p2 == std::string_view::npos || p2 < 9 || reste[p2 - 9] != '-') continue;
+    t.cle = std::string(reste.substr(p2 - 8, 8));
+    const std::string pid(reste.substr(p2 + 1, p1 - p2 - 1));
+    t.pid = std::strtol(pid.c_str(), nullptr, 10);
+  }
+  return t;
+}
+
+}  // namespace
+
+int nettoyer_temporaires_orphelins() {
+  DIR* dossier = ::opendir(".");
+  if (dossier == nullptr) return 0;
+  const Identite moi = identite_locale();
+  const std::string ma_cle = moi.cle.empty() ? std::string() : cle_courte(moi.cle);
+  const long long maintenant = heure_murale();
+  constexpr long long une_heure = 3600;
+  std::vector<std::string> orphelins;
+  while (const dirent* entree = ::readdir(dossier)) {
+    const std::string nom = entree->d_name;
+    const Temporaire t = lire_nom_temporaire(nom);
+    if (!t.des_notres) continue;
+    struct stat st {};
+    if (::lstat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const bool de_ce_processus_mort =
+        !ma_cle.empty() && t.cle == ma_cle && t.pid != moi.pid && !processus_vivant(t.pid);
+    const bool vieux = maintenant - static_cast<long long>(st.st_mtime) > une_heure;
+    if (de_ce_processus_mort || vieux) orphelins.push_back(nom);
+  }
+  ::closedir(dossier);
+  int retires = 0;
+  for (const auto& nom : orphelins) retires += ::unlink(nom.c_str()) == 0;
+  return retires;
+}
+
+void nettoyer_temporaires_orphelins_une_fois() {
+  static std::mutex garde;
+  static std::set<std::string> dossiers_nettoyes;
+  char ici[PATH_MAX];
+  if (::getcwd(ici, sizeof ici) == nullptr) return;
+  {
+    const std::lock_guard<std::mutex> verrou(garde);
+    if (!dossiers_nettoyes.insert(ici).second) return;
+  }
+  nettoyer_temporaires_orphelins();
+}
 
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {
   std::vector<const FileContent*> pointeurs;

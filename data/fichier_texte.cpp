@@ -10,18 +10,6 @@
 
 namespace vimbalo {
 
-WriteStatus WriteStatus::failure(std::string file, std::string reason) {
-  WriteStatus s;
-  s.file = std::move(file);
-  s.reason = std::move(reason);
-  return s;
-}
-
-std::string WriteStatus::message() const {
-  if (ok()) return {};
-  return "Impossible d'écrire " + file + " : " + reason;
-}
-
 std::optional<std::string> read_bytes(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;

@@ -5,19 +5,10 @@
 #include <string_view>
 #include <vector>
 
-namespace vimbalo {
+// The writers of the same files.
+#include "data/ecriture_atomique.h"
 
-// Outcome of a file rewrite. A failed write names the file and the reason, in French, so the
-// screens can show it as it stands.
-struct WriteStatus {
-  std::string file;    // empty when the write succeeded
-  std::string reason;  // "disque plein", "accès refusé", ...
-  bool ok() const { return file.empty(); }
-  // "Impossible d'écrire classe.002 : disque plein"
-  std::string message() const;
-  static WriteStatus success() { return {}; }
-  static WriteStatus failure(std::string file, std::string reason);
-};
+namespace vimbalo {
 
 // Text in memory is UTF-8; on disk it is Windows-1252. Undefined bytes (0x81, 0x8D, ...) map to
 // the C1 code points of the same value, so any file reads back to the same bytes.
@@ -54,27 +45,5 @@ std::optional<std::vector<std::string>> read_lines(const std::string& name);
 
 // Size of a file of the data folder in bytes, nullopt when it does not exist.
 std::optional<unsigned long long> file_size(const std::string& name);
-
-// Rewrites a file of the data folder atomically and durably: a temporary file in the same
-// folder, each line encoded and ended with CR LF, flushed to disk, renamed over the old file.
-// On any failure the old file stays as it was and the status names the file. A line that would
-// not read back the same (a line break, a character Windows-1252 cannot hold) is refused and
-// nothing is written.
-WriteStatus write_lines(const std::string& name, const std::vector<std::string>& lines);
-
-// A whole file as a writer lays it out. A non-empty refusal says why it must not be written
-// (a text that would read back differently); the file is then left alone.
-struct FileContent {
-  std::string name;
-  std::vector<std::string> lines;
-  std::string refusal;
-};
-
-WriteStatus write_file(const FileContent& file);
-
-// Rewrites several files of the data folder, each as write_lines does and in the given order,
-// with the folder flushed once at the end. A file that fails does not stop the others; one
-// status per file.
-std::vector<WriteStatus> write_files(const std::vector<FileContent>& files);
 
 }  // namespace vimbalo

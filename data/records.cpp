@@ -111,3 +111,12 @@ FileContent contenu_records(const Donnees& d) {
 WriteStatus sauvegarde_records(const Donnees& d) { return write_file(contenu_records(d)); }
 
 }  // namespace vimbalo
+
+namespace vimbalo {
+
+void lecture_podiums(Donnees& d, const std::vector<std::string>& lignes) {
+  vider_podiums(d);
+  lire_podiums(d, lignes);
+}
+
+}  // namespace vimbalo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
@@ -15,6 +16,9 @@ std::string nom_fichier_records(const Donnees& d);
 // the places are then empty in memory all the same. A short file or a line without a comma
 // gives empty places for what cannot be read.
 WriteStatus initialisation_records(Donnees& d);
+
+// The podium in memory from the lines of a record file as read (none: every place empty).
+void lecture_podiums(Donnees& d, const std::vector<std::string>& lignes);
 
 // Ranks the turn just played into the podium in memory; returns the place won, 0 for none.
 // "Le 100 %": only a turn at 100 % (pourcentage_reussite), strictly faster than the place.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/enregistrement_tour.h"
 #include "data/nombres.h"
 #include "data/records.h"
 #include "data/scores.h"
@@ -38,26 +39,35 @@ void Fgenerale::resultats() {
                           "Soit " + nombre_signe(pourcentage_reussite(d_)) + " % de réussite en " +
                           texte_duree(d_.duree));
     affichage_message2();
-    if (const int place = classement_100(d_)) {
-      Emessage1.set_caption(message_place_100(place));
-      affichage_message1();
-    }
   } else if (d_.jeu_multimaxi) {
     etape7();
     Emessage2.set_caption(nombre_signe(d_.nb_bonnes_reponses) + " multiplications en " +
                           texte_duree(d_.duree));
     affichage_message2();
-    if (const int place = classement_multi(d_)) {
-      Emessage1.set_caption(message_place_multi(place));
-      affichage_message1();
-    }
+  }
+
+  // The turn is ranked into the podium as it is on disk now and saved with the statistics in
+  // one locked step: another computer may have played meanwhile.
+  const ResultatTour tour = enregistrement_du_tour(d_);
+  if (tour.eleve_introuvable) {
+    Emessage1.set_caption("Ce tour n'est pas enregistré !");
+    affichage_message1();
+  } else if (tour.place) {
+    Emessage1.set_caption(d_.jeu_100 ? message_place_100(tour.place)
+                                     : message_place_multi(tour.place));
+    affichage_message1();
   }
   affichage_podium();
 
-  const WriteStatus sauvegarde = sauvegarde_scores(d_);
-  if (!sauvegarde.ok()) {
+  if (tour.eleve_introuvable) {
+    message({"Ce tour n'a pas été enregistré : le prénom « " +
+                 d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] +
+                 " » n'est plus dans la liste de la classe (elle a été modifiée sur un autre "
+                 "ordinateur).\nDemande à ton maître ou à ta maîtresse de venir voir.",
+             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  } else if (!tour.statut.ok()) {
     // The turn stays on screen and in memory; the files on disk are the ones before the turn.
-    message({"Les résultats de ce tour n'ont pas pu être enregistrés.\n" + sauvegarde.message() +
+    message({"Les résultats de ce tour n'ont pas pu être enregistrés.\n" + tour.statut.message() +
                  "\nDemande à ton maître ou à ta maîtresse de venir voir.",
              "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/donnees.h"
+#include "data/enregistrement_tour.h"
 #include "data/fichier_texte.h"
 #include "data/liste_classes.h"
 #include "data/noms.h"
@@ -107,6 +108,22 @@ void fin_de_tour(benchmark::State& state) {
   }
 }
 
+// The end of a turn as the play screen runs it on a folder other computers may share: the
+// folder's lock taken, the roster and the record file read again, this turn applied, both
+// written, the lock given back.
+void fin_de_tour_partage(benchmark::State& state) {
+  Donnees d = classe_de_trente();
+  d.jeu_100 = true;
+  d.nbx_niveau[4] = "10";
+  d.nb_bonnes_reponses = 9;
+  d.duree = 48;
+  for (auto _ : state) {
+    const ResultatTour r = enregistrement_du_tour(d);
+    if (!r.statut.ok() || r.eleve_introuvable)
+      state.SkipWithError("enregistrement_du_tour a échoué");
+  }
+}
+
 void fin_de_tour_plancher(benchmark::State& state) {
   // The bytes of one end-of-turn save, as it left them on disk.
   const std::vector<std::pair<std::string, std::string>> fichiers{
@@ -126,6 +143,7 @@ void fin_de_tour_plancher(benchmark::State& state) {
 BENCHMARK(lecture_classe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(lecture_classe_plancher)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fin_de_tour)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(fin_de_tour_partage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(fin_de_tour_plancher)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The console report, plus each operation's time over its floor once all have run: the median
@@ -144,13 +162,20 @@ class RapportAvecPlanchers : public benchmark::ConsoleReporter {
   }
 
   void rapports() const {
-    std::printf("\n%-16s %14s %14s %9s\n", "opération", "temps", "plancher", "rapport");
-    for (const char* nom : {"lecture_classe", "fin_de_tour"}) {
-      const double mesure = mediane(nom);
-      const double plancher = mediane(std::string(nom) + "_plancher");
+    std::printf("\n%-20s %14s %14s %9s\n", "opération", "temps", "plancher", "rapport");
+    struct Comparaison {
+      const char* nom;
+      const char* plancher;
+      const char* cible;
+    };
+    for (const auto& c : {Comparaison{"lecture_classe", "lecture_classe_plancher", "1.5"},
+                          Comparaison{"fin_de_tour", "fin_de_tour_plancher", "1.5"},
+                          Comparaison{"fin_de_tour_partage", "fin_de_tour_plancher", "2"}}) {
+      const double mesure = mediane(c.nom);
+      const double plancher = mediane(c.plancher);
       if (mesure <= 0 || plancher <= 0) continue;
-      std::printf("%-16s %11.1f µs %11.1f µs %9.2f  (cible <= 1.5)\n", nom, mesure * 1e6,
-                  plancher * 1e6, mesure / plancher);
+      std::printf("%-20s %11.1f µs %11.1f µs %9.2f  (cible <= %s)\n", c.nom, mesure * 1e6,
+                  plancher * 1e6, mesure / plancher, c.cible);
     }
   }
 

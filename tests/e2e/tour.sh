@@ -14,6 +14,7 @@ click Eprenoms_1
 click E100click
 screenshot tour-pret
 roster="$DATA/classe.001"
+autre_avant=$(sed -n 3p "$roster")
 key Return
 sleep 1.5
 screenshot tour-en-cours
@@ -24,7 +25,8 @@ screenshot tour-resultats
 [ "$(roster_field "$roster" 1 6)" = " 0" ] || fail "0 % attendu: $(sed -n 2p "$roster")"
 # Three multiplications of one second each, all timed out.
 [ "$(roster_field "$roster" 1 7)" = " 3" ] || fail "3 secondes attendues: $(sed -n 2p "$roster")"
-[ "$(roster_field "$roster" 2 4)" = " 0" ] || fail "le 2e élève n'a pas joué: $(sed -n 3p "$roster")"
+# The pupil who did not play keeps his line exactly as it was.
+[ "$(sed -n 3p "$roster")" = "$autre_avant" ] || fail "ligne du 2e élève changée: $(sed -n 3p "$roster")"
 [ -f "$DATA/record1.001" ] || fail "record1.001 manquant"
 [ "$(sed -n 2p "$DATA/record1.001" | tr -d '\r')" = ",0" ] || fail "podium vide attendu"
 [ ! -e "$DATA/record2.001" ] || fail "record2.001 ne devait pas être créé"

@@ -154,5 +154,21 @@ TEST_F(Captures, MotDePasse) {
   capture("11_mot_de_passe");
 }
 
+// The summary of a turn that could not be saved: the pupil was renamed on another computer.
+TEST_F(Captures, TourNonEnregistre) {
+  classes({"CM1"});
+  options(1, Options{});
+  roster(1, {"Paul,,1,0,0,0,0,0,0", "Zo\xE9,,1,0,0,0,0,0,0"});
+  Fgenerale& f = ouvrir();
+  jusqu_au_pret(1, true);
+  roster(1, {"Paulo,,1,0,0,0,0,0,0", "Zo\xE9,,1,0,0,0,0,0,0"});
+  touche(ui::vk::enter);
+  while (d_.etape == 6) {
+    fs_.clock.advance(3);
+    repond(f.produit);
+  }
+  capture("12_tour_non_enregistre");
+}
+
 }  // namespace
 }  // namespace vimbalo::test

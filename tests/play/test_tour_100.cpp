@@ -137,7 +137,7 @@ TEST_F(Tour100, TroisBonnesDeuxMauvaisesDontUnTempsEcoule) {
     EXPECT_TRUE(c->visible()) << c->name();
   EXPECT_EQ(octets("classe.001"),
             "zz\r\nPaul,, 1, 1, 0, 60, 65, 0, 0\r\nL\xE9"
-            "a,, 2, 0, 0, 0, 0, 0, 0\r\n");
+            "a,,2,0,0,0,0,0,0\r\n");  // a line nobody played stays as it was
   EXPECT_EQ(octets("record1.001"),
             "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\nrecords MAXI MAXI niveau 1\r\n,0\r\n,0\r\n,"
             "0\r\n");
@@ -162,7 +162,7 @@ TEST_F(Tour100, TroisBonnesDeuxMauvaisesDontUnTempsEcoule) {
   EXPECT_EQ(longueur(Fgenerale::groupe_barre_gagne), 3955);  // capped inside its frame
   EXPECT_EQ(octets("classe.001"),
             "zz\r\nPaul,, 1, 2, 0, 80, 54, 0, 0\r\nL\xE9"
-            "a,, 2, 0, 0, 0, 0, 0, 0\r\n");
+            "a,,2,0,0,0,0,0,0\r\n");  // a line nobody played stays as it was
   EXPECT_EQ(octets("record1.001"),
             "records 100% niveau 1\r\nPaul,42\r\n,0\r\n,0\r\nrecords MAXI MAXI niveau 1\r\n,0\r\n,"
             "0\r\n,0\r\n");
@@ -221,6 +221,44 @@ TEST_F(Tour100, LesBarresPartentAvecLeResume) {
   ASSERT_EQ(d_.etape, 6);
   EXPECT_EQ(longueur(Fgenerale::groupe_barre_gagne), 0);
   EXPECT_EQ(longueur(Fgenerale::groupe_barre_perdu), 0);
+}
+
+}  // namespace
+}  // namespace vimbalo::test
+
+namespace vimbalo::test {
+namespace {
+
+// Another computer plays on the same folder between the class choice and the turn.
+TEST_F(Tour100, LePodiumEtLaListeSontCeuxDuDisqueAuMomentVoulu) {
+  Fgenerale& f = ouvrir();
+  ecrire("record1.001", {"records 100% niveau 1", "Omar,30", ",0", ",0",
+                         "records MAXI MAXI niveau 1", ",0", ",0", ",0"});
+  jusqu_au_pret(1, true);
+  EXPECT_EQ(f.E1.caption(), "OMAR ( 0 mn 30 s)") << "read when the pupil is chosen";
+
+  // Meanwhile Omar does better, and Paul is renamed on the administration screen elsewhere.
+  ecrire("record1.001", {"records 100% niveau 1", "Omar,20", ",0", ",0",
+                         "records MAXI MAXI niveau 1", ",0", ",0", ",0"});
+  ecrire("classe.001", {"zz", "Paulo,,1,0,0,0,0,0,0",
+                        "L\xE9"
+                        "a,,2,0,0,0,0,0,0"});
+  const std::string roster = octets("classe.001");
+  const std::string podium = octets("record1.001");
+  touche(ui::vk::enter);
+  for (int i = 1; i <= 5; ++i) {
+    fs_.clock.advance(5);
+    repond(0);
+  }
+  ASSERT_EQ(d_.etape, 5);
+  EXPECT_EQ(f.Emessage1.caption(), "Ce tour n'est pas enregistré !");
+  EXPECT_TRUE(f.Emessage1.visible());
+  EXPECT_EQ(f.E1.caption(), "OMAR ( 0 mn 20 s)");
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  EXPECT_NE(fs_.messages.shown[0].text.find("« Paul » n'est plus dans la liste de la classe"),
+            std::string::npos);
+  EXPECT_EQ(octets("classe.001"), roster);
+  EXPECT_EQ(octets("record1.001"), podium);
 }
 
 }  // namespace

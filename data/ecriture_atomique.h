@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vimbalo {
+
+// Outcome of a file rewrite. A failed write names the file and the reason, in French, so the
+// screens can show it as it stands.
+struct WriteStatus {
+  std::string file;    // empty when the write succeeded
+  std::string reason;  // "disque plein", "accès refusé", ...
+  bool ok() const { return file.empty(); }
+  // "Impossible d'écrire classe.002 : disque plein"
+  std::string message() const;
+  static WriteStatus success() { return {}; }
+  static WriteStatus failure(std::string file, std::string reason);
+};
+
+// Rewrites a file of the data folder atomically and durably: a temporary file in the same
+// folder, each line encoded and ended with CR LF, flushed to disk, renamed over the old file.
+// On any failure the old file stays as it was and the status names the file. A line that would
+// not read back the same (a line break, a character Windows-1252 cannot hold) is refused and
+// nothing is written.
+//
+// Several computers may save into one shared folder at once: each temporary file is named
+// after the host, the process and a random part (".classe.002.salle-3-1a2b3c4d.812.9f….tmp"),
+// created only if no file has that name, and removed by nobody but the saver that created it.
+WriteStatus write_lines(const std::string& name, const std::vector<std::string>& lines);
+
+// A whole file as a writer lays it out. A non-empty refusal says why it must not be written
+// (a text that would read back differently); the file is then left alone.
+struct FileContent {
+  std::string name;
+  std::vector<std::string> lines;
+  std::string refusal;
+};
+
+WriteStatus write_file(const FileContent& file);
+
+// Rewrites several files of the data folder, each as write_lines does and in the given order,
+// with the folder flushed once at the end. A file that fails does not stop the others; one
+// status per file.
+std::vector<WriteStatus> write_files(const std::vector<FileContent>& files);
+
+// A temporary name beside `name` that no other saver uses: hidden, then the host, its key, the
+// process id and a random part. Whoever creates a file by it creates it with O_EXCL.
+std::string nom_temporaire_unique(const std::string& name);
+
+// The reason of a failed system call, in French ("disque plein", "serveur injoignable").
+std::string raison_systeme(int erreur);
+
+// Removes the temporary files of the data folder that a saver left when it died: only those of
+// this computer whose process is gone, and those of any computer older than an hour (a save
+// lives for milliseconds). Returns how many were removed.
+int nettoyer_temporaires_orphelins();
+
+// The same, at most once per process and data folder: the savers call it before their first
+// write.
+void nettoyer_temporaires_orphelins_une_fois();
+
+}  // namespace vimbalo

@@ -1,0 +1,137 @@
+// The end-of-turn save on a shared data folder: lock, read, apply this turn, write, unlock.
+
+#include "data/enregistrement_tour.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/fichier_texte.h"
+#include "data/nombres.h"
+#include "data/noms.h"
+#include "data/records.h"
+#include "data/scores.h"
+#include "data/verrou.h"
+
+namespace vimbalo {
+namespace {
+
+using Champs = std::array<std::string, 9>;
+
+// The nine fields of a pupil line, split as the roster reader does: anything after a ninth
+// comma is dropped, a short line leaves the last fields empty.
+Champs champs_de(std::string_view ligne) {
+  Champs champs;
+  std::size_t k = 0;
+  for (;;) {
+    const auto virgule = ligne.find(',');
+    champs[k] = ligne.substr(0, virgule);
+    if (virgule == std::string_view::npos || ++k == champs.size()) return champs;
+    ligne.remove_prefix(virgule + 1);
+  }
+}
+
+std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
+
+// The line (index into `lignes`, the header being 0) of the pupil named `prenom`, who was pupil
+// `e` when the class was read: that line when it still holds the name, else the only line of
+// that name. nullopt when there is none, or several and none at the pupil's place.
+std::optional<std::size_t> ligne_de_l_eleve(const std::vector<std::string>& lignes,
+                                            const std::string& prenom, int e) {
+  const auto place = static_cast<std::size_t>(e);
+  if (place >= 1 && place < lignes.size() && prenom_de(lignes[place]) == prenom) return place;
+  std::optional<std::size_t> trouvee;
+  for (std::size_t i = 1; i < lignes.size(); ++i) {
+    if (prenom_de(lignes[i]) != prenom) continue;
+    if (trouvee) return std::nullopt;
+    trouvee = i;
+  }
+  return trouvee;
+}
+
+constexpr std::array<std::array<std::string, 36> Donnees::*, 6> statistiques{
+    &Donnees::nb_parties_100, &Donnees::nb_parties_multi, &Donnees::moyenne_100,
+    &Donnees::temps_100,      &Donnees::moyenne_multi,    &Donnees::temps_multi,
+};
+
+// A name of the data folder that something stands at (a file, a folder, a pipe...).
+bool existe(const std::string& nom) {
+  std::error_code erreur;
+  return std::filesystem::symlink_status(nom, erreur).type() !=
+             std::filesystem::file_type::not_found &&
+         !erreur;
+}
+
+int classer(Donnees& d) {
+  if (d.jeu_100) return classement_100(d);
+  if (d.jeu_multimaxi) return classement_multi(d);
+  return 0;
+}
+
+// The turn kept in memory only, when the files cannot be touched.
+ResultatTour en_memoire_seulement(Donnees& d, WriteStatus echec) {
+  ResultatTour r;
+  r.place = classer(d);
+  mise_a_jour_statistiques(d);
+  r.statut = std::move(echec);
+  return r;
+}
+
+}  // namespace
+
+ResultatTour enregistrement_du_tour(Donnees& d) {
+  const int e = d.eleve_courant;
+  const std::string nom_roster = nom_fichier_noms(d.classe_courante);
+  if (e < 1 || e > max_eleves_fichier)
+    return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "aucun élève choisi"));
+  nettoyer_temporaires_orphelins_une_fois();
+
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (!verrou.tenu())
+    return en_memoire_seulement(
+        d, WriteStatus::failure(nom_roster, "dossier des données " + verrou.raison()));
+
+  ResultatTour r;
+  const std::string nom_records = nom_fichier_records(d);
+  auto lignes = read_lines(nom_roster);
+  if (!lignes && existe(nom_roster))
+    return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "lecture impossible"));
+  const auto podium = read_lines(nom_records);
+  if (!podium && existe(nom_records))
+    return en_memoire_seulement(d, WriteStatus::failure(nom_records, "lecture impossible"));
+  // The podium shown from now on is the one on disk, whatever happens to the turn.
+  lecture_podiums(d, podium ? *podium : std::vector<std::string>());
+
+  const auto ligne = lignes ? ligne_de_l_eleve(*lignes, d.prenom[e], e) : std::nullopt;
+  if (!ligne) {
+    r.eleve_introuvable = true;
+    return r;
+  }
+
+  // The statistics as on disk now (another computer may have counted turns of this pupil),
+  // then this turn.
+  const Champs champs = champs_de((*lignes)[*ligne]);
+  for (std::size_t k = 0; k < statistiques.size(); ++k) (d.*statistiques[k])[e] = champs[3 + k];
+  mise_a_jour_statistiques(d);
+  std::string nouvelle = champs[0] + "," + champs[1] + "," + nombre_signe(nombre(champs[2]));
+  for (const auto champ : statistiques) nouvelle += "," + nombre_signe(nombre((d.*champ)[e]));
+  (*lignes)[*ligne] = std::move(nouvelle);
+  r.place = classer(d);
+
+  // A lock held past its time limit (a computer asleep in the middle of a save) may have been
+  // taken over: the other holder's files are not overwritten.
+  if (!verrou.verrou.encore_tenu()) {
+    r.statut =
+        WriteStatus::failure(nom_roster, "dossier des données repris par un autre ordinateur");
+    return r;
+  }
+  const auto statuts =
+      write_files({FileContent{nom_roster, std::move(*lignes), {}}, contenu_records(d)});
+  r.statut = statuts[0].ok() ? statuts[1] : statuts[0];
+  return r;
+}
+
+}  // namespace vimbalo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/donnees.h"
+#include "data/ecriture_atomique.h"
+
+namespace vimbalo {
+
+struct ResultatTour {
+  int place = 0;  // the place won on the podium as it stands on disk, 0 for none
+  // The pupil's line is no longer in the roster (deleted or renamed on another computer since
+  // the class was read): nothing was written, the files are as they were.
+  bool eleve_introuvable = false;
+  WriteStatus statut;  // the first failure, or success
+};
+
+// The end of a turn (the statistics of eleve_courant and the podium of the level), in a data
+// folder that other computers may be writing at the same time. Under the data folder's lock
+// (milliseconds), the roster and the level's record file are read as they are on disk now, and
+// only this turn is applied to them:
+// - the pupil's line is found by its first name (at its place in memory first, else the one line
+//   of that name); its statistics as on disk are updated with the turn (mise_a_jour_statistiques)
+//   and its fields 3 to 9 written in the signed numeric form; every other line, the header and
+//   lines beyond those the program loads included, is written back exactly as it stands;
+// - the podium in memory is replaced by the one on disk, then the turn ranked into it
+//   (classement_100, classement_multi) and the file rewritten;
+// - the pupil's statistics in memory become those written.
+// When the lock cannot be had within a few seconds, or a file exists but cannot be read, nothing
+// is written and the status says why; the turn is then counted and ranked in memory only.
+ResultatTour enregistrement_du_tour(Donnees& d);
+
+}  // namespace vimbalo

@@ -1,0 +1,134 @@
+// The administration screen's save on a shared folder: the screen's edits merged with the
+// statistics written meanwhile by the computers where pupils play.
+
+#include "data/sauvegarde_administration.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "data/fichier_texte.h"
+#include "data/liste_classes.h"
+#include "data/nombres.h"
+#include "data/noms.h"
+#include "data/options.h"
+
+namespace vimbalo {
+namespace {
+
+constexpr std::array<std::array<std::string, 36> Donnees::*, 6> statistiques{
+    &Donnees::nb_parties_100, &Donnees::nb_parties_multi, &Donnees::moyenne_100,
+    &Donnees::temps_100,      &Donnees::moyenne_multi,    &Donnees::temps_multi,
+};
+
+std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
+
+// Field k (0-based) of a pupil line, split as the roster reader does.
+std::string champ(std::string_view ligne, std::size_t k) {
+  for (std::size_t i = 0; i < k; ++i) {
+    const auto virgule = ligne.find(',');
+    if (virgule == std::string_view::npos) return {};
+    ligne.remove_prefix(virgule + 1);
+  }
+  // Field 9 ends at the next comma too: what follows a ninth comma is not read.
+  return std::string(ligne.substr(0, ligne.find(',')));
+}
+
+bool existe(const std::string& nom) {
+  std::error_code erreur;
+  return std::filesystem::symlink_status(nom, erreur).type() !=
+             std::filesystem::file_type::not_found &&
+         !erreur;
+}
+
+ResultatAdministration echec(std::string fichier, std::string raison) {
+  return {{WriteStatus::failure(std::move(fichier), std::move(raison))}};
+}
+
+}  // namespace
+
+SuiviRoster suivi_du_chargement(const Donnees& d) {
+  SuiviRoster suivi;
+  const int nb = std::clamp(d.nb_eleves, 0, max_eleves_fichier);
+  for (int e = 1; e <= nb; ++e) {
+    suivi.prenoms_lus.push_back(d.prenom[e]);
+    suivi.ligne_lue[e] = e;
+  }
+  return suivi;
+}
+
+bool ResultatAdministration::ok() const { return premier_echec().ok(); }
+
+WriteStatus ResultatAdministration::premier_echec() const {
+  for (const auto& s : statuts)
+    if (!s.ok()) return s;
+  return WriteStatus::success();
+}
+
+ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi) {
+  const std::string nom_roster = nom_fichier_noms(d.classe_courante);
+  nettoyer_temporaires_orphelins_une_fois();
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (!verrou.tenu()) return echec(nom_roster, "dossier des données " + verrou.raison());
+
+  // The roster as it is now; a missing one is a new class. One that exists but cannot be read
+  // is not replaced: its statistics would be lost.
+  auto lu = read_lines(nom_roster);
+  if (!lu && existe(nom_roster)) return echec(nom_roster, "lecture impossible");
+  const std::vector<std::string> disque = lu ? std::move(*lu) : std::vector<std::string>();
+  const std::size_t nb_disque = disque.empty() ? 0 : disque.size() - 1;  // pupil lines
+
+  // Each line the screen read, matched to a line of the file as it is now.
+  const std::size_t nb_lus = suivi.prenoms_lus.size();
+  std::vector<std::size_t> lien(nb_lus + 1, 0);      // read line -> disk line (0: gone)
+  std::vector<bool> reclamee(nb_disque + 1, false);  // disk line matched to a read line
+  for (std::size_t k = 1; k <= nb_lus; ++k)
+    if (k <= nb_disque && prenom_de(disque[k]) == suivi.prenoms_lus[k - 1]) {
+      lien[k] = k;
+      reclamee[k] = true;
+    }
+  for (std::size_t k = 1; k <= nb_lus; ++k) {
+    if (lien[k]) continue;
+    for (std::size_t j = 1; j <= nb_disque; ++j)
+      if (!reclamee[j] && prenom_de(disque[j]) == suivi.prenoms_lus[k - 1]) {
+        lien[k] = j;
+        reclamee[j] = true;
+        break;
+      }
+  }
+
+  const int nb = std::clamp(d.nb_eleves, 0, max_eleves_fichier);
+  for (int e = 1; e <= nb; ++e) {
+    const int k = suivi.ligne_lue[e];
+    if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && lien[k])
+      for (std::size_t s = 0; s < statistiques.size(); ++s)
+        (d.*statistiques[s])[e] = champ(disque[lien[k]], 3 + s);
+    for (const auto stat : statistiques)
+      if (auto& valeur = (d.*stat)[e]; valeur.empty()) valeur = "0";
+  }
+
+  FileContent roster = contenu_noms(d);
+  if (roster.refusal.empty())
+    for (std::size_t j = 1; j <= nb_disque; ++j)
+      if (!reclamee[j]) roster.lines.push_back(disque[j]);
+
+  if (!verrou.verrou.encore_tenu())
+    return echec(nom_roster, "dossier des données repris par un autre ordinateur");
+  ResultatAdministration r;
+  r.statuts =
+      write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
+  if (r.statuts[1].ok()) {
+    suivi = suivi_du_chargement(d);
+    for (int e = nb + 1; e < static_cast<int>(suivi.ligne_lue.size()); ++e) suivi.ligne_lue[e] = 0;
+  }
+  return r;
+}
+
+std::string nom_verrou_edition(int classe) { return ".edition" + suffixe_classe(classe); }
+
+TentativeVerrou verrou_edition_classe(int classe) {
+  return prendre_verrou(nom_verrou_edition(classe), reglage_verrou_edition);
+}
+
+}  // namespace vimbalo

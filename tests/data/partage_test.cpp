@@ -1,0 +1,396 @@
+// Several computers on one data folder: the folder lock, unique temporary files, the end-of-turn
+// save that re-reads before it writes, and the administration save that merges.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/ecriture_atomique.h"
+#include "data/enregistrement_tour.h"
+#include "data/machine.h"
+#include "data/noms.h"
+#include "data/records.h"
+#include "data/sauvegarde_administration.h"
+#include "data/verrou.h"
+#include "tests/support/dossier_temporaire.h"
+
+namespace vimbalo {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ecrire_octets;
+using test::lire_octets;
+using test::noms_du_dossier;
+
+std::string texte_verrou(const std::string& hote, long pid, long long heure,
+                         const std::string& cle) {
+  return "hote=" + hote + "\npid=" + std::to_string(pid) + "\nheure=" + std::to_string(heure) +
+         "\ncle=" + cle + "\njeton=0123456789abcdef\n";
+}
+
+// A process id that surely ran on this computer and is gone.
+long pid_disparu() {
+  const pid_t enfant = ::fork();
+  if (enfant == 0) ::_exit(0);
+  ::waitpid(enfant, nullptr, 0);
+  return enfant;
+}
+
+std::string joindre(const std::vector<std::string>& lignes) {
+  std::string tout;
+  for (const auto& l : lignes) tout += l + "\r\n";
+  return tout;
+}
+
+std::vector<std::string> lignes_de(const std::string& nom) {
+  std::vector<std::string> lignes;
+  const auto octets = lire_octets(nom);
+  if (!octets) return lignes;
+  std::size_t debut = 0;
+  while (debut < octets->size()) {
+    auto fin = octets->find("\r\n", debut);
+    if (fin == std::string::npos) fin = octets->size();
+    lignes.push_back(octets->substr(debut, fin - debut));
+    debut = fin + 2;
+  }
+  return lignes;
+}
+
+std::string champ(const std::string& ligne, int k) {
+  std::size_t debut = 0;
+  for (int i = 0; i < k; ++i) debut = ligne.find(',', debut) + 1;
+  return ligne.substr(debut, ligne.find(',', debut) - debut);
+}
+
+class Verrous : public test::DossierTemporaire {};
+
+TEST_F(Verrous, UnVerrouEtrangerPerimeEstReprisUnFraisAttenduPuisRefuse) {
+  const long long maintenant = heure_murale();
+  // A computer that crashed two minutes ago, holding the lock.
+  ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, maintenant - 120, "autre"));
+  {
+    TentativeVerrou t = prendre_verrou(".verrou", {30s, 3s});
+    ASSERT_TRUE(t.tenu()) << t.raison();
+    EXPECT_NE(lire_octets(".verrou")->find("hote=" + identite_locale().hote), std::string::npos);
+    // Held: another attempt waits, then says by whom.
+    TentativeVerrou autre = prendre_verrou(".verrou", {30s, 50ms});
+    EXPECT_FALSE(autre.tenu());
+    ASSERT_TRUE(autre.occupant);
+    EXPECT_TRUE(autre.occupant->meme_machine);
+  }
+  EXPECT_FALSE(lire_octets(".verrou")) << "rendu à la fin";
+
+  // The same computer, in use a moment ago: waited for, never broken.
+  const std::string frais = texte_verrou("autre-ordinateur", 4242, maintenant, "autre");
+  ecrire_octets(".verrou", frais);
+  TentativeVerrou t = prendre_verrou(".verrou", {30s, 1500ms});
+  EXPECT_FALSE(t.tenu());
+  ASSERT_TRUE(t.occupant);
+  EXPECT_EQ(t.occupant->hote, "autre-ordinateur");
+  EXPECT_FALSE(t.occupant->meme_machine);
+  EXPECT_NE(t.raison().find("l'ordinateur « autre-ordinateur » depuis"), std::string::npos)
+      << t.raison();
+  EXPECT_EQ(lire_octets(".verrou"), frais);
+}
+
+TEST_F(Verrous, CeluiDUnProcessusDisparuDeCetOrdinateurEstReprisAussitot) {
+  const Identite moi = identite_locale();
+  if (moi.cle.empty()) GTEST_SKIP() << "/proc ne dit pas quel est cet ordinateur";
+  ecrire_octets(".verrou", texte_verrou(moi.hote, pid_disparu(), heure_murale(), moi.cle));
+  TentativeVerrou t = prendre_verrou(".verrou", {30s, 0ms});
+  EXPECT_TRUE(t.tenu()) << t.raison();
+  // The same host name on another boot or in another container is another computer.
+  t.verrou.rendre();
+  ecrire_octets(".verrou", texte_verrou(moi.hote, pid_disparu(), heure_murale(), moi.cle + "x"));
+  EXPECT_FALSE(prendre_verrou(".verrou", {30s, 0ms}).tenu());
+}
+
+TEST_F(Verrous, UnDossierAuNomDuVerrouEstSignale) {
+  std::filesystem::create_directory(".verrou");
+  TentativeVerrou t = prendre_verrou(".verrou", {30s, 100ms});
+  EXPECT_FALSE(t.tenu());
+  EXPECT_NE(t.raison().find("n'est pas un fichier"), std::string::npos) << t.raison();
+}
+
+TEST_F(Verrous, EditionDUneClasseUneSeuleFoisRafraichieRendue) {
+  TentativeVerrou premier = verrou_edition_classe(2);
+  ASSERT_TRUE(premier.tenu()) << premier.raison();
+  EXPECT_EQ(nom_verrou_edition(2), ".edition.002");
+  TentativeVerrou second = verrou_edition_classe(2);
+  EXPECT_FALSE(second.tenu());
+  ASSERT_TRUE(second.occupant);
+  EXPECT_EQ(second.occupant->hote, identite_locale().hote);
+  EXPECT_TRUE(verrou_edition_classe(3).tenu()) << "une autre classe est libre";
+
+  const std::string avant = *lire_octets(".edition.002");
+  EXPECT_TRUE(premier.verrou.rafraichir());
+  EXPECT_TRUE(premier.verrou.encore_tenu());
+  EXPECT_EQ(lire_octets(".edition.002")->find("jeton="), avant.find("jeton="));
+  premier.verrou.rendre();
+  EXPECT_FALSE(lire_octets(".edition.002"));
+
+  // Left by a computer that crashed: nobody refreshed it for two minutes.
+  ecrire_octets(".edition.004", texte_verrou("salle-3", 77, heure_murale() - 120, "autre"));
+  TentativeVerrou repris = verrou_edition_classe(4);
+  EXPECT_TRUE(repris.tenu()) << repris.raison();
+  // Refreshed a minute ago: still in use.
+  ecrire_octets(".edition.005", texte_verrou("salle-3", 77, heure_murale() - 50, "autre"));
+  EXPECT_FALSE(verrou_edition_classe(5).tenu());
+}
+
+TEST_F(Verrous, SeulsLesTemporairesSurementOrphelinsSontRetires) {
+  const Identite moi = identite_locale();
+  if (moi.cle.empty()) GTEST_SKIP() << "/proc ne dit pas quel est cet ordinateur";
+  const std::string cle = cle_courte(moi.cle);
+  const std::string mort = ".classe.001.h-" + cle + "." + std::to_string(pid_disparu()) + ".ab.tmp";
+  const std::string vivant = ".classe.001.h-" + cle + "." + std::to_string(::getppid()) + ".ab.tmp";
+  const std::string etranger_frais = ".record2.003.h-00000000.1.ab.tmp";
+  const std::string etranger_vieux = ".options.001.h-00000000.1.ab.tmp";
+  const std::string pas_a_nous = ".autre.fichier.tmp";
+  for (const auto& nom : {mort, vivant, etranger_frais, etranger_vieux, pas_a_nous})
+    ecrire_octets(nom, "x");
+  const auto deux_heures = std::filesystem::file_time_type::clock::now() - 2h;
+  std::filesystem::last_write_time(etranger_vieux, deux_heures);
+  std::filesystem::last_write_time(pas_a_nous, deux_heures);
+
+  EXPECT_EQ(nettoyer_temporaires_orphelins(), 2);
+  EXPECT_EQ(noms_du_dossier(), (std::vector<std::string>{pas_a_nous, vivant, etranger_frais}));
+}
+
+TEST(RaisonsSysteme, ChaqueEchecDUneEcritureEnFrancais) {
+  for (const int e :
+       {ENOSPC,    EDQUOT,      EACCES,     EPERM,  EROFS,      EFBIG,     ENOENT, ENOTDIR,
+        EISDIR,    EEXIST,      ENOTEMPTY,  ELOOP,  EBUSY,      ETXTBSY,   EIO,    ENAMETOOLONG,
+        EMFILE,    ENFILE,      ENOMEM,     EMLINK, EXDEV,      EINTR,     EAGAIN, ENODEV,
+        ENXIO,     EOPNOTSUPP,  EINVAL,     EBADF,  EFAULT,     EOVERFLOW, ESTALE, ETIMEDOUT,
+        EHOSTDOWN, ENETUNREACH, ECONNRESET, ENOLCK, EKEYEXPIRED}) {
+    const std::string r = raison_systeme(e);
+    EXPECT_EQ(r.find("code"), std::string::npos) << e << " : " << r;
+    EXPECT_FALSE(r.empty()) << e;
+  }
+}
+
+// --- The end of a turn on a folder that changed since the class was read.
+
+class FinDeTour : public test::DossierTemporaire {
+ protected:
+  void SetUp() override {
+    test::DossierTemporaire::SetUp();
+    d.classe_courante = 1;
+    d.jeu_100 = true;
+    d.niveau_courant = 1;
+    d.nbx_niveau[1] = "5";
+  }
+  void choisir(int e) {
+    initialisation_noms(d);
+    d.eleve_courant = e;
+    ASSERT_TRUE(initialisation_records(d).ok());
+  }
+  Donnees d;
+};
+
+TEST_F(FinDeTour, AppliqueCeTourAuxFichiersTelsQuIlsSontMaintenant) {
+  ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0",
+                                       "L\xE9"
+                                       "a,pw,1,2,0,80,40,0,0"}));
+  choisir(2);  // Léa
+  // Meanwhile, on another computer: a pupil put first, Léa played twice more, a record set;
+  // and a line typed by hand with LF ends and odd spacing.
+  const std::vector<std::string> ailleurs{"ENTETE", "Zo\xE9,,1,0,0,0,0,0,0", "Paul,,1,0,0,0,0,0,0",
+                                          "L\xE9"
+                                          "a,pw,1, 4, 0, 90, 30, 0, 0",
+                                          " Jean Paul ,,3,1,2,3,4,5,6,extra"};
+  ecrire_octets("classe.001", joindre(ailleurs));
+  ecrire_octets("record1.001", joindre({"records 100% niveau 1", "Paul,20", ",0", ",0",
+                                        "records MAXI MAXI niveau 1", ",0", ",0", ",0"}));
+  d.nb_bonnes_reponses = 5;
+  d.duree = 25;
+
+  const ResultatTour r = enregistrement_du_tour(d);
+  ASSERT_TRUE(r.statut.ok()) << r.statut.message();
+  EXPECT_FALSE(r.eleve_introuvable);
+  EXPECT_EQ(r.place, 2) << "Paul's 20 s on disk stays first";
+
+  auto attendu = ailleurs;
+  // Five turns now: (4 * 90 + 100) / 5 = 92 %, (4 * 30 + 25) / 5 = 29 s.
+  attendu[3] =
+      "L\xE9"
+      "a,pw, 1, 5, 0, 92, 29, 0, 0";
+  EXPECT_EQ(lignes_de("classe.001"), attendu);
+  EXPECT_EQ(lignes_de("record1.001"),
+            (std::vector<std::string>{"records 100% niveau 1", "Paul,20",
+                                      "L\xE9"
+                                      "a,25",
+                                      ",0", "records MAXI MAXI niveau 1", ",0", ",0", ",0"}));
+  EXPECT_EQ(d.nb_parties_100[2], "5") << "the results window sees the turns of both computers";
+  EXPECT_EQ(d.record100_nom[1], "Paul");
+  EXPECT_EQ(noms_du_dossier(), (std::vector<std::string>{"classe.001", "record1.001"}));
+}
+
+TEST_F(FinDeTour, UnElevePartiNeDonnePasSonTourAUnAutre) {
+  ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0", "Lea,,1,0,0,0,0,0,0"}));
+  choisir(2);
+  // Renamed on another computer: line 2 is somebody else now.
+  const std::string renomme = joindre({"zz", "Paul,,1,0,0,0,0,0,0", "Lena,,1,0,0,0,0,0,0"});
+  ecrire_octets("classe.001", renomme);
+  const std::string podium = *lire_octets("record1.001");
+  d.nb_bonnes_reponses = 5;
+  d.duree = 25;
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_TRUE(r.eleve_introuvable);
+  EXPECT_EQ(r.place, 0);
+  EXPECT_EQ(lire_octets("classe.001"), renomme);
+  EXPECT_EQ(lire_octets("record1.001"), podium);
+}
+
+TEST_F(FinDeTour, UnDossierOccupeNEstPasTouche) {
+  ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0"}));
+  choisir(1);
+  const std::string avant = *lire_octets("classe.001");
+  ecrire_octets(".verrou", texte_verrou("salle-2", 5, heure_murale(), "autre"));
+  d.nb_bonnes_reponses = 5;
+  d.duree = 25;
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_FALSE(r.statut.ok());
+  EXPECT_NE(r.statut.message().find("occupé par l'ordinateur « salle-2 »"), std::string::npos)
+      << r.statut.message();
+  EXPECT_EQ(lire_octets("classe.001"), avant);
+}
+
+// --- The administration save.
+
+TEST_F(FinDeTour, LaGestionGardeLesStatistiquesJoueesPendantQuElleEtaitOuverte) {
+  ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0", "Lea,,2,1,0,50,30,0,0",
+                                       "Omar,,1,0,0,0,0,0,0"}));
+  d.nb_classes = 1;
+  d.nom_classe[1] = "CM1";
+  initialisation_noms(d);
+  SuiviRoster suivi = suivi_du_chargement(d);
+
+  // Another computer: Paul and Léa play a turn each, a line is added by hand.
+  {
+    Donnees autre = d;
+    for (const int e : {1, 2}) {
+      autre.eleve_courant = e;
+      autre.nb_bonnes_reponses = 5;
+      autre.duree = 20;
+      ASSERT_TRUE(enregistrement_du_tour(autre).statut.ok());
+    }
+    auto lignes = lignes_de("classe.001");
+    lignes.push_back("Nouveau,,1,7,7,7,7,7,7");
+    ecrire_octets("classe.001", joindre(lignes));
+  }
+
+  // On the screen: Paul renamed Paolo, Omar deleted, Léa moved first and given level 3, Zoé
+  // created.
+  d.prenom[1] = "Paolo";
+  std::swap(d.prenom[1], d.prenom[2]);
+  std::swap(d.niveau_eleve[1], d.niveau_eleve[2]);
+  std::swap(suivi.ligne_lue[1], suivi.ligne_lue[2]);
+  d.niveau_eleve[1] = "3";
+  d.prenom[3] = "Zo\xC3\xA9";
+  d.niveau_eleve[3] = "1";
+  for (auto* champ : {&d.nb_parties_100, &d.nb_parties_multi, &d.moyenne_100, &d.temps_100,
+                      &d.moyenne_multi, &d.temps_multi})
+    (*champ)[3].clear();
+  suivi.ligne_lue[3] = 0;
+
+  const ResultatAdministration r = sauvegarde_administration(d, suivi);
+  ASSERT_TRUE(r.ok()) << r.premier_echec().message();
+  ASSERT_EQ(r.statuts.size(), 3u);
+  EXPECT_EQ(
+      lignes_de("classe.001"),
+      (std::vector<std::string>{"zz", "Lea,,3, 2, 0, 75, 25, 0, 0", "Paolo,,1, 1, 0, 100, 20, 0, 0",
+                                "Zo\xE9,,1,0,0,0,0,0,0", "Nouveau,,1,7,7,7,7,7,7"}));
+  EXPECT_EQ(lignes_de("classes"), (std::vector<std::string>{"CM1"}));
+  EXPECT_TRUE(lire_octets("options.001"));
+  EXPECT_EQ(d.nb_parties_100[2], " 1");
+  // A second save right after changes nothing and keeps the hand-added line once.
+  ASSERT_TRUE(sauvegarde_administration(d, suivi).ok());
+  EXPECT_EQ(lignes_de("classe.001").size(), 5u);
+}
+
+// --- Two savers at once, as two computers would.
+
+struct Course {
+  const char* nom;
+  int eleve_a, eleve_b;
+  bool meme_pid;  // each in a process-id namespace of its own: both are process 1
+};
+
+void PrintTo(const Course& c, std::ostream* os) { *os << c.nom; }
+
+class DeuxSauveurs : public test::DossierTemporaire,
+                     public ::testing::WithParamInterface<Course> {};
+
+std::string commande(const Course& c, int eleve, int graine, int tours, const std::string& ici) {
+  return std::string(c.meme_pid ? "unshare --pid --fork " : "") + VIMBALO_SAUVEUR + " '" + ici +
+         "' " + std::to_string(eleve) + " " + std::to_string(tours) + " " + std::to_string(graine);
+}
+
+TEST_P(DeuxSauveurs, AucunTourNiAucunePlaceNEstPerdu) {
+  const Course c = GetParam();
+  if (c.meme_pid) {
+    if (::geteuid() != 0) GTEST_SKIP() << "unshare --pid demande d'être root : non essayé";
+    FILE* p = ::popen("unshare --pid --fork sh -c 'echo $$' 2>/dev/null", "r");
+    char lu[16] = {};
+    const bool un = p && std::fgets(lu, sizeof lu, p) && std::string(lu) == "1\n";
+    if (p) ::pclose(p);
+    if (!un) GTEST_SKIP() << "unshare --pid n'est pas disponible ici : non essayé";
+  }
+  // 36 pupils: the last is beyond what the program loads, and must stay as it is.
+  std::vector<std::string> roster{"zz"};
+  for (int e = 1; e <= 36; ++e) roster.push_back("E" + std::to_string(e) + ",,1,0,0,0,0,0,0");
+  ecrire_octets("classe.001", joindre(roster));
+
+  constexpr int tours = 120;
+  const std::string ici = dossier().string();
+  FILE* a = ::popen(commande(c, c.eleve_a, 1, tours, ici).c_str(), "r");
+  FILE* b = ::popen(commande(c, c.eleve_b, 2, tours, ici).c_str(), "r");
+  ASSERT_TRUE(a && b);
+  std::vector<int> durees;
+  for (FILE* f : {a, b}) {
+    int duree = 0;
+    while (std::fscanf(f, "%d", &duree) == 1) durees.push_back(duree);
+  }
+  EXPECT_EQ(::pclose(a), 0);
+  EXPECT_EQ(::pclose(b), 0);
+  ASSERT_EQ(durees.size(), 2u * tours);
+
+  const auto lignes = lignes_de("classe.001");
+  ASSERT_EQ(lignes.size(), roster.size());
+  int comptes = 0;
+  for (std::size_t i = 1; i < lignes.size(); ++i) {
+    const int e = static_cast<int>(i);
+    if (e == c.eleve_a || e == c.eleve_b)
+      comptes += std::stoi(champ(lignes[i], 3));
+    else
+      EXPECT_EQ(lignes[i], roster[i]);
+  }
+  EXPECT_EQ(comptes, 2 * tours) << "every turn of both savers counted";
+
+  // The podium holds the three best durations of all: each place earned is there or beaten.
+  std::sort(durees.begin(), durees.end());
+  const auto podium = lignes_de("record1.001");
+  ASSERT_EQ(podium.size(), 8u);
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(std::stoi(champ(podium[1 + p], 1)), durees[p]) << p;
+  EXPECT_EQ(noms_du_dossier(), (std::vector<std::string>{"classe.001", "record1.001"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Partage, DeuxSauveurs,
+                         ::testing::Values(Course{"ElevesDifferents", 1, 2, false},
+                                           Course{"MemeEleve", 1, 1, false},
+                                           Course{"MemePidElevesDifferents", 1, 2, true},
+                                           Course{"MemePidMemeEleve", 3, 3, true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vimbalo

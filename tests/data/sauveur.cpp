@@ -1,0 +1,46 @@
+// One computer's end-of-turn saves, for the tests of a shared data folder:
+//   sauveur FOLDER PUPIL ROUNDS SEED
+// plays ROUNDS perfect "Le 100 %" turns of the pupil in the folder's class 1 and prints the
+// duration of each turn, one per line. Exit status 1 when a save failed.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "data/enregistrement_tour.h"
+#include "data/noms.h"
+#include "data/options.h"
+#include "data/records.h"
+
+int main(int argc, char** argv) {
+  using namespace vimbalo;
+  if (argc != 5 || ::chdir(argv[1]) != 0) return 2;
+  const int eleve = std::atoi(argv[2]);
+  const int tours = std::atoi(argv[3]);
+  std::mt19937 hasard(static_cast<unsigned>(std::atoi(argv[4])));
+  Donnees d;
+  d.classe_courante = 1;
+  initialisation_options(d);
+  initialisation_noms(d);
+  d.eleve_courant = eleve;
+  d.niveau_courant = 1;
+  initialisation_records(d);
+  d.jeu_100 = true;
+  d.nbx_niveau[1].assign(1, '5');
+  int echecs = 0;
+  for (int t = 0; t < tours; ++t) {
+    d.nb_bonnes_reponses = 5;
+    d.duree = static_cast<int>(10 + hasard() % 990);
+    const ResultatTour r = enregistrement_du_tour(d);
+    if (!r.statut.ok() || r.eleve_introuvable) {
+      std::fprintf(stderr, "tour %d : %s\n", t, r.statut.message().c_str());
+      ++echecs;
+      continue;
+    }
+    std::printf("%d\n", d.duree);
+  }
+  return echecs ? 1 : 0;
+}
