@@ -128,6 +128,16 @@ void ComboBox::set_font(Font f) {
   apply_scale();
 }
 
+void ComboBox::set_fore_color(Color c) {
+  fore_ = c;
+  QPalette p = widget()->palette();
+  p.setColor(QPalette::Active, QPalette::Text, detail::to_qcolor(c));
+  p.setColor(QPalette::Inactive, QPalette::Text, detail::to_qcolor(c));
+  widget()->setPalette(p);
+  QLineEdit* edit = ComboBoxAccess::combo(*this).lineEdit();
+  if (edit) edit->setPalette(p);
+}
+
 void ComboBox::on_click(std::function<void()> handler) { click_ = std::move(handler); }
 
 void ComboBox::on_change(std::function<void()> handler) { change_ = std::move(handler); }

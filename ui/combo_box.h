@@ -24,6 +24,8 @@ class ComboBox : public Control {
   const std::string& text() const { return text_; }
   void set_text(std::string text);
   void set_font(Font f);
+  Color fore_color() const { return fore_; }
+  void set_fore_color(Color c);  // the colour of the text line and of the items
 
   void on_click(std::function<void()> handler);   // an item chosen
   void on_change(std::function<void()> handler);  // the text edited
@@ -36,6 +38,7 @@ class ComboBox : public Control {
   std::vector<std::string> items_;
   int index_ = -1;
   std::string text_;
+  Color fore_ = black;
   Font font_{"MS Sans Serif", 8};
   std::function<void()> click_;
   std::function<void()> change_;

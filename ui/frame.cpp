@@ -26,10 +26,13 @@ void Frame::set_font(Font f) {
   apply_scale();
 }
 
+// The caption alone takes the colour: the controls inside keep theirs.
 void Frame::set_fore_color(Color c) {
-  QPalette p = widget()->palette();
-  p.setColor(QPalette::WindowText, detail::to_qcolor(c));
-  widget()->setPalette(p);
+  widget()->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(%1, %2, %3); }")
+                              .arg(c.red)
+                              .arg(c.green)
+                              .arg(c.blue));
+  fore_ = c;
 }
 
 void Frame::set_back_color(Color c) {

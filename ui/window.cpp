@@ -118,6 +118,16 @@ void Window::unload() {
 
 void Window::on_unload(std::function<void()> handler) { unload_ = std::move(handler); }
 
+void Window::on_close_request(std::function<void()> handler) {
+  close_request_ = std::move(handler);
+}
+
+void Window::close_request() {
+  if (!close_request_) return unload();
+  auto handler = close_request_;
+  handler();
+}
+
 void Window::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::move(handler); }
 
 void Window::on_key_down(std::function<void(int, int)> handler) { key_down_ = std::move(handler); }
