@@ -96,6 +96,17 @@ void ComboBox::remove_item(int index) {
   ComboBoxAccess::sync(*this);
 }
 
+void ComboBox::set_item(int index, std::string item) {
+  if (index < 0 || index >= list_count()) return;
+  {
+    const QSignalBlocker quiet(widget());
+    ComboBoxAccess::combo(*this).setItemText(index, detail::qstr(item));
+  }
+  items_[static_cast<std::size_t>(index)] = std::move(item);
+  if (index_ == index) text_ = items_[static_cast<std::size_t>(index)];
+  ComboBoxAccess::sync(*this);
+}
+
 void ComboBox::clear() {
   items_.clear();
   index_ = -1;

@@ -16,6 +16,7 @@ class ComboBox : public Control {
 
   void add_item(std::string item);
   void remove_item(int index);
+  void set_item(int index, std::string item);  // replaces an item; the text follows when selected
   void clear();
   int list_count() const { return static_cast<int>(items_.size()); }
   const std::string& list(int index) const { return items_.at(static_cast<std::size_t>(index)); }

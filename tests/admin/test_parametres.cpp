@@ -1,0 +1,1 @@
+#include "banc_gestion.h"
