@@ -63,6 +63,12 @@ void Window::set_back_color(Color c) {
   back_ = c;
   QPalette p = widget_->palette();
   p.setColor(QPalette::Window, detail::to_qcolor(c));
+  // Greyed captions of check boxes and option buttons must still read on this background:
+  // darker than a light one, lighter than a dark one.
+  const bool clair = c.red * 299 + c.green * 587 + c.blue * 114 > 128 * 1000;
+  const auto vers = [clair](int v) { return clair ? v * 50 / 100 : v + (255 - v) * 50 / 100; };
+  p.setColor(QPalette::Disabled, QPalette::WindowText,
+             QColor(vers(c.red), vers(c.green), vers(c.blue)));
   widget_->setPalette(p);
   widget_->setAutoFillBackground(true);
 }

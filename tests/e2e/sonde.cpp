@@ -1,14 +1,19 @@
-// Tells the end-to-end test where the play screen's controls stand. It opens the real play
-// screen offscreen in a copy of the data folder, and for each control named on the command line
-// prints "name x y" (the control's centre in pixels at scale 1, window coordinates), then clicks
-// it, so that the next control can be one of the screen that click leads to.
+// Tells the end-to-end test where the controls of a screen stand. It opens the real play screen
+// (or, after --gestion, the administration screen as "Gestion" or the first run opens it)
+// offscreen in a copy of the data folder, and for each control named on the command line prints
+// "name x y" (the control's centre in pixels at scale 1, window coordinates), then clicks it, so
+// that the next control can be one of the screen that click leads to.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "admin/finstit.h"
+#include "admin/navigation_gestion.h"
 #include "data/donnees.h"
+#include "data/liste_classes.h"
 #include "play/fgenerale.h"
 #include "play/navigation_jeu.h"
 #include "ui/application.h"
@@ -23,6 +28,14 @@ class NavigationMuette : public vimbalo::NavigationJeu {
   void ouvrir_gestion() override {}
   void ouvrir_porte_gestion() override {}
   void ouvrir_resultats_eleve() override {}
+};
+
+class GestionMuette : public vimbalo::NavigationGestion {
+ public:
+  void retour_au_jeu() override {}
+  void quitter() override {}
+  void ouvrir_statistiques_classe() override {}
+  void ouvrir_a_propos() override {}
 };
 
 void cliquer(QWidget* cible) {
@@ -44,11 +57,25 @@ int main(int argc, char** argv) {
   ui::install_font_substitutions();
   ui::testing::FakeServices services;
   NavigationMuette navigation;
+  GestionMuette gestion;
   vimbalo::Donnees donnees;
-  vimbalo::Fgenerale jeu(donnees, services.services, navigation);
-  jeu.Form_Load();
+  std::unique_ptr<ui::Window> ecran;
+  int premier = 1;
+  if (argc > 1 && std::string(argv[1]) == "--gestion") {
+    premier = 2;
+    vimbalo::initialisation_classes(donnees);
+    auto f = std::make_unique<vimbalo::Finstit>(donnees, services.services, gestion);
+    f->Form_Load();
+    f->Form_Activate();
+    ecran = std::move(f);
+  } else {
+    auto f = std::make_unique<vimbalo::Fgenerale>(donnees, services.services, navigation);
+    f->Form_Load();
+    ecran = std::move(f);
+  }
+  ui::Window& jeu = *ecran;
   jeu.show();
-  for (int i = 1; i < argc; ++i) {
+  for (int i = premier; i < argc; ++i) {
     auto* cible = jeu.widget()->findChild<QWidget*>(QString::fromUtf8(argv[i]));
     if (cible == nullptr || !cible->isVisible()) {
       std::fprintf(stderr, "%s: absent ou caché\n", argv[i]);
