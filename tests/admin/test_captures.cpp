@@ -36,10 +36,11 @@ void defauts(const ui::Container& dans, int largeur, int hauteur, std::vector<st
 
 class Captures : public BancGestion {
  protected:
+  // The scales the program gives the window on a 1024 x 768 and on a 1920 x 1080 screen.
   void capture(const std::string& nom) {
     f_->show();
     QDir().mkpath(VIMBALO_CAPTURES_DIR);
-    for (const double echelle : {1.0, 1.3}) {
+    for (const double echelle : {1.0, 1.59}) {
       f_->set_scale(echelle);
       const QImage image = f_->grab();
       EXPECT_FALSE(image.isNull()) << nom;
