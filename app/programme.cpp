@@ -1,7 +1,9 @@
 #include "app/programme.h"
 
+#include <algorithm>
 #include <string>
 
+#include "admin/finstit.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "results/feleve.h"
@@ -20,7 +22,11 @@ void Programme::demarrer() {
   jeu_->set_scale(ui::Application::fitting_scale(jeu_->width(), jeu_->height()));
   jeu_->on_unload([this] { fermer_jeu(); });
   jeu_->Form_Load();
-  // A first run hands over during the load: the play screen is not shown then.
+  if (premier_lancement_demande_) {
+    premier_lancement_demande_ = false;
+    premier_lancement_gestion();
+    return;
+  }
   if (!fin_demandee_ && jeu_) {
     jeu_->center_on_screen();
     jeu_->show();
@@ -29,23 +35,63 @@ void Programme::demarrer() {
 
 void Programme::quitter() {
   fin_demandee_ = true;
+  if (premier_lancement_en_cours_) {
+    if (gestion_) gestion_->unload();
+    return;
+  }
   if (jeu_) jeu_->hide();
+  if (gestion_) gestion_->hide();
   application_.quit();
 }
 
+// The play screen stops in the middle of its load; the first run goes on once it has returned.
 void Programme::premier_lancement() {
-  fin_demandee_ = true;
+  premier_lancement_demande_ = true;
   if (jeu_) jeu_->hide();
-  // The administration screen, where the first class is created, is not part of this version.
+}
+
+void Programme::premier_lancement_gestion() {
+  jeu_.reset();
+  premier_lancement_en_cours_ = true;
+  donnees_.premier_lancement = true;
+  gestion_ = creation_gestion();
+  gestion_->Form_Load();
+  gestion_->center_on_screen();
+  ui::post([this] {
+    if (gestion_ && !gestion_->unloaded()) gestion_->Form_Activate();
+  });
+  gestion_->show_modal();
+  gestion_.reset();
+  premier_lancement_en_cours_ = false;
   services_.services().messages.show(
-      {"Ce dossier ne contient encore aucune classe.\n"
-       "La création de la première classe se fait dans l'écran de gestion, "
-       "qui n'est pas encore disponible dans cette version de Vimbalo.",
-       "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+      {"La première initialisation de Vimbalo est terminée.\n"
+       "Vous devez maintenant redémarrer le programme.",
+       "Attention!", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  fin_demandee_ = true;
   application_.quit();
 }
 
-void Programme::ouvrir_gestion() { pas_encore_disponible("L'écran de gestion"); }
+std::unique_ptr<Finstit> Programme::creation_gestion() {
+  auto gestion = std::make_unique<Finstit>(donnees_, services_.services(), *this);
+  // Designed for 800 x 600; larger screens get it a little larger, never more than fits.
+  const double tient = ui::Application::fitting_scale(gestion->width(), gestion->height());
+  gestion->set_scale(std::min(tient, std::max(1.0, tient * 0.7)));
+  return gestion;
+}
+
+void Programme::ouvrir_gestion() {
+  gestion_ = creation_gestion();
+  gestion_->on_unload([this] { fermer_gestion(); });
+  gestion_->Form_Load();
+  if (!gestion_->unloaded()) {
+    gestion_->center_on_screen();
+    gestion_->show();
+    ui::post([this] {
+      if (gestion_ && !gestion_->unloaded()) gestion_->Form_Activate();
+    });
+  }
+  if (jeu_) jeu_->unload();
+}
 
 void Programme::ouvrir_porte_gestion() { pas_encore_disponible("L'écran de gestion"); }
 
@@ -83,6 +129,19 @@ void Programme::ouvrir_statistiques_classe() {
   placer(*fstats_);
 }
 
+void Programme::retour_au_jeu() {
+  if (!gestion_) return;
+  retour_demande_ = !premier_lancement_en_cours_;
+  gestion_->unload();
+}
+
+void Programme::ouvrir_a_propos() {
+  services_.services().messages.show(
+      {"Vimbalo 1.3\n\nCalcul mental : les tables de multiplication pour les élèves de l'école "
+       "primaire.",
+       "A propos de Vimbalo", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+}
+
 void Programme::pas_encore_disponible(const char* ecran) {
   services_.services().messages.show(
       {std::string(ecran) + " n'est pas encore disponible dans cette version de Vimbalo.",
@@ -97,8 +156,18 @@ void Programme::fermer_jeu() {
   fin_si_plus_de_fenetre();
 }
 
+void Programme::fermer_gestion() {
+  gestion_.reset();
+  if (retour_demande_) {
+    retour_demande_ = false;
+    demarrer();
+    return;
+  }
+  fin_si_plus_de_fenetre();
+}
+
 void Programme::fin_si_plus_de_fenetre() {
-  if (!jeu_ && !feleve_ && !fstats_) application_.quit();
+  if (!jeu_ && !gestion_ && !feleve_ && !fstats_) application_.quit();
 }
 
 }  // namespace vimbalo

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "admin/navigation_gestion.h"
 #include "data/donnees.h"
 #include "play/navigation_jeu.h"
 #include "ui/qt_services.h"
@@ -15,10 +16,11 @@ namespace vimbalo {
 class Fgenerale;
 class Feleve;
 class Fstats;
+class Finstit;
 
 // Owns the shared data, the desktop services and the windows. Each window is created when it
 // is first shown and destroyed once unloaded; the program ends when its last window goes.
-class Programme : public NavigationJeu {
+class Programme : public NavigationJeu, public NavigationGestion {
  public:
   explicit Programme(ui::Application& application);
   ~Programme() override;
@@ -33,10 +35,15 @@ class Programme : public NavigationJeu {
   void ouvrir_gestion() override;
   void ouvrir_porte_gestion() override;
   void ouvrir_resultats_eleve() override;
+  void retour_au_jeu() override;
   // The class statistics of classe_courante (the administration screen's "Résultats élèves").
-  void ouvrir_statistiques_classe();
+  void ouvrir_statistiques_classe() override;
+  void ouvrir_a_propos() override;
 
  private:
+  void premier_lancement_gestion();
+  std::unique_ptr<Finstit> creation_gestion();
+  void fermer_gestion();
   void fermer_jeu();
   void fin_si_plus_de_fenetre();
   void pas_encore_disponible(const char* ecran);
@@ -49,7 +56,13 @@ class Programme : public NavigationJeu {
   std::unique_ptr<Fgenerale> jeu_;
   std::unique_ptr<Feleve> feleve_;
   std::unique_ptr<Fstats> fstats_;
+  std::unique_ptr<Finstit> gestion_;
   bool fin_demandee_ = false;
+  // The first run is under way: the administration screen is modal, and whichever way it is
+  // left the program tells the teacher to restart and ends.
+  bool premier_lancement_demande_ = false;
+  bool premier_lancement_en_cours_ = false;
+  bool retour_demande_ = false;
 };
 
 }  // namespace vimbalo

@@ -96,6 +96,17 @@ void ComboBox::remove_item(int index) {
   ComboBoxAccess::sync(*this);
 }
 
+void ComboBox::set_item(int index, std::string item) {
+  if (index < 0 || index >= list_count()) return;
+  {
+    const QSignalBlocker quiet(widget());
+    ComboBoxAccess::combo(*this).setItemText(index, detail::qstr(item));
+  }
+  items_[static_cast<std::size_t>(index)] = std::move(item);
+  if (index_ == index) text_ = items_[static_cast<std::size_t>(index)];
+  ComboBoxAccess::sync(*this);
+}
+
 void ComboBox::clear() {
   items_.clear();
   index_ = -1;
@@ -126,6 +137,16 @@ void ComboBox::set_text(std::string text) {
 void ComboBox::set_font(Font f) {
   font_ = std::move(f);
   apply_scale();
+}
+
+void ComboBox::set_fore_color(Color c) {
+  fore_ = c;
+  QPalette p = widget()->palette();
+  p.setColor(QPalette::Active, QPalette::Text, detail::to_qcolor(c));
+  p.setColor(QPalette::Inactive, QPalette::Text, detail::to_qcolor(c));
+  widget()->setPalette(p);
+  QLineEdit* edit = ComboBoxAccess::combo(*this).lineEdit();
+  if (edit) edit->setPalette(p);
 }
 
 void ComboBox::on_click(std::function<void()> handler) { click_ = std::move(handler); }

@@ -16,6 +16,7 @@ class ComboBox : public Control {
 
   void add_item(std::string item);
   void remove_item(int index);
+  void set_item(int index, std::string item);  // replaces an item; the text follows when selected
   void clear();
   int list_count() const { return static_cast<int>(items_.size()); }
   const std::string& list(int index) const { return items_.at(static_cast<std::size_t>(index)); }
@@ -24,6 +25,8 @@ class ComboBox : public Control {
   const std::string& text() const { return text_; }
   void set_text(std::string text);
   void set_font(Font f);
+  Color fore_color() const { return fore_; }
+  void set_fore_color(Color c);  // the colour of the text line and of the items
 
   void on_click(std::function<void()> handler);   // an item chosen
   void on_change(std::function<void()> handler);  // the text edited
@@ -36,6 +39,7 @@ class ComboBox : public Control {
   std::vector<std::string> items_;
   int index_ = -1;
   std::string text_;
+  Color fore_ = black;
   Font font_{"MS Sans Serif", 8};
   std::function<void()> click_;
   std::function<void()> change_;

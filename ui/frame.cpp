@@ -1,6 +1,7 @@
 #include "ui/frame.h"
 
 #include <QGroupBox>
+#include <QStyleOptionGroupBox>
 
 #include "ui/qt_convert.h"
 #include "ui/window.h"
@@ -8,11 +9,28 @@
 namespace ui {
 
 namespace {
+
+// A group box whose caption may take its own colour; the controls inside keep theirs.
+class GroupWidget : public QGroupBox {
+ public:
+  QColor caption_color;
+
+ protected:
+  void initStyleOption(QStyleOptionGroupBox* option) const override {
+    QGroupBox::initStyleOption(option);
+    if (!caption_color.isValid()) return;
+    // Styles draw the caption either in textColor or in the option's window-text colour.
+    option->textColor = caption_color;
+    option->palette.setColor(QPalette::WindowText, caption_color);
+  }
+};
+
 QGroupBox& as_group(QWidget* w) { return *static_cast<QGroupBox*>(w); }
+
 }  // namespace
 
 Frame::Frame(Container& container, std::string name)
-    : Control(container, std::move(name), new QGroupBox) {
+    : Control(container, std::move(name), new GroupWidget) {
   apply_scale();
 }
 
@@ -26,10 +44,11 @@ void Frame::set_font(Font f) {
   apply_scale();
 }
 
+// The caption alone takes the colour: the controls inside keep theirs.
 void Frame::set_fore_color(Color c) {
-  QPalette p = widget()->palette();
-  p.setColor(QPalette::WindowText, detail::to_qcolor(c));
-  widget()->setPalette(p);
+  fore_ = c;
+  static_cast<GroupWidget*>(widget())->caption_color = detail::to_qcolor(c);
+  widget()->update();
 }
 
 void Frame::set_back_color(Color c) {

@@ -16,7 +16,8 @@ class Frame : public Control, public Container {
   const std::string& caption() const { return caption_; }
   void set_caption(std::string caption);
   void set_font(Font f);
-  void set_fore_color(Color c);
+  void set_fore_color(Color c);  // the caption's colour
+  Color fore_color() const { return fore_; }
   void set_back_color(Color c);
 
   Window& window() override;
@@ -25,6 +26,7 @@ class Frame : public Control, public Container {
 
  private:
   std::string caption_;
+  Color fore_ = black;
   Font font_{"MS Sans Serif", 8};
 };
 

@@ -1,6 +1,8 @@
 #include "ui/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/qt_convert.h"
@@ -87,6 +89,17 @@ Answer QtMessageBoxes::show(const Message& message) {
     default:
       return dismissed(message.buttons);
   }
+}
+
+std::optional<std::string> QtMessageBoxes::ask_password(const std::string& text,
+                                                        const std::string& title) {
+  QInputDialog box(QApplication::activeWindow());
+  box.setWindowTitle(detail::qstr(title));
+  box.setLabelText(detail::qstr(text));
+  box.setTextEchoMode(QLineEdit::Password);
+  box.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return detail::str(box.textValue());
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -46,6 +47,13 @@ class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   virtual Answer show(const Message& message) = 0;
+  // A modal prompt for a password, typed masked; nullopt when the user cancels it.
+  virtual std::optional<std::string> ask_password(const std::string& text,
+                                                  const std::string& title) {
+    (void)text;
+    (void)title;
+    return std::nullopt;
+  }
 };
 
 class Beeper {

@@ -63,6 +63,12 @@ void Window::set_back_color(Color c) {
   back_ = c;
   QPalette p = widget_->palette();
   p.setColor(QPalette::Window, detail::to_qcolor(c));
+  // Greyed captions of check boxes and option buttons must still read on this background:
+  // darker than a light one, lighter than a dark one.
+  const bool clair = c.red * 299 + c.green * 587 + c.blue * 114 > 128 * 1000;
+  const auto vers = [clair](int v) { return clair ? v * 50 / 100 : v + (255 - v) * 50 / 100; };
+  p.setColor(QPalette::Disabled, QPalette::WindowText,
+             QColor(vers(c.red), vers(c.green), vers(c.blue)));
   widget_->setPalette(p);
   widget_->setAutoFillBackground(true);
 }
@@ -126,6 +132,16 @@ void Window::unload() {
 }
 
 void Window::on_unload(std::function<void()> handler) { unload_ = std::move(handler); }
+
+void Window::on_close_request(std::function<void()> handler) {
+  close_request_ = std::move(handler);
+}
+
+void Window::close_request() {
+  if (!close_request_) return unload();
+  auto handler = close_request_;
+  handler();
+}
 
 void Window::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::move(handler); }
 

@@ -69,6 +69,10 @@ class Window : public Container {
   void unload();
   bool unloaded() const { return unloaded_; }
   void on_unload(std::function<void()> handler);
+  // The desktop's close button or Alt+F4. Without a handler the window unloads; with one, the
+  // handler decides (it may ask, then unload).
+  void on_close_request(std::function<void()> handler);
+  void close_request();  // as the desktop's close button
 
   // Key handlers get the virtual key codes of ui::vk and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
   // Releases of auto-repeated keys are dropped: one release per real key release.
@@ -105,6 +109,7 @@ class Window : public Container {
   Color fore_ = black;
   std::vector<DrawOp> drawing_;
   std::function<void()> unload_;
+  std::function<void()> close_request_;
   std::function<void(int, int)> key_up_;
   std::function<void(int, int)> key_down_;
   std::unique_ptr<WindowWidget> widget_;

@@ -136,7 +136,7 @@ bool WindowWidget::event(QEvent* event) {
     case QEvent::Close:
       // The desktop's close button or Alt+F4: the window unloads like any other.
       event->ignore();
-      owner_.unload();
+      owner_.close_request();
       return true;
     case QEvent::Resize:
       resize_surface();

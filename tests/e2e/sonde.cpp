@@ -1,7 +1,8 @@
-// Tells the end-to-end test where the play screen's controls stand. It opens the real play
-// screen offscreen in a copy of the data folder, and for each control named on the command line
-// prints "name x y" (the control's centre in pixels at scale 1, window coordinates), then clicks
-// it, so that the next control can be one of the screen that click leads to. A name written
+// Tells the end-to-end test where the controls of a screen stand. It opens the real play screen
+// (or, after --gestion, the administration screen as "Gestion" or the first run opens it)
+// offscreen in a copy of the data folder, and for each control named on the command line prints
+// "name x y" (the control's centre in pixels at scale 1, window coordinates), then clicks it, so
+// that the next control can be one of the screen that click leads to. A name written
 // "Feleve:Lprint" is a control of the pupil results window, opened over the play screen as it
 // then stands, in that window's coordinates.
 #include <QApplication>
@@ -11,7 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "admin/finstit.h"
+#include "admin/navigation_gestion.h"
 #include "data/donnees.h"
+#include "data/liste_classes.h"
 #include "play/fgenerale.h"
 #include "results/feleve.h"
 #include "tests/support/navigation_espion.h"
@@ -19,6 +23,14 @@
 #include "ui/testing/fake_services.h"
 
 namespace {
+
+class GestionMuette : public vimbalo::NavigationGestion {
+ public:
+  void retour_au_jeu() override {}
+  void quitter() override {}
+  void ouvrir_statistiques_classe() override {}
+  void ouvrir_a_propos() override {}
+};
 
 void cliquer(QWidget* cible) {
   const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
@@ -39,12 +51,26 @@ int main(int argc, char** argv) {
   ui::install_font_substitutions();
   ui::testing::FakeServices services;
   vimbalo::test::NavigationEspion navigation;
+  GestionMuette gestion;
   vimbalo::Donnees donnees;
-  vimbalo::Fgenerale jeu(donnees, services.services, navigation);
-  jeu.Form_Load();
+  std::unique_ptr<ui::Window> ecran;
+  int premier = 1;
+  if (argc > 1 && std::string(argv[1]) == "--gestion") {
+    premier = 2;
+    vimbalo::initialisation_classes(donnees);
+    auto f = std::make_unique<vimbalo::Finstit>(donnees, services.services, gestion);
+    f->Form_Load();
+    f->Form_Activate();
+    ecran = std::move(f);
+  } else {
+    auto f = std::make_unique<vimbalo::Fgenerale>(donnees, services.services, navigation);
+    f->Form_Load();
+    ecran = std::move(f);
+  }
+  ui::Window& jeu = *ecran;
   jeu.show();
   std::unique_ptr<vimbalo::Feleve> resultats;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = premier; i < argc; ++i) {
     const std::string nom = argv[i];
     if (nom.rfind("Feleve:", 0) == 0) {
       if (!resultats) {

@@ -28,6 +28,15 @@ Answer FakeMessageBoxes::show(const Message& message) {
   return answer;
 }
 
+std::optional<std::string> FakeMessageBoxes::ask_password(const std::string& text,
+                                                          const std::string& title) {
+  password_prompts.push_back(title + ": " + text);
+  if (passwords.empty()) return std::nullopt;
+  auto answer = passwords.front();
+  passwords.pop_front();
+  return answer;
+}
+
 FakePrinter::FakePrinter() = default;
 FakePrinter::~FakePrinter() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ class FakeMessageBoxes : public MessageBoxes {
   Answer show(const Message& message) override;
   std::vector<Message> shown;
   std::deque<Answer> answers;
+  // Password prompts: each text asked is kept; the next scripted entry answers (nullopt is
+  // Cancel), Cancel when none is left.
+  std::optional<std::string> ask_password(const std::string& text,
+                                          const std::string& title) override;
+  std::vector<std::string> password_prompts;
+  std::deque<std::optional<std::string>> passwords;
 };
 
 class FakeBeeper : public Beeper {

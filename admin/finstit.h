@@ -1,0 +1,193 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "admin/navigation_gestion.h"
+#include "data/donnees.h"
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
+#include "ui/frame.h"
+#include "ui/h_scroll_bar.h"
+#include "ui/label.h"
+#include "ui/option_button.h"
+#include "ui/push_button.h"
+#include "ui/services.h"
+#include "ui/text_box.h"
+#include "ui/window.h"
+
+namespace vimbalo {
+
+// The teacher's screen: the classes, the pupils of the current class and its game parameters,
+// edited in memory and written together (class list, roster, options) at the save points.
+//
+// Everything is public on purpose: the screen is a module of handlers and procedures working on
+// its controls, and its tests drive it the same way the events do.
+class Finstit : public ui::Window {
+ public:
+  Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav);
+  ~Finstit() override;
+
+  // Opening; app/ (and the tests) call Form_Load right after construction, Form_Activate once
+  // the window is on screen.
+  void Form_Load();
+  void Form_Activate();
+
+  // --- The screen as a whole: states, save, exits (finstit_ecran.cpp).
+  void etat_premier_lancement();
+  void etat_nommage();
+  void etat_premier_eleve();
+  void etat_normal();
+  // Writes the class list, the roster and the options of classe_courante, in this order. A
+  // failure is shown with the file and the reason; false then, the edits stay in memory.
+  bool sauvegarde_classe();
+  // The save of a way out: when it fails, the teacher is asked whether to leave all the same
+  // (the files named); true when the screen may go.
+  bool sauvegarde_avant_de_partir(const std::string& action);
+  void Bretour_Click();
+  void Bfin_Click();
+  void Bstat_Click();
+  void Bapropos_Click();
+  void Form_QueryUnload();  // the desktop's close button
+
+  // --- Classes (finstit_classes.cpp).
+  void initialisation_liste_classes();
+  void chargement_classe();
+  void Lclasse_Click();
+  void Bnouveau2_Click();
+  void Bvalider2_Click();
+  void Bsupprimer2_Click();
+  ui::Answer message_changement_classe();
+  void message_classe_non_unique();
+  void suppression_classe();
+
+  // --- Master passwords guard their classes (finstit_garde.cpp).
+  // True when the class may be shown: no master password stored, or it was typed this visit.
+  bool classe_accessible(int classe) const;
+  // Asks for the master password of a class; true when the right one was typed.
+  bool demande_mot_de_passe(int classe);
+  // The class the screen opens on: class 1 when it may be shown, else the one the teacher came
+  // with, else the first that may be shown; 0 when none may.
+  int classe_de_depart(int classe_entree) const;
+
+  // --- Pupils (finstit_eleves.cpp).
+  void affichage_eleves();
+  void Lprenom_Click();
+  void BDnumero_Change();
+  void Oniv_Click(int niveau);
+  void Bnouveau_eleve_Click();
+  void Bvalider_Click();
+  void Bsupprimer_Click();
+  void message_prenom_non_unique();
+  void suppression_eleve();
+
+  // --- Game parameters and master password (finstit_parametres.cpp).
+  void init_parametres_du_jeu();
+  void Option_Click(int niveau);  // Option1 .. Option4
+  void Option5_Click();
+  void message5();
+  void Tnbx_KeyUp(int key_code);
+  void Ttps_KeyUp(int key_code);
+  void Ctps_Click();
+  void C_Click(int table);  // C1 .. C9
+  void Ctoutes_Click();
+  void CmotdepasseM_Click();
+  void TmotdepasseM_Change();
+
+  // --- Controls.
+  ui::Label Etiquette7;
+  ui::Frame Frame2;
+  ui::Label Etiquette1;
+  ui::ComboBox Lclasse;
+  ui::PushButton Bnouveau2;
+  ui::PushButton Bvalider2;
+  ui::PushButton Bsupprimer2;
+  ui::CheckBox CmotdepasseM;
+  ui::TextBox TmotdepasseM;
+  ui::Frame Frame1;
+  ui::Label Etiquette2;
+  ui::ComboBox Lprenom;
+  ui::Label Etiquette3;
+  ui::Label Enumero;
+  ui::HScrollBar BDnumero;
+  ui::Label Etiquette4;
+  ui::OptionButton Oniv1;
+  ui::OptionButton Oniv2;
+  ui::OptionButton Oniv3;
+  ui::OptionButton Oniv4;
+  ui::PushButton Bnouveau_eleve;
+  ui::PushButton Bvalider;
+  ui::PushButton Bsupprimer;
+  ui::Frame Frame3;
+  ui::OptionButton Option1;
+  ui::OptionButton Option2;
+  ui::OptionButton Option3;
+  ui::OptionButton Option4;
+  ui::OptionButton Option5;
+  ui::Label Etiquette5;
+  ui::TextBox Tnbx;
+  ui::Label Etps;
+  ui::TextBox Ttps;
+  ui::Label Esecondes;
+  ui::CheckBox Ctps;
+  ui::CheckBox Coche1;
+  ui::Label Etiquette6;
+  ui::Label Eaide;
+  ui::CheckBox C1;
+  ui::CheckBox C2;
+  ui::CheckBox C3;
+  ui::CheckBox C4;
+  ui::CheckBox C5;
+  ui::CheckBox C6;
+  ui::CheckBox C7;
+  ui::CheckBox C8;
+  ui::CheckBox C9;
+  ui::CheckBox Ctoutes;
+  ui::PushButton Bstat;
+  ui::PushButton Bapropos;
+  ui::PushButton Bfin;
+  ui::PushButton Bretour;
+
+  // The rows above as tables, slot = number (slot 0 unused).
+  std::array<ui::OptionButton*, 5> Oniv{};
+  std::array<ui::OptionButton*, 6> Option{};
+  std::array<ui::CheckBox*, 10> C{};
+
+  // A number the screen holds as a number rather than as typed text: the thinking time set to
+  // 0 by "Temps illimité", kept in the options file in the signed numeric form with a blank.
+  static constexpr const char* zero_nombre = " 0 ";
+
+ private:
+  void creation_controles();
+  std::string ecriture_classe();  // the three writes; what failed, "" when all went well
+  void liaison_evenements();
+  void message(const ui::Message& m);
+  void refus(const std::string& texte);        // critical box, OK
+  void information(const std::string& texte);  // information box, OK
+  void activer(std::initializer_list<ui::Control*> controles, bool oui);
+  // Sets a check box in code without running its handler's effects (a refresh from memory).
+  void cocher_sans_effet(ui::CheckBox& c, int valeur);
+  void choisir_option(int niveau);  // selects the level and refreshes its fields
+  void touche_champ(ui::TextBox& champ, int key_code, const std::string& avant);
+  void stocker(std::array<std::string, 6>& valeurs, const std::string& texte);
+  void selection_classe_silencieuse(int classe);
+  // Selects a list entry so that its handler runs, even when it was selected already.
+  static void selectionner(ui::ComboBox& liste, int index);
+  void abandon_creation();
+  bool nommage_en_cours() const;
+  // Texts of the current class, of a class by number.
+  std::string nom_affiche(int classe) const;
+
+  Donnees& d_;
+  ui::Services& s_;
+  NavigationGestion& nav_;
+  bool sans_effet_ = false;  // handlers run by a refresh from memory do nothing
+  bool silence_ = false;     // a class-list selection made by the screen itself
+  int classe_avant_nouveau_ = 1;
+  bool nom_valide_ = false;  // the new class has its name
+  std::string avant_tnbx_;   // the field's text when its key went down
+  std::string avant_ttps_;
+};
+
+}  // namespace vimbalo

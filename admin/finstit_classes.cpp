@@ -1,0 +1,231 @@
+// The class commands: the list, a new class, its name, deleting a class.
+
+#include "admin/finstit.h"
+#include "data/noms.h"
+#include "data/options.h"
+#include "data/suppression_classe.h"
+#include "data/textes.h"
+
+namespace vimbalo {
+
+namespace {
+
+// Letters, not bytes: "É" is one letter.
+std::size_t nb_lettres(const std::string& texte) {
+  std::size_t n = 0;
+  for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+std::string Finstit::nom_affiche(int classe) const {
+  return classe >= 1 && classe <= max_classes ? d_.nom_classe[classe] : std::string();
+}
+
+bool Finstit::nommage_en_cours() const { return d_.nouvelle_classe && !nom_valide_; }
+
+void Finstit::initialisation_liste_classes() {
+  if (d_.premier_lancement) {
+    etat_premier_lancement();
+    d_.classe_courante = 1;
+    return;
+  }
+  for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
+  const int depart = classe_de_depart(d_.classe_courante);
+  d_.classe_courante = depart > 0 ? depart : 1;
+  if (depart == 0 && !demande_mot_de_passe(1)) {
+    // No class may be shown: the screen hands back at once, without showing anything.
+    nav_.retour_au_jeu();
+    return;
+  }
+  // The "Gestion" action asked for this first selection to be passed over.
+  d_.ignorer_evenement = -1;
+  selectionner(Lclasse, d_.classe_courante - 1);
+  d_.ignorer_evenement = 0;
+  chargement_classe();
+}
+
+void Finstit::chargement_classe() {
+  initialisation_noms(d_);
+  initialisation_options(d_);
+  affichage_eleves();
+  // Every control of the parameters shows the class just loaded, master password included.
+  init_parametres_du_jeu();
+}
+
+// The screen's own selection: no question, no handler.
+void Finstit::selection_classe_silencieuse(int classe) {
+  silence_ = true;
+  Lclasse.set_list_index(classe - 1);
+  Lclasse.set_text(d_.nom_classe[classe]);
+  silence_ = false;
+}
+
+void Finstit::selectionner(ui::ComboBox& liste, int index) {
+  // Passing through "no entry" runs the handler once more, and it does nothing then.
+  if (liste.list_index() == index) liste.set_list_index(-1);
+  liste.set_list_index(index);
+}
+
+void Finstit::Lclasse_Click() {
+  const int choisie = Lclasse.list_index() + 1;
+  if (d_.premier_lancement || silence_ || choisie < 1) return;
+  if (d_.ignorer_evenement) {
+    d_.ignorer_evenement = 0;
+    return;
+  }
+  if (nommage_en_cours()) {
+    // Picking a class ends the creation of the new one, which had no name yet.
+    if (choisie == d_.nb_classes) return;
+    abandon_creation();
+    if (choisie == d_.classe_courante) return;
+  }
+  if (!classe_accessible(choisie) && !demande_mot_de_passe(choisie)) {
+    selection_classe_silencieuse(d_.classe_courante);
+    return;
+  }
+  if (message_changement_classe() == ui::Answer::yes && !sauvegarde_classe()) {
+    selection_classe_silencieuse(d_.classe_courante);
+    return;
+  }
+  d_.classe_courante = choisie;
+  chargement_classe();
+}
+
+ui::Answer Finstit::message_changement_classe() {
+  return s_.messages.show(
+      {"Vous allez changer de classe.\nVoulez-vous sauvegarder les paramètres de cette classe ?",
+       "Attention !", ui::Icon::question, ui::Buttons::yes_no_cancel, ui::Answer::cancel});
+}
+
+void Finstit::Bnouveau2_Click() {
+  if (d_.nb_classes >= max_classes) {
+    refus("Vimbalo gère au plus 10 classes.\nSupprimez une classe avant d'en créer une autre.");
+    return;
+  }
+  if (!d_.premier_lancement &&
+      s_.messages.show({"Voulez-vous sauvegarder les modifications\navant de changer de classe ?",
+                        "Attention !", ui::Icon::question, ui::Buttons::yes_no_cancel,
+                        ui::Answer::cancel}) == ui::Answer::yes &&
+      !sauvegarde_classe())
+    return;
+  // Files left under the new number by an earlier deletion belong to no class: they are put
+  // aside, so that the new class starts with nothing of another's.
+  if (const WriteStatus s = mise_a_l_ecart_fichiers(d_.nb_classes + 1); !s.ok()) {
+    refus("La nouvelle classe ne peut pas être créée :\n" + s.message());
+    return;
+  }
+  d_.nouvelle_classe = true;
+  nom_valide_ = false;
+  classe_avant_nouveau_ = d_.classe_courante;
+  etat_nommage();
+  Lclasse.add_item("");
+  ++d_.nb_classes;
+  d_.classe_courante = d_.nb_classes;
+  d_.nom_classe[d_.classe_courante].clear();
+  d_.classe_deverrouillee[d_.classe_courante] = true;
+  Lclasse.set_text("");
+  Lclasse.set_focus();
+}
+
+// The new class had no name yet: it goes, and the class shown before it is current again (its
+// pupils and options are still those in memory).
+void Finstit::abandon_creation() {
+  Lclasse.remove_item(d_.nb_classes - 1);
+  d_.nom_classe[d_.nb_classes].clear();
+  d_.classe_deverrouillee[d_.nb_classes] = false;
+  --d_.nb_classes;
+  d_.classe_courante = classe_avant_nouveau_;
+  d_.nouvelle_classe = false;
+  etat_normal();
+  selection_classe_silencieuse(d_.classe_courante);
+}
+
+void Finstit::Bvalider2_Click() {
+  const std::string t = Lclasse.text();
+  if (nb_lettres(t) == 1) {
+    refus("Le nom de la classe\ndoit avoir plus d'une lettre !");
+    Lclasse.set_text("");
+    Lclasse.set_focus();
+    return;
+  }
+  if (t.empty()) {
+    refus("Il faut saisir un nom de classe\navant de cliquer sur valider !");
+    Lclasse.set_focus();
+    return;
+  }
+  if (const auto probleme = probleme_texte(t, GenreTexte::nom_classe)) {
+    refus(*probleme + "\nChoisissez un autre nom de classe.");
+    Lclasse.set_focus();
+    return;
+  }
+  for (int i = 1; i <= d_.nb_classes; ++i) {
+    if (d_.nom_classe[i] == t && i != d_.classe_courante) {
+      message_classe_non_unique();
+      Lclasse.set_focus();
+      return;
+    }
+  }
+  if (d_.premier_lancement || nommage_en_cours()) {
+    etat_premier_eleve();
+    information(
+        "Pour enregistrer un élève,\ncliquez sur le bouton NOUVEAU,\nsaisissez le prénom,\n"
+        "puis VALIDER.\n\nRépétez cette opération pour\nchaque nouvel élève.");
+    Frame2.set_fore_color(ui::black);
+    Frame1.set_fore_color(ui::red);
+    Lprenom.clear();
+    d_.nb_eleves = 0;
+    Lprenom.set_fore_color(ui::red);
+    Lprenom.set_text("Cliquer sur Nouveau");
+    Bnouveau_eleve.set_default(true);
+    Bfin.set_default(false);
+    Enumero.set_caption("");
+    nom_valide_ = true;
+  }
+  Lclasse.set_item(d_.classe_courante - 1, t);
+  Lclasse.set_text(t);
+  d_.nom_classe[d_.classe_courante] = t;
+}
+
+void Finstit::message_classe_non_unique() { refus("Cette classe n'est pas unique."); }
+
+void Finstit::Bsupprimer2_Click() { suppression_classe(); }
+
+void Finstit::suppression_classe() {
+  if (d_.nb_classes == 1) {
+    refus("Il faut au moins une classe !");
+    return;
+  }
+  if (s_.messages.show({"Voulez-vous vraiment supprimer cette classe ?.", "Attention !",
+                        ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no}) !=
+      ui::Answer::yes)
+    return;
+  // The files follow the classes at once: a class read from now on is read under its new
+  // number. The deleted class's edits are not written anywhere.
+  const int supprimee = d_.classe_courante;
+  const int nb = d_.nb_classes;
+  if (const WriteStatus s = suppression_classe_fichiers(d_); !s.ok()) {
+    refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
+          s.message());
+    return;
+  }
+  for (int i = supprimee; i < nb; ++i) d_.classe_deverrouillee[i] = d_.classe_deverrouillee[i + 1];
+  d_.classe_deverrouillee[nb] = false;
+
+  Lclasse.clear();
+  for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
+  const int depart = classe_de_depart(1);
+  if (depart == 0 && !demande_mot_de_passe(1)) {
+    // Every class left is guarded by a password not typed: nothing more may be shown.
+    d_.classe_deverrouillee.fill(false);
+    nav_.retour_au_jeu();
+    return;
+  }
+  d_.classe_courante = depart > 0 ? depart : 1;
+  selection_classe_silencieuse(d_.classe_courante);
+  Lclasse.set_focus();
+  chargement_classe();
+}
+
+}  // namespace vimbalo

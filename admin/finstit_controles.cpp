@@ -1,0 +1,284 @@
+// The administration screen's controls and where they stand: a grey window, the classes and
+// the pupils on the left, the game parameters on the right, the ways out along the bottom.
+
+#include "admin/finstit.h"
+
+namespace vimbalo {
+
+namespace {
+
+// Window and frames, in twips.
+constexpr int largeur_fenetre = 12360;
+constexpr int hauteur_fenetre = 7140;
+constexpr int marge = 240;
+constexpr int haut_cadres = 780;
+constexpr int largeur_gauche = 5400;
+constexpr int haut_eleves = 3240;
+constexpr int gauche_parametres = marge + largeur_gauche + marge;
+constexpr int largeur_parametres = largeur_fenetre - gauche_parametres - marge;
+constexpr int haut_boutons_bas = 6360;
+
+// Inside the frames: the edit column on the left, the command buttons on the right.
+constexpr int largeur_saisie = 3480;
+constexpr int gauche_commandes = 3960;
+constexpr int largeur_commande = 1200;
+constexpr int hauteur_commande = 420;
+constexpr int hauteur_saisie = 360;
+constexpr int hauteur_case = 330;
+
+constexpr ui::Color gris{192, 192, 192};
+
+ui::Font arial(double taille, bool gras = false) { return ui::Font{"Arial", taille, gras}; }
+
+void libelle(ui::Label& l, std::string texte, int gauche, int haut) {
+  l.set_transparent(true);
+  l.set_fore_color(ui::black);
+  l.set_font(arial(10));
+  l.set_auto_size(true);
+  l.set_caption(std::move(texte));
+  l.set_position(gauche, haut);
+}
+
+void bouton(ui::PushButton& b, std::string texte, ui::Rect place) {
+  b.set_font(arial(10));
+  b.set_caption(std::move(texte));
+  b.move(place.left, place.top, place.width, place.height);
+}
+
+void commande(ui::PushButton& b, std::string texte, int rang) {
+  bouton(b, std::move(texte),
+         {gauche_commandes, 330 + rang * 510, largeur_commande, hauteur_commande});
+}
+
+void case_a_cocher(ui::CheckBox& c, std::string texte, ui::Rect place) {
+  c.set_font(arial(10));
+  c.set_caption(std::move(texte));
+  c.move(place.left, place.top, place.width, place.height);
+}
+
+void option(ui::OptionButton& o, std::string texte, ui::Rect place) {
+  o.set_font(arial(10));
+  o.set_caption(std::move(texte));
+  o.move(place.left, place.top, place.width, place.height);
+}
+
+void cadre(ui::Frame& f, std::string texte, ui::Rect place) {
+  f.set_font(arial(10, true));
+  f.set_caption(std::move(texte));
+  f.set_fore_color(ui::black);
+  f.move(place.left, place.top, place.width, place.height);
+}
+
+}  // namespace
+
+Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
+    : ui::Window("Finstit", largeur_fenetre, hauteur_fenetre),
+      Etiquette7(*this, "Etiquette7"),
+      Frame2(*this, "Frame2"),
+      Etiquette1(Frame2, "Etiquette1"),
+      Lclasse(Frame2, "Lclasse"),
+      Bnouveau2(Frame2, "Bnouveau2"),
+      Bvalider2(Frame2, "Bvalider2"),
+      Bsupprimer2(Frame2, "Bsupprimer2"),
+      CmotdepasseM(Frame2, "CmotdepasseM"),
+      TmotdepasseM(Frame2, "TmotdepasseM"),
+      Frame1(*this, "Frame1"),
+      Etiquette2(Frame1, "Etiquette2"),
+      Lprenom(Frame1, "Lprenom"),
+      Etiquette3(Frame1, "Etiquette3"),
+      Enumero(Frame1, "Enumero"),
+      BDnumero(Frame1, "BDnumero"),
+      Etiquette4(Frame1, "Etiquette4"),
+      Oniv1(Frame1, "Oniv1"),
+      Oniv2(Frame1, "Oniv2"),
+      Oniv3(Frame1, "Oniv3"),
+      Oniv4(Frame1, "Oniv4"),
+      Bnouveau_eleve(Frame1, "Bnouveau_eleve"),
+      Bvalider(Frame1, "Bvalider"),
+      Bsupprimer(Frame1, "Bsupprimer"),
+      Frame3(*this, "Frame3"),
+      Option1(Frame3, "Option1"),
+      Option2(Frame3, "Option2"),
+      Option3(Frame3, "Option3"),
+      Option4(Frame3, "Option4"),
+      Option5(Frame3, "Option5"),
+      Etiquette5(Frame3, "Etiquette5"),
+      Tnbx(Frame3, "Tnbx"),
+      Etps(Frame3, "Etps"),
+      Ttps(Frame3, "Ttps"),
+      Esecondes(Frame3, "Esecondes"),
+      Ctps(Frame3, "Ctps"),
+      Coche1(Frame3, "Coche1"),
+      Etiquette6(Frame3, "Etiquette6"),
+      Eaide(Frame3, "Eaide"),
+      C1(Frame3, "C1"),
+      C2(Frame3, "C2"),
+      C3(Frame3, "C3"),
+      C4(Frame3, "C4"),
+      C5(Frame3, "C5"),
+      C6(Frame3, "C6"),
+      C7(Frame3, "C7"),
+      C8(Frame3, "C8"),
+      C9(Frame3, "C9"),
+      Ctoutes(Frame3, "Ctoutes"),
+      Bstat(*this, "Bstat"),
+      Bapropos(*this, "Bapropos"),
+      Bfin(*this, "Bfin"),
+      Bretour(*this, "Bretour"),
+      Oniv{nullptr, &Oniv1, &Oniv2, &Oniv3, &Oniv4},
+      Option{nullptr, &Option1, &Option2, &Option3, &Option4, &Option5},
+      C{nullptr, &C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8, &C9},
+      d_(d),
+      s_(s),
+      nav_(nav) {
+  creation_controles();
+  liaison_evenements();
+}
+
+Finstit::~Finstit() = default;
+
+void Finstit::creation_controles() {
+  set_caption("Vimbalo 1.3");
+  set_back_color(gris);
+
+  Etiquette7.set_transparent(true);
+  Etiquette7.set_fore_color(ui::black);
+  Etiquette7.set_font(arial(15, true));
+  Etiquette7.set_auto_size(true);
+  Etiquette7.set_caption("Configuration et gestion de Vimbalo.");
+  Etiquette7.set_position((largeur_fenetre - Etiquette7.width()) / 2, 220);
+
+  // Classes.
+  cadre(Frame2, "Gestion classes",
+        {marge, haut_cadres, largeur_gauche, haut_eleves - 180 - haut_cadres});
+  libelle(Etiquette1, "Classe", marge, 330);
+  Lclasse.set_font(arial(10));
+  Lclasse.move(marge, 600, largeur_saisie, hauteur_saisie);
+  commande(Bnouveau2, "Nouveau", 0);
+  commande(Bvalider2, "Valider", 1);
+  commande(Bsupprimer2, "Supprimer", 2);
+  case_a_cocher(CmotdepasseM, "Mot de passe Maitre", {marge, 1140, largeur_saisie, hauteur_case});
+  TmotdepasseM.set_font(arial(10));
+  TmotdepasseM.set_password_char('*');
+  TmotdepasseM.set_max_length(40);
+  TmotdepasseM.move(marge, 1530, largeur_saisie, hauteur_saisie);
+  TmotdepasseM.hide();
+
+  // Pupils.
+  cadre(Frame1, "Gestion élèves",
+        {marge, haut_eleves, largeur_gauche, haut_boutons_bas - 300 - haut_eleves});
+  libelle(Etiquette2, "Prénom", marge, 330);
+  Lprenom.set_font(arial(10));
+  Lprenom.move(marge, 600, largeur_saisie, hauteur_saisie);
+  libelle(Etiquette3, "Numéro", marge, 1170);
+  Enumero.set_transparent(true);
+  Enumero.set_fore_color(ui::black);
+  Enumero.set_font(arial(10, true));
+  Enumero.move(1260, 1170, 900, 300);
+  BDnumero.move(marge, 1500, largeur_saisie, 300);
+  BDnumero.set_range(1, 1);
+  BDnumero.set_value(1);
+  BDnumero.set_small_change(1);
+  BDnumero.set_large_change(5);
+  libelle(Etiquette4, "Niveau", marge, 2040);
+  for (int k = 1; k <= nb_niveaux; ++k)
+    option(*Oniv[k], std::to_string(k), {1260 + (k - 1) * 660, 2010, 600, hauteur_case});
+  commande(Bnouveau_eleve, "Nouveau", 0);
+  commande(Bvalider, "Valider", 1);
+  commande(Bsupprimer, "Supprimer", 2);
+
+  // Game parameters.
+  cadre(Frame3, "Paramètres de jeu",
+        {gauche_parametres, haut_cadres, largeur_parametres, haut_boutons_bas - 300 - haut_cadres});
+  for (int k = 1; k <= nb_niveaux; ++k)
+    option(*Option[k], "Niveau " + std::to_string(k),
+           {marge, 400 + (k - 1) * 420, 1440, hauteur_case});
+  option(Option5, "Tous", {marge, 400 + 4 * 420, 1440, hauteur_case});
+  constexpr int gauche_libelles = 1920;
+  constexpr int gauche_champs = 4380;
+  libelle(Etiquette5, "Nombre de multiplications", gauche_libelles, 440);
+  Tnbx.set_font(arial(10));
+  Tnbx.set_max_length(4);
+  Tnbx.move(gauche_champs, 400, 720, hauteur_saisie);
+  libelle(Etps, "Temps", gauche_libelles, 920);
+  Ttps.set_font(arial(10));
+  Ttps.set_max_length(4);
+  Ttps.move(gauche_champs, 880, 720, hauteur_saisie);
+  libelle(Esecondes, "secondes", gauche_champs + 720 + 90, 920);
+  case_a_cocher(Ctps, "Temps illimité", {gauche_libelles, 1380, 3000, hauteur_case});
+  // Nothing reads this setting: it is not shown, so that no teacher expects an effect.
+  case_a_cocher(Coche1, "Décompte du temps visible", {gauche_libelles, 1800, 3000, hauteur_case});
+  Coche1.set_value(1);
+  Coche1.hide();
+  libelle(Etiquette6, "Tables", marge, 2760);
+  for (int t = 1; t <= 9; ++t)
+    case_a_cocher(*C[t], std::to_string(t), {marge + (t - 1) * 650, 3060, 600, hauteur_case});
+  case_a_cocher(Ctoutes, "Toutes", {marge, 3480, 1800, hauteur_case});
+  C1.set_value(1);
+  libelle(Eaide,
+          "Choisissez un niveau, puis le nombre de multiplications d'un tour,\n"
+          "le temps de réflexion pour chacune et les tables demandées.\n"
+          "« Tous » donne les mêmes valeurs aux quatre niveaux.",
+          marge, 4080);
+  Eaide.set_font(arial(9));
+  Eaide.set_fore_color(ui::Color{70, 70, 70});
+
+  // The ways out, in one row along the bottom.
+  constexpr int largeur_bouton = 2640;
+  const int ecart = (largeur_fenetre - 2 * marge - 4 * largeur_bouton) / 3;
+  const auto place = [&](int rang) {
+    return ui::Rect{marge + rang * (largeur_bouton + ecart), haut_boutons_bas, largeur_bouton, 480};
+  };
+  bouton(Bstat, "Résultats élèves", place(0));
+  bouton(Bapropos, "A propos de...", place(1));
+  bouton(Bfin, "Quitter le programme", place(2));
+  bouton(Bretour, "Retour au jeu", place(3));
+}
+
+void Finstit::liaison_evenements() {
+  Lclasse.on_click([this] { Lclasse_Click(); });
+  Bnouveau2.on_click([this] { Bnouveau2_Click(); });
+  Bvalider2.on_click([this] { Bvalider2_Click(); });
+  Bsupprimer2.on_click([this] { Bsupprimer2_Click(); });
+  CmotdepasseM.on_click([this] { CmotdepasseM_Click(); });
+  TmotdepasseM.on_change([this] { TmotdepasseM_Change(); });
+
+  Lprenom.on_click([this] { Lprenom_Click(); });
+  BDnumero.on_change([this] { BDnumero_Change(); });
+  for (int k = 1; k <= nb_niveaux; ++k) Oniv[k]->on_click([this, k] { Oniv_Click(k); });
+  Bnouveau_eleve.on_click([this] { Bnouveau_eleve_Click(); });
+  Bvalider.on_click([this] { Bvalider_Click(); });
+  Bsupprimer.on_click([this] { Bsupprimer_Click(); });
+
+  for (int k = 1; k <= nb_niveaux; ++k) Option[k]->on_click([this, k] { Option_Click(k); });
+  Option5.on_click([this] { Option5_Click(); });
+  Tnbx.on_key_down([this](int, int) { avant_tnbx_ = Tnbx.text(); });
+  Ttps.on_key_down([this](int, int) { avant_ttps_ = Ttps.text(); });
+  Tnbx.on_key_up([this](int key, int) { Tnbx_KeyUp(key); });
+  Ttps.on_key_up([this](int key, int) { Ttps_KeyUp(key); });
+  Ctps.on_click([this] { Ctps_Click(); });
+  for (int t = 1; t <= 9; ++t) C[t]->on_click([this, t] { C_Click(t); });
+  Ctoutes.on_click([this] { Ctoutes_Click(); });
+
+  Bstat.on_click([this] { Bstat_Click(); });
+  Bapropos.on_click([this] { Bapropos_Click(); });
+  Bfin.on_click([this] { Bfin_Click(); });
+  Bretour.on_click([this] { Bretour_Click(); });
+  on_close_request([this] { Form_QueryUnload(); });
+}
+
+void Finstit::message(const ui::Message& m) { s_.messages.show(m); }
+
+void Finstit::refus(const std::string& texte) {
+  message({texte, "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+}
+
+void Finstit::information(const std::string& texte) {
+  message({texte, "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+}
+
+void Finstit::activer(std::initializer_list<ui::Control*> controles, bool oui) {
+  for (ui::Control* c : controles) c->set_enabled(oui);
+}
+
+}  // namespace vimbalo

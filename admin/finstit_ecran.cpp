@@ -1,0 +1,132 @@
+// The administration screen as a whole: opening, its states, the save of the class and the ways
+// out.
+
+#include <vector>
+
+#include "admin/finstit.h"
+#include "data/liste_classes.h"
+#include "data/noms.h"
+#include "data/options.h"
+
+namespace vimbalo {
+
+void Finstit::Form_Load() {
+  initialisation_liste_classes();
+  affichage_eleves();
+  init_parametres_du_jeu();
+}
+
+void Finstit::Form_Activate() {
+  set_caption("Vimbalo 1.3");
+  if (!d_.premier_lancement) return;
+  information(
+      "Bienvenue dans Vimbalo !\n\nPour créer une classe,\ncliquez sur le bouton NOUVEAU,\n"
+      "saisissez le nom de la classe,\npuis VALIDER.");
+  Lclasse.set_fore_color(ui::red);
+  Frame2.set_fore_color(ui::red);
+  Lclasse.set_text("Cliquer sur NOUVEAU");
+  Bnouveau2.set_default(true);
+  Bstat.hide();
+  Bapropos.hide();
+  Bfin.hide();
+}
+
+void Finstit::etat_premier_lancement() {
+  Frame1.hide();
+  Frame3.hide();
+  activer({&CmotdepasseM, &TmotdepasseM, &Bvalider2, &Bsupprimer2, &Bretour, &Bstat}, false);
+  Bnouveau2.set_default(true);
+}
+
+void Finstit::etat_nommage() {
+  Frame1.hide();
+  Frame3.hide();
+  activer({&CmotdepasseM, &TmotdepasseM, &Bsupprimer2, &Bretour, &Bstat, &Bnouveau2}, false);
+  Lclasse.set_fore_color(ui::black);
+  Bvalider2.set_enabled(true);
+  Bvalider2.set_default(true);
+}
+
+void Finstit::etat_premier_eleve() {
+  Bvalider2.set_default(false);
+  activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4}, false);
+  Frame1.show();
+  Frame2.hide();
+  Frame3.hide();
+  activer({&CmotdepasseM, &TmotdepasseM, &Bnouveau2, &Bsupprimer2}, true);
+  activer({&Bsupprimer, &Bvalider}, false);
+}
+
+void Finstit::etat_normal() {
+  Frame1.show();
+  Frame2.show();
+  Frame3.show();
+  activer({&Oniv1, &Oniv2, &Oniv3, &Oniv4, &Bvalider, &BDnumero, &Bsupprimer, &Bnouveau_eleve,
+           &Bstat, &Bretour, &Bnouveau2, &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM},
+          true);
+  Bvalider2.set_default(false);
+  Frame1.set_fore_color(ui::black);
+  Frame2.set_fore_color(ui::black);
+  Lclasse.set_fore_color(ui::black);
+  Lprenom.set_fore_color(ui::black);
+}
+
+std::string Finstit::ecriture_classe() {
+  // Always the three files, in this order; one that fails does not keep the others unwritten.
+  const std::vector<WriteStatus> etats{sauvegarde_liste_classes(d_), sauvegarde_noms(d_),
+                                       sauvegarde_parametres_du_jeu(d_)};
+  std::string echecs;
+  for (const WriteStatus& e : etats)
+    if (!e.ok()) echecs += e.message() + "\n";
+  if (echecs.empty()) return echecs;
+  return "La classe « " + nom_affiche(d_.classe_courante) + " » n'a pas pu être enregistrée :\n" +
+         echecs;
+}
+
+bool Finstit::sauvegarde_classe() {
+  const std::string echecs = ecriture_classe();
+  if (echecs.empty()) return true;
+  refus(echecs + "\nLes modifications restent à l'écran : elles ne sont pas perdues.");
+  return false;
+}
+
+bool Finstit::sauvegarde_avant_de_partir(const std::string& action) {
+  const std::string echecs = ecriture_classe();
+  if (echecs.empty()) return true;
+  return s_.messages.show({echecs + "\n" + action + " sans enregistrer les modifications ?",
+                           "Attention !", ui::Icon::question, ui::Buttons::yes_no,
+                           ui::Answer::no}) == ui::Answer::yes;
+}
+
+void Finstit::Bretour_Click() {
+  d_.classe_choisie = false;
+  if (!sauvegarde_avant_de_partir("Revenir au jeu")) return;
+  d_.classe_deverrouillee.fill(false);
+  nav_.retour_au_jeu();
+}
+
+void Finstit::Bfin_Click() {
+  if (d_.premier_lancement) {
+    nav_.quitter();
+    return;
+  }
+  if (s_.messages.show({"Voulez-vous vraiment quitter le programme ?", "Attention !",
+                        ui::Icon::question, ui::Buttons::yes_no, ui::Answer::yes}) !=
+      ui::Answer::yes)
+    return;
+  // A class still without a name is not created: the class shown before it is saved instead.
+  if (nommage_en_cours()) abandon_creation();
+  if (!sauvegarde_avant_de_partir("Quitter le programme")) return;
+  nav_.quitter();
+}
+
+void Finstit::Bstat_Click() {
+  if (!sauvegarde_classe()) return;
+  nav_.ouvrir_statistiques_classe();
+}
+
+void Finstit::Bapropos_Click() { nav_.ouvrir_a_propos(); }
+
+void Finstit::Form_QueryUnload() { Bfin_Click(); }
+
+}  // namespace vimbalo

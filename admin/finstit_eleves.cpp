@@ -1,0 +1,185 @@
+// The pupils of the current class: list, number bar, level, new pupil, name, deletion.
+
+#include "admin/finstit.h"
+#include "data/nombres.h"
+#include "data/textes.h"
+
+namespace vimbalo {
+
+namespace {
+
+using Champ = std::array<std::string, 36> Donnees::*;
+
+// The nine fields of a pupil record: whatever moves a pupil moves them together.
+constexpr std::array<Champ, 9> champs_eleve{
+    &Donnees::prenom,         &Donnees::mot_de_passe_eleve, &Donnees::niveau_eleve,
+    &Donnees::nb_parties_100, &Donnees::nb_parties_multi,   &Donnees::moyenne_100,
+    &Donnees::temps_100,      &Donnees::moyenne_multi,      &Donnees::temps_multi,
+};
+
+}  // namespace
+
+void Finstit::affichage_eleves() {
+  if (d_.premier_lancement) {
+    Lprenom.clear();
+    Lprenom.add_item("Créer d'abord une classe");
+    d_.eleve_courant = 1;
+    return;
+  }
+  Lprenom.clear();
+  for (int i = 1; i <= d_.nb_eleves; ++i) Lprenom.add_item(d_.prenom[i]);
+  // A class left before its first pupil has none: only "Nouveau" makes sense there.
+  const bool des_eleves = d_.nb_eleves > 0;
+  if (!d_.nouvelle_classe)
+    activer({&Bvalider, &Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4}, des_eleves);
+  if (!des_eleves) {
+    d_.eleve_courant = 0;
+    Enumero.set_caption("");
+    BDnumero.set_range(1, 1);
+    return;
+  }
+  selectionner(Lprenom, 0);
+  BDnumero.set_range(1, d_.nb_eleves);
+}
+
+namespace {
+
+// The level option of a pupil's stored level; a level that is not 1 to 4 changes nothing.
+void choisir_niveau(const std::array<ui::OptionButton*, 5>& oniv, const std::string& niveau) {
+  const long n = nombre(niveau);
+  if (n >= 1 && n <= nb_niveaux) oniv[static_cast<std::size_t>(n)]->set_value(true);
+}
+
+}  // namespace
+
+void Finstit::Lprenom_Click() {
+  if (d_.premier_lancement || Lprenom.list_index() < 0) return;
+  d_.eleve_courant = Lprenom.list_index();
+  Enumero.set_caption(std::to_string(d_.eleve_courant + 1));
+  BDnumero.set_value(d_.eleve_courant + 1);
+  choisir_niveau(Oniv, d_.niveau_eleve[d_.eleve_courant + 1]);
+}
+
+void Finstit::BDnumero_Change() {
+  const int e = BDnumero.value() - 1;
+  if (d_.premier_lancement || e < 0 || e >= d_.nb_eleves || e >= Lprenom.list_count()) return;
+  d_.eleve_courant = e;
+  Lprenom.set_text(Lprenom.list(e));
+  Enumero.set_caption(std::to_string(e + 1));
+  choisir_niveau(Oniv, d_.niveau_eleve[e + 1]);
+}
+
+void Finstit::Oniv_Click(int niveau) {
+  if (d_.premier_lancement && !d_.nouvelle_classe) return;
+  if (d_.eleve_courant < 0 || d_.eleve_courant >= d_.nb_eleves) return;
+  d_.niveau_eleve[d_.eleve_courant + 1] = std::to_string(niveau);
+}
+
+void Finstit::Bnouveau_eleve_Click() {
+  Bnouveau_eleve.set_enabled(false);
+  if (d_.nb_eleves >= max_eleves_classe) {
+    refus(
+        "30 élèves par classe, c'est déjà beaucoup !\n"
+        "Recréez une nouvelle classe et prévenez l'Administration\n"
+        "car vous êtes en sur-effectif ;-)))");
+    return;
+  }
+  if (d_.premier_lancement || d_.nouvelle_classe) Lprenom.set_fore_color(ui::black);
+  Bvalider.set_enabled(true);
+  Bvalider.set_default(true);
+  if (!d_.premier_lancement && !d_.nouvelle_classe)
+    activer({&Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4}, true);
+
+  Lprenom.add_item("");
+  ++d_.nb_eleves;
+  d_.eleve_courant = d_.nb_eleves - 1;
+  for (const Champ champ : champs_eleve) (d_.*champ)[d_.nb_eleves].clear();
+  d_.niveau_eleve[d_.nb_eleves].assign(1, '1');
+
+  Lprenom.set_text("");
+  Oniv1.set_value(true);
+  Enumero.set_caption(std::to_string(d_.nb_eleves));
+  BDnumero.set_range(1, d_.nb_eleves);
+  BDnumero.set_value(d_.nb_eleves);
+  Lprenom.set_focus();
+  Bvalider.set_default(true);
+}
+
+void Finstit::Bvalider_Click() {
+  if (d_.eleve_courant < 0 || d_.eleve_courant >= d_.nb_eleves) return;
+  const std::string t = Lprenom.text();
+  if (t.empty()) {
+    refus("Il faut saisir un prénom \navant de cliquer sur valider !");
+    return;
+  }
+  if (const auto probleme = probleme_texte(t, GenreTexte::prenom)) {
+    refus(*probleme + "\nCorrigez le prénom avant de cliquer sur valider.");
+    Lprenom.set_focus();
+    return;
+  }
+  for (int i = 1; i <= d_.nb_eleves; ++i) {
+    if (d_.prenom[i] == t && i != d_.eleve_courant + 1) {
+      message_prenom_non_unique();
+      Lprenom.set_focus();
+      return;
+    }
+  }
+  if (d_.premier_lancement || d_.nouvelle_classe) {
+    etat_normal();
+    information(
+        "L'initialisation de la nouvelle classe est terminée.\n"
+        "Vous devez maintenant saisir les autres prénoms\n"
+        "et éventuellement définir les paramètres du jeu\n"
+        "en fonction des niveaux des enfants.");
+  }
+  Frame1.set_fore_color(ui::black);
+  d_.premier_lancement = false;
+  d_.nouvelle_classe = false;
+  nom_valide_ = false;
+
+  Lprenom.set_item(d_.eleve_courant, t);
+  Lprenom.set_text(t);
+  d_.prenom[d_.eleve_courant + 1] = t;
+  for (int k = 1; k <= nb_niveaux; ++k)
+    if (Oniv[k]->value()) {
+      d_.niveau_eleve[d_.eleve_courant + 1] = std::to_string(k);
+      break;
+    }
+  Bnouveau_eleve.set_enabled(true);
+}
+
+void Finstit::message_prenom_non_unique() {
+  refus(
+      "Ce prenom n'est pas unique.\nPour différencier deux élèves,\n"
+      "ajouter, par exemple, la première lettre du nom :\n\n"
+      "Jean Tiravelle = jeant\nJean Brousquet = jeanb");
+}
+
+void Finstit::Bsupprimer_Click() {
+  suppression_eleve();
+  Bnouveau_eleve.set_enabled(true);
+}
+
+void Finstit::suppression_eleve() {
+  if (d_.nb_eleves < 1 || d_.eleve_courant < 0 || d_.eleve_courant >= d_.nb_eleves) return;
+  if (d_.nb_eleves == 1) {
+    refus("Il faut au moins un élève !");
+    return;
+  }
+  if (s_.messages.show({"Voulez-vous vraiment supprimer ce prénom ?.", "Attention !",
+                        ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no}) !=
+      ui::Answer::yes)
+    return;
+  Lprenom.clear();
+  for (int i = d_.eleve_courant + 1; i < d_.nb_eleves; ++i)
+    for (const Champ champ : champs_eleve) (d_.*champ)[i].swap((d_.*champ)[i + 1]);
+  for (const Champ champ : champs_eleve) (d_.*champ)[d_.nb_eleves].clear();
+  --d_.nb_eleves;
+  for (int i = 1; i <= d_.nb_eleves; ++i) Lprenom.add_item(d_.prenom[i]);
+  selectionner(Lprenom, 0);
+  Enumero.set_caption(std::to_string(d_.eleve_courant + 1));
+  BDnumero.set_range(1, d_.nb_eleves);
+  Lprenom.set_focus();
+}
+
+}  // namespace vimbalo

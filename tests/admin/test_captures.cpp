@@ -1,0 +1,88 @@
+// The administration screen in each of its states, saved as images beside the test binary at
+// the window's two usual sizes, and checked for captions cut or running into each other.
+
+#include <QDir>
+#include <QImage>
+
+#include "banc_gestion.h"
+#include "ui/label.h"
+
+namespace vimbalo::test {
+namespace {
+
+bool se_chevauchent(const ui::Rect& a, const ui::Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+// Visible controls of one container that run into each other or leave it, one line per fault.
+void defauts(const ui::Container& dans, int largeur, int hauteur, std::vector<std::string>& d) {
+  std::vector<const ui::Control*> montres;
+  for (const ui::Control* c : dans.controls())
+    if (c->visible()) montres.push_back(c);
+  for (std::size_t i = 0; i < montres.size(); ++i) {
+    const ui::Control& a = *montres[i];
+    if (a.left() < 0 || a.top() < 0 || a.left() + a.width() > largeur ||
+        a.top() + a.height() > hauteur)
+      d.push_back(a.name() + " leaves its container");
+    if (auto* l = dynamic_cast<const ui::Label*>(&a); l && l->width() < l->text_width())
+      d.push_back(a.name() + " is cut");
+    for (std::size_t j = i + 1; j < montres.size(); ++j)
+      if (se_chevauchent(a.geometry(), montres[j]->geometry()))
+        d.push_back(a.name() + " runs into " + montres[j]->name());
+    if (auto* f = dynamic_cast<const ui::Frame*>(&a)) defauts(*f, f->width(), f->height(), d);
+  }
+}
+
+class Captures : public BancGestion {
+ protected:
+  // The scales the program gives the window on a 1024 x 768 and on a 1920 x 1080 screen.
+  void capture(const std::string& nom) {
+    f_->show();
+    QDir().mkpath(VIMBALO_CAPTURES_DIR);
+    for (const double echelle : {1.0, 1.59}) {
+      f_->set_scale(echelle);
+      const QImage image = f_->grab();
+      EXPECT_FALSE(image.isNull()) << nom;
+      const std::string fichier = std::string(VIMBALO_CAPTURES_DIR) + "/" + nom +
+                                  (echelle == 1.0 ? "_1024x768" : "_1920x1080") + ".png";
+      EXPECT_TRUE(image.save(QString::fromStdString(fichier))) << fichier;
+    }
+    f_->set_scale(1.0);
+    std::vector<std::string> d;
+    defauts(*f_, f_->width(), f_->height(), d);
+    EXPECT_EQ(d, std::vector<std::string>{}) << nom;
+  }
+};
+
+TEST_F(Captures, PremierLancementJusquALaPremiereEleve) {
+  Finstit& f = ouvrir_premier_lancement();
+  capture("1_premier_lancement");
+  f.Bnouveau2.click();
+  f.Lclasse.set_text("CM1 de Mme Durand");
+  capture("2_nommage_classe");
+  f.Bvalider2.click();
+  capture("3_premier_eleve");
+  f.Bnouveau_eleve.click();
+  f.Lprenom.set_text("Léa");
+  f.Bvalider.click();
+  capture("4_normal_apres_premier_lancement");
+}
+
+TEST_F(Captures, EcranNormal) {
+  ecole();
+  Options o = options_banc();
+  o.maitre = "secret";
+  o.chrono = "non";
+  options(3, o);
+  d_.classe_deverrouillee[3] = true;
+  Finstit& f = ouvrir();
+  capture("5_normal");
+  fs_.messages.answers.push_back(ui::Answer::no);
+  f.Lclasse.set_list_index(2);
+  f.Option3.set_value(true);
+  capture("6_classe_avec_mot_de_passe");
+}
+
+}  // namespace
+}  // namespace vimbalo::test
