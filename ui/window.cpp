@@ -122,13 +122,16 @@ void Window::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::m
 
 void Window::on_key_down(std::function<void(int, int)> handler) { key_down_ = std::move(handler); }
 
-void Window::key_up(int key, int shift) {
+// The handler may delete the window: nothing of it is touched afterwards.
+void Window::key_up(int key, int shift, std::string text) {
+  key_text_ = std::move(text);
   if (!key_up_) return;
   auto handler = key_up_;
   handler(key, shift);
 }
 
-void Window::key_down(int key, int shift) {
+void Window::key_down(int key, int shift, std::string text) {
+  key_text_ = std::move(text);
   if (!key_down_) return;
   auto handler = key_down_;
   handler(key, shift);
