@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "admin/fmotdepassem.h"
 #include "play/fgenerale.h"
 #include "ui/application.h"
 
@@ -43,7 +44,19 @@ void Programme::premier_lancement() {
 
 void Programme::ouvrir_gestion() { pas_encore_disponible("L'écran de gestion"); }
 
-void Programme::ouvrir_porte_gestion() { pas_encore_disponible("L'écran de gestion"); }
+// The gate opens over the play screen; "Gestion" again only brings it to the front, in the step
+// it is in.
+void Programme::ouvrir_porte_gestion() {
+  if (porte_ && !porte_->unloaded()) {
+    porte_->show();
+    return;
+  }
+  porte_ = std::make_unique<Fmotdepassem>(donnees_, services_.services(), *this);
+  porte_->on_unload([this] { fermer_porte(); });
+  porte_->Form_Load();
+  porte_->center_on_screen();
+  porte_->show();
+}
 
 void Programme::ouvrir_resultats_eleve() { pas_encore_disponible("L'écran des résultats"); }
 
@@ -59,8 +72,13 @@ void Programme::fermer_jeu() {
   fin_si_plus_de_fenetre();
 }
 
+void Programme::fermer_porte() {
+  porte_.reset();
+  fin_si_plus_de_fenetre();
+}
+
 void Programme::fin_si_plus_de_fenetre() {
-  if (!jeu_) application_.quit();
+  if (!jeu_ && !porte_) application_.quit();
 }
 
 }  // namespace vimbalo

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "admin/navigation_porte.h"
 #include "data/donnees.h"
 #include "play/navigation_jeu.h"
 #include "ui/qt_services.h"
@@ -13,10 +14,11 @@ class Application;
 namespace vimbalo {
 
 class Fgenerale;
+class Fmotdepassem;
 
 // Owns the shared data, the desktop services and the windows. Each window is created when it
 // is first shown and destroyed once unloaded; the program ends when its last window goes.
-class Programme : public NavigationJeu {
+class Programme : public NavigationJeu, public NavigationPorte {
  public:
   explicit Programme(ui::Application& application);
   ~Programme() override;
@@ -34,6 +36,7 @@ class Programme : public NavigationJeu {
 
  private:
   void fermer_jeu();
+  void fermer_porte();
   void fin_si_plus_de_fenetre();
   void pas_encore_disponible(const char* ecran);
 
@@ -41,6 +44,7 @@ class Programme : public NavigationJeu {
   ui::QtServices services_;
   Donnees donnees_;
   std::unique_ptr<Fgenerale> jeu_;
+  std::unique_ptr<Fmotdepassem> porte_;
   bool fin_demandee_ = false;
 };
 

@@ -80,7 +80,10 @@ void Window::center_on_screen() {
 
 void Window::show() {
   unloaded_ = false;
+  // A window already open comes to the front; a new one opens there anyway.
+  const bool shown = widget_->isVisible();
   widget_->show();
+  if (shown) widget_->raise();
   widget_->activateWindow();
 }
 

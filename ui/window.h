@@ -67,6 +67,9 @@ class Window : public Container {
   void unload();
   bool unloaded() const { return unloaded_; }
   void on_unload(std::function<void()> handler);
+  // When off, the desktop's close (Alt+F4, a close button) does nothing: the window's own
+  // commands are the only way out.
+  void set_desktop_close(bool allowed) { desktop_close_ = allowed; }
 
   // Key handlers get Windows virtual key codes and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
   // Releases of auto-repeated keys are dropped: one release per real key release.
@@ -103,6 +106,7 @@ class Window : public Container {
   double scale_ = 1.0;
   bool title_bar_ = true;
   bool unloaded_ = false;
+  bool desktop_close_ = true;
   Color back_ = white;
   Color fore_ = black;
   std::vector<DrawOp> drawing_;

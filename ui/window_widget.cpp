@@ -137,7 +137,7 @@ bool WindowWidget::event(QEvent* event) {
     case QEvent::Close:
       // The desktop's close button or Alt+F4: the window unloads like any other.
       event->ignore();
-      owner_.unload();
+      if (owner_.desktop_close_) owner_.unload();
       return true;
     case QEvent::Resize:
       resize_surface();
