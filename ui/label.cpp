@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "ui/qt_convert.h"
 
@@ -171,7 +172,8 @@ void Label::refresh() {
   p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   if (p != label->palette()) label->setPalette(p);
   label->setAutoFillBackground(!transparent_);
-  const int margin = border_ ? 2 : 0;
+  // Inside a border the caption keeps clear of the line.
+  const int margin = border_ ? static_cast<int>(std::lround(5 * scale())) : 0;
   label->setContentsMargins(margin, margin, margin, margin);
   label->update();
   const QFont font = detail::to_qfont(font_, scale());
