@@ -54,6 +54,8 @@ void Programme::ouvrir_porte_gestion() {
   porte_ = std::make_unique<Fmotdepassem>(donnees_, services_.services(), *this);
   porte_->on_unload([this] { fermer_porte(); });
   porte_->Form_Load();
+  // As large as the play screen it stands over.
+  if (jeu_) porte_->set_scale(jeu_->scale());
   porte_->center_on_screen();
   porte_->show();
 }

@@ -42,8 +42,8 @@ TEST(Fapropos, MontreLeProgrammeEtRetourLaFerme) {
   EXPECT_GT(couleurs.size(), 50u);
 
   capture(f.widget(), "apropos");
-  f.set_scale(2.0);
-  capture(f.widget(), "apropos-x2");
+  f.set_scale(1.4);  // as the play screen on a 1920x1080 screen
+  capture(f.widget(), "apropos-1920x1080");
 
   f.Bretour.click();
   QCoreApplication::processEvents();

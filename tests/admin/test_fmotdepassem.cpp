@@ -337,10 +337,10 @@ TEST_F(Porte, LesDeuxEtapesALEcran) {
   (void)p;
   porte_.reset();
   ecole({{"CM1", ""}, {"CE2 b", "abc"}});
-  for (const double echelle : {1.0, 2.0}) {
+  for (const double echelle : {1.0, 1.4}) {
     Fmotdepassem& q = ouvrir();
     q.set_scale(echelle);
-    const std::string suffixe = echelle == 1.0 ? "" : "-x2";
+    const std::string suffixe = echelle == 1.0 ? "" : "-1920x1080";
     q.Tclasse.set_text("CE3");
     frappe(q.Tclasse.widget(), entree_principale);
     q.Tclasse.set_text("CE2");
