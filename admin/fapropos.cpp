@@ -56,7 +56,7 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
   Etexte.set_fore_color(gris_texte);
   Etexte.set_font(ui::Font{"Arial", 10.5});
   Etexte.set_caption(
-      "Les tables de multiplication, un peu chaque jour !\n\n"
+      "Les tables de multiplication,\nun peu chaque jour !\n\n"
       "Avec « Le 100 % », on vise le sans-faute le plus rapide ; avec « Le Multi Maxi », on "
       "enchaîne les bonnes réponses le plus loin possible.\n\n"
       "Bon calcul à toutes et à tous !");
