@@ -333,9 +333,6 @@ TEST_F(Porte, LeJeuDerriereGardeSaClasseTantQueLaPorteEstFermee) {
 }
 
 TEST_F(Porte, LesDeuxEtapesALEcran) {
-  Fmotdepassem& p = jusqu_au_mot_de_passe("abc");
-  (void)p;
-  porte_.reset();
   ecole({{"CM1", ""}, {"CE2 b", "abc"}});
   for (const double echelle : {1.0, 1.4}) {
     Fmotdepassem& q = ouvrir();
