@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "admin/fapropos.h"
 #include "admin/finstit.h"
+#include "admin/fmotdepassem.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "results/feleve.h"
@@ -93,7 +95,21 @@ void Programme::ouvrir_gestion() {
   if (jeu_) jeu_->unload();
 }
 
-void Programme::ouvrir_porte_gestion() { pas_encore_disponible("L'écran de gestion"); }
+// The gate opens over the play screen; "Gestion" again only brings it to the front, in the step
+// it is in.
+void Programme::ouvrir_porte_gestion() {
+  if (porte_ && !porte_->unloaded()) {
+    porte_->show();
+    return;
+  }
+  porte_ = std::make_unique<Fmotdepassem>(donnees_, services_.services(), *this);
+  porte_->on_unload([this] { fermer_porte(); });
+  porte_->Form_Load();
+  // As large as the play screen it stands over.
+  if (jeu_) porte_->set_scale(jeu_->scale());
+  porte_->center_on_screen();
+  porte_->show();
+}
 
 // A results window sits over the play screen, at its scale, in the middle of its screen.
 template <class Fenetre>
@@ -135,17 +151,21 @@ void Programme::retour_au_jeu() {
   gestion_->unload();
 }
 
+// Opened again while it is open, the about window only comes to the front.
 void Programme::ouvrir_a_propos() {
-  services_.services().messages.show(
-      {"Vimbalo 1.3\n\nCalcul mental : les tables de multiplication pour les élèves de l'école "
-       "primaire.",
-       "A propos de Vimbalo", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
-}
-
-void Programme::pas_encore_disponible(const char* ecran) {
-  services_.services().messages.show(
-      {std::string(ecran) + " n'est pas encore disponible dans cette version de Vimbalo.",
-       titre_fenetre, ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  if (apropos_ && !apropos_->unloaded()) {
+    apropos_->show();
+    return;
+  }
+  apropos_ = std::make_unique<fapropos>(donnees_, services_.services());
+  apropos_->on_unload([this] {
+    apropos_.reset();
+    fin_si_plus_de_fenetre();
+  });
+  apropos_->Form_Load();
+  if (gestion_) apropos_->set_scale(gestion_->scale());
+  apropos_->center_on_screen();
+  apropos_->show();
 }
 
 void Programme::fermer_jeu() {
@@ -166,8 +186,13 @@ void Programme::fermer_gestion() {
   fin_si_plus_de_fenetre();
 }
 
+void Programme::fermer_porte() {
+  porte_.reset();
+  fin_si_plus_de_fenetre();
+}
+
 void Programme::fin_si_plus_de_fenetre() {
-  if (!jeu_ && !gestion_ && !feleve_ && !fstats_) application_.quit();
+  if (!jeu_ && !gestion_ && !porte_ && !feleve_ && !fstats_ && !apropos_) application_.quit();
 }
 
 }  // namespace vimbalo

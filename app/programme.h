@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "admin/navigation_gestion.h"
+#include "admin/navigation_porte.h"
 #include "data/donnees.h"
 #include "play/navigation_jeu.h"
 #include "ui/qt_services.h"
@@ -17,10 +18,12 @@ class Fgenerale;
 class Feleve;
 class Fstats;
 class Finstit;
+class fapropos;
+class Fmotdepassem;
 
 // Owns the shared data, the desktop services and the windows. Each window is created when it
 // is first shown and destroyed once unloaded; the program ends when its last window goes.
-class Programme : public NavigationJeu, public NavigationGestion {
+class Programme : public NavigationJeu, public NavigationGestion, public NavigationPorte {
  public:
   explicit Programme(ui::Application& application);
   ~Programme() override;
@@ -45,8 +48,8 @@ class Programme : public NavigationJeu, public NavigationGestion {
   std::unique_ptr<Finstit> creation_gestion();
   void fermer_gestion();
   void fermer_jeu();
+  void fermer_porte();
   void fin_si_plus_de_fenetre();
-  void pas_encore_disponible(const char* ecran);
   template <class Fenetre>
   void placer(Fenetre& fenetre);
 
@@ -57,6 +60,8 @@ class Programme : public NavigationJeu, public NavigationGestion {
   std::unique_ptr<Feleve> feleve_;
   std::unique_ptr<Fstats> fstats_;
   std::unique_ptr<Finstit> gestion_;
+  std::unique_ptr<fapropos> apropos_;
+  std::unique_ptr<Fmotdepassem> porte_;
   bool fin_demandee_ = false;
   // The first run is under way: the administration screen is modal, and whichever way it is
   // left the program tells the teacher to restart and ends.

@@ -43,7 +43,8 @@ class Fgenerale : public ui::Window {
 
   // --- Password, game choice, ready screen (fgenerale_mot_de_passe.cpp, _choix_jeu.cpp).
   void etape2();
-  void touche_mot_de_passe(int key_code);
+  void touche_mot_de_passe(int key_code);  // with the text the key released had typed
+  void touche_mot_de_passe(int key_code, const std::string& texte);
   void etape3();
   void E100click_Click();
   void Emultimaxiclick_Click();

@@ -1,22 +1,11 @@
 // The pupil's password prompt and its lock after three wrong tries.
 
-#include "data/fichier_texte.h"
+#include "data/saisie_mot_de_passe.h"
 #include "play/fgenerale.h"
 #include "play/majuscules.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo {
-
-namespace {
-
-// The character whose code is the key code, in the 8-bit code page of the files: letters give
-// their capital, top-row digits their digit, the keypad digits "`" and A to I.
-std::string caractere_de_la_touche(int key_code) {
-  const char octet = static_cast<char>(static_cast<unsigned char>(key_code & 0xFF));
-  return majuscules(cp1252_to_utf8(std::string(1, octet)));
-}
-
-}  // namespace
 
 // The prompt leaves ignorer_evenement alone: a pupil who types at once must not lose the first
 // key, and an empty password is one Enter.
@@ -33,14 +22,17 @@ void Fgenerale::etape2() {
   essais_mot_de_passe = 0;
 }
 
-void Fgenerale::touche_mot_de_passe(int key_code) {
+void Fgenerale::touche_mot_de_passe(int key_code) { touche_mot_de_passe(key_code, key_text()); }
+
+// The entry is what the pupil typed: Shift and the other modifiers type nothing, the keypad and
+// the main-row digits are the same digits, letters count in either case, accents included.
+void Fgenerale::touche_mot_de_passe(int key_code, const std::string& texte) {
   if (key_code == ui::vk::back) {
     mot_de_passe_tape.clear();
     Emotdepasse.set_caption("");
   }
-  const bool correct =
-      majuscules(d_.mot_de_passe_eleve[static_cast<std::size_t>(d_.eleve_courant)]) ==
-      mot_de_passe_tape;
+  const bool correct = mot_de_passe_reconnu(
+      d_.mot_de_passe_eleve[static_cast<std::size_t>(d_.eleve_courant)], mot_de_passe_tape);
 
   if (key_code == ui::vk::enter && !correct) {
     ++essais_mot_de_passe;
@@ -65,9 +57,9 @@ void Fgenerale::touche_mot_de_passe(int key_code) {
     essais_mot_de_passe = 0;
     d_.etape = 3;
     enchainement_etapes();
-  } else if (key_code != ui::vk::back) {
-    mot_de_passe_tape += caractere_de_la_touche(key_code);
-    Emotdepasse.set_caption(Emotdepasse.caption() + "*");
+  } else if (key_code != ui::vk::back && !texte.empty()) {
+    mot_de_passe_tape += majuscules(texte);
+    Emotdepasse.set_caption(Emotdepasse.caption() + std::string(nombre_caracteres(texte), '*'));
   }
 }
 

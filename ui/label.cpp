@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
 
 #include "ui/qt_convert.h"
 
@@ -15,6 +17,13 @@ class LabelWidget : public QLabel {
   explicit LabelWidget(Label& owner) : owner_(owner) { setTextFormat(Qt::PlainText); }
 
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    QLabel::paintEvent(e);
+    if (!owner_.border()) return;
+    QPainter p(this);
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   void mousePressEvent(QMouseEvent* e) override {
     if (owner_.clickable() && e->button() == Qt::LeftButton) {
       e->accept();
@@ -104,6 +113,11 @@ void Label::set_vertical_center(bool on) {
   refresh();
 }
 
+void Label::set_border(bool single_line) {
+  border_ = single_line;
+  refresh();
+}
+
 void Label::set_auto_size(bool on) {
   auto_size_ = on;
   refresh();
@@ -158,6 +172,10 @@ void Label::refresh() {
   p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   if (p != label->palette()) label->setPalette(p);
   label->setAutoFillBackground(!transparent_);
+  // Inside a border the caption keeps clear of the line.
+  const int margin = border_ ? static_cast<int>(std::lround(5 * scale())) : 0;
+  label->setContentsMargins(margin, margin, margin, margin);
+  label->update();
   const QFont font = detail::to_qfont(font_, scale());
   if (font != label->font()) label->setFont(font);
   label->setAlignment(to_qt(alignment_, vertical_center_));

@@ -31,6 +31,10 @@ class Label : public Control {
   bool vertical_center() const { return vertical_center_; }
   void set_vertical_center(bool on);
 
+  // A thin black line around the label (fields that show what is typed).
+  bool border() const { return border_; }
+  void set_border(bool single_line);
+
   // When on, width and height follow the caption and font (multi-line captions included).
   bool auto_size() const { return auto_size_; }
   void set_auto_size(bool on);
@@ -62,6 +66,7 @@ class Label : public Control {
   Alignment alignment_ = Alignment::left;
   bool vertical_center_ = false;
   bool auto_size_ = false;
+  bool border_ = false;
   std::function<void()> click_;
 };
 

@@ -95,7 +95,10 @@ void Window::center_on_screen_of(const Window& other) {
 
 void Window::show() {
   unloaded_ = false;
+  // A window already open comes to the front; a new one opens there anyway.
+  const bool shown = widget_->isVisible();
   widget_->show();
+  if (shown) widget_->raise();
   widget_->activateWindow();
 }
 
@@ -147,13 +150,16 @@ void Window::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::m
 
 void Window::on_key_down(std::function<void(int, int)> handler) { key_down_ = std::move(handler); }
 
-void Window::key_up(int key, int shift) {
+// The handler may delete the window: nothing of it is touched afterwards.
+void Window::key_up(int key, int shift, std::string text) {
+  key_text_ = std::move(text);
   if (!key_up_) return;
   auto handler = key_up_;
   handler(key, shift);
 }
 
-void Window::key_down(int key, int shift) {
+void Window::key_down(int key, int shift, std::string text) {
+  key_text_ = std::move(text);
   if (!key_down_) return;
   auto handler = key_down_;
   handler(key, shift);

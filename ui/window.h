@@ -78,8 +78,12 @@ class Window : public Container {
   // Releases of auto-repeated keys are dropped: one release per real key release.
   void on_key_up(std::function<void(int key, int shift)> handler);
   void on_key_down(std::function<void(int key, int shift)> handler);
-  void key_up(int key, int shift = 0);  // runs the handler, as a real key release does
-  void key_down(int key, int shift = 0);
+  // Run the handler as a real key does; `text` is what the key typed (see key_text()).
+  void key_up(int key, int shift = 0, std::string text = {});
+  void key_down(int key, int shift = 0, std::string text = {});
+  // While a key handler runs: the printable text (UTF-8) the key typed, "" for Shift, Enter and
+  // the like. A release gives the text its press typed, whatever modifier was let go first.
+  const std::string& key_text() const { return key_text_; }
 
   // Drawing on the window's surface, over the controls, kept until erased.
   void fill_rect(int x1, int y1, int x2, int y2, Color c, int group = 0);
@@ -112,6 +116,7 @@ class Window : public Container {
   std::function<void()> close_request_;
   std::function<void(int, int)> key_up_;
   std::function<void(int, int)> key_down_;
+  std::string key_text_;
   std::unique_ptr<WindowWidget> widget_;
   QEventLoop* modal_loop_ = nullptr;  // while show_modal() waits
 };

@@ -107,10 +107,11 @@ void WindowWidget::resize_surface() { surface_->setGeometry(0, 0, width(), heigh
 void WindowWidget::route_key(const QKeyEvent& event) {
   const int key = virtual_key(event);
   const int shift = shift_state(event);
+  // The handlers may delete this window: nothing of it is touched after them.
   if (event.type() == QEvent::KeyPress) {
-    owner_.key_down(key, shift);
+    owner_.key_down(key, shift, typed_.press(event));
   } else if (!event.isAutoRepeat()) {
-    owner_.key_up(key, shift);
+    owner_.key_up(key, shift, typed_.release(event));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/key_text.h"
+
 class QKeyEvent;
 
 namespace ui {
@@ -32,6 +34,7 @@ class WindowWidget : public QWidget {
  private:
   Window& owner_;
   QWidget* surface_;
+  KeyText typed_;
 };
 
 // Sends the key events of a control that takes the keyboard through its window's handlers, then

@@ -17,7 +17,7 @@
 namespace vimbalo::test {
 
 // Records what the administration screen asked of the program around it.
-struct NavigationEspion : NavigationGestion {
+struct GestionEspion : NavigationGestion {
   void retour_au_jeu() override { ++retour; }
   void quitter() override { ++quitte; }
   void ouvrir_statistiques_classe() override { ++statistiques; }
@@ -63,7 +63,7 @@ class BancGestion : public ::testing::Test {
   const std::filesystem::path& dossier_ = dossier_courant_.chemin();
   ui::testing::FakeServices fs_;
   Donnees d_;
-  NavigationEspion nav_;
+  GestionEspion nav_;
   std::unique_ptr<Finstit> f_;
 };
 

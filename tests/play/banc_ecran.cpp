@@ -51,9 +51,21 @@ Fgenerale& BancEcran::ouvrir() {
   return *f_;
 }
 
-void BancEcran::touche(int vk) {
-  f_->key_down(vk);
-  f_->key_up(vk);
+// What the key types on a French keyboard without Shift: letters their small letter, the keypad
+// its digits; the other keys (top row included) are left to the tests that need them.
+std::string texte_de_la_touche(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return std::string(1, static_cast<char>(vk - 'A' + 'a'));
+  if (vk >= ui::vk::numpad0 && vk <= ui::vk::numpad0 + 9)
+    return std::string(1, static_cast<char>('0' + vk - ui::vk::numpad0));
+  if (vk == ui::vk::space) return " ";
+  return {};
+}
+
+void BancEcran::touche(int vk) { touche(vk, texte_de_la_touche(vk)); }
+
+void BancEcran::touche(int vk, const std::string& texte, int shift) {
+  f_->key_down(vk, shift, texte);
+  f_->key_up(vk, shift, texte);
 }
 
 void BancEcran::repond(const std::string& chiffres) {

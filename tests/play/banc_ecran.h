@@ -35,8 +35,10 @@ class BancEcran : public ::testing::Test {
   // Builds the screen and loads it.
   Fgenerale& ouvrir();
 
-  // A real key: pressed, then released.
+  // A real key: pressed, then released, typing what it types on a French keyboard unshifted.
   void touche(int vk);
+  // A key that typed this text (UTF-8) with these modifiers (1 Shift).
+  void touche(int vk, const std::string& texte, int shift = 0);
   // Digits on the keypad, then Enter.
   void repond(int nombre);
   void repond(const std::string& chiffres);

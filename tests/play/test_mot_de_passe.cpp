@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "banc_ecran.h"
+#include "data/fichier_texte.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {
@@ -113,13 +115,7 @@ TEST_F(MotDePasse, TroisErreursVerrouillentLInvite) {
   EXPECT_EQ(f.Econsigne1.caption(), "Retaper le mot de passe, puis appuyer sur ENTREE.");
   EXPECT_EQ(f.Emotdepasse.caption(), "");
   EXPECT_EQ(fs_.beeper.beeps, 1);
-  // The keypad digits are not the digits: they give "`" and A to I.
-  touche(ui::vk::numpad0 + 1);
-  touche(ui::vk::numpad0 + 2);
-  touche(ui::vk::numpad0 + 3);
-  EXPECT_EQ(f.mot_de_passe_tape, "ABC");
-  touche(ui::vk::back);
-  touche(ui::vk::digit0 + 1);
+  tape("ABD");
   touche(ui::vk::enter);
   EXPECT_EQ(fs_.beeper.beeps, 2);
   EXPECT_TRUE(f.Emotdepasse.enabled());
@@ -141,14 +137,91 @@ TEST_F(MotDePasse, TroisErreursVerrouillentLInvite) {
   EXPECT_TRUE(f.Equitter.visible());
 }
 
-TEST_F(MotDePasse, LaTouchePrecedeeDUnMajusculeAjouteUnCaractere) {
+// What the pupil's fingers do, key by key: the virtual key code, the text it typed, Shift.
+struct Frappe {
+  int vk;
+  std::string texte;
+  int shift = 0;
+};
+
+struct CasSaisie {
+  const char* nom;
+  std::string mot_de_passe;
+  std::vector<Frappe> frappes;  // Enter follows
+  bool accepte;
+  int etoiles;  // stars shown before Enter
+};
+
+void PrintTo(const CasSaisie& c, std::ostream* os) { *os << c.nom; }
+
+class SaisieDuMotDePasse : public BancEcran, public ::testing::WithParamInterface<CasSaisie> {};
+
+TEST_P(SaisieDuMotDePasse, CeQueLEleveATapeCompte) {
+  const CasSaisie& c = GetParam();
+  classes({"CM1"});
+  Options o;
+  o.enfant = "oui";
+  options(1, o);
+  ecrire("classe.001", {"zz", "Paul," + utf8_to_cp1252(c.mot_de_passe) + ",1,0,0,0,0,0,0"});
+  Fgenerale& f = ouvrir();
+  f.Eprenoms[1].click();
+  for (const Frappe& k : c.frappes) touche(k.vk, k.texte, k.shift);
+  EXPECT_EQ(f.Emotdepasse.caption(), std::string(static_cast<std::size_t>(c.etoiles), '*'));
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, c.accepte ? 0 : 2);
+  EXPECT_EQ(fs_.beeper.beeps, c.accepte ? 0 : 1);
+}
+
+constexpr int kp = ui::vk::numpad0;
+constexpr int shift = ui::vk::shift;
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, SaisieDuMotDePasse,
+    ::testing::Values(
+        CasSaisie{"ChiffresDuPaveNumerique", "12", {{kp + 1, "1"}, {kp + 2, "2"}}, true, 2},
+        CasSaisie{"LesLettresABNeSontPasDesChiffres", "12", {{'A', "a"}, {'B', "b"}}, false, 2},
+        // AZERTY: the digits of the main row need Shift; Shift itself types nothing.
+        CasSaisie{"ChiffresAzertyAvecMajuscule",
+                  "12",
+                  {{shift, "", 1},
+                   {'1', "1", 1},
+                   {shift, ""},
+                   {shift, "", 1},
+                   {'2', "2", 1},
+                   {shift, ""}},
+                  true,
+                  2},
+        CasSaisie{"MajusculeSeuleNAjouteRien",
+                  "abc",
+                  {{shift, "", 1}, {'A', "A", 1}, {shift, ""}, {'B', "b"}, {'C', "c"}},
+                  true,
+                  3},
+        CasSaisie{"VerrouillageMajuscules",
+                  "abc",
+                  {{20, ""}, {'A', "A"}, {'B', "B"}, {'C', "C"}, {20, ""}},
+                  true,
+                  3},
+        CasSaisie{"MotDePasseEnMajusculesTapeEnMinuscules",
+                  "ABC",
+                  {{'A', "a"}, {'B', "b"}, {'C', "c"}},
+                  true,
+                  3},
+        CasSaisie{"PrenomAccentue", "léa", {{'L', "l"}, {50, "é"}, {'A', "a"}}, true, 3},
+        CasSaisie{
+            "AccentEnMajuscule", "léa", {{'L', "L", 1}, {50, "É", 1}, {'A', "A", 1}}, true, 3},
+        CasSaisie{"AccentOublie", "léa", {{'L', "l"}, {'E', "e"}, {'A', "a"}}, false, 3},
+        CasSaisie{
+            "ControleNAjouteRien", "ab", {{17, ""}, {'A', "a"}, {17, ""}, {'B', "b"}}, true, 2}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(MotDePasse, LaToucheMajusculeNAjouteRien) {
   Fgenerale& f = prompt();
   touche(ui::vk::shift);
   tape("ABC");
-  EXPECT_EQ(f.Emotdepasse.caption(), "****");
+  EXPECT_EQ(f.Emotdepasse.caption(), "***");
   touche(ui::vk::enter);
-  EXPECT_EQ(d_.etape, 2);
-  EXPECT_EQ(fs_.beeper.beeps, 1);
+  EXPECT_EQ(d_.etape, 0);
+  EXPECT_EQ(fs_.beeper.beeps, 0);
 }
 
 }  // namespace

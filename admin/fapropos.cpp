@@ -1,0 +1,86 @@
+// The about window's controls and its one command.
+
+#include "admin/fapropos.h"
+
+namespace vimbalo {
+
+namespace {
+
+constexpr int largeur = 8100;  // twips
+constexpr int hauteur = 4620;
+constexpr int marge = 360;
+constexpr int colonne = 3540;  // left edge of the texts, right of the picture
+constexpr int largeur_texte = largeur - colonne - marge;
+
+constexpr ui::Color gris{0xC0, 0xC0, 0xC0};
+constexpr ui::Color bleu_nuit{0x10, 0x28, 0x70};
+constexpr ui::Color vert_tableau{0x1E, 0x5A, 0x3C};
+constexpr ui::Color gris_texte{0x30, 0x30, 0x30};
+
+}  // namespace
+
+fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
+    : ui::Window("fapropos", largeur, hauteur),
+      Dtableau(*this, "Dtableau"),
+      Etitre(*this, "Etitre"),
+      Esoustitre(*this, "Esoustitre"),
+      Ltrait(*this, "Ltrait"),
+      Etexte(*this, "Etexte"),
+      Eauteur(*this, "Eauteur"),
+      Bretour(*this, "Bretour") {
+  set_caption("A propos de Vimbalo");
+  set_back_color(gris);
+
+  Dtableau.set_drawing(dessin_tableau());
+  Dtableau.move(marge, marge, 2940, 2400);
+
+  Etitre.set_transparent(true);
+  Etitre.set_fore_color(bleu_nuit);
+  Etitre.set_font(ui::Font{"Arial", 22, true});
+  Etitre.set_auto_size(true);
+  Etitre.set_caption("Vimbalo 1.3");
+  Etitre.set_position(colonne, marge);
+
+  Esoustitre.set_transparent(true);
+  Esoustitre.set_fore_color(vert_tableau);
+  Esoustitre.set_font(ui::Font{"Arial", 14, true, true});
+  Esoustitre.set_auto_size(true);
+  Esoustitre.set_caption("Calcul mental");
+  Esoustitre.set_position(colonne, 1020);
+
+  Ltrait.set_color(bleu_nuit);
+  Ltrait.set_pen_width(2);
+  Ltrait.set_points(colonne, 1530, largeur - marge, 1530);
+
+  Etexte.set_transparent(true);
+  Etexte.set_fore_color(gris_texte);
+  Etexte.set_font(ui::Font{"Arial", 10.5});
+  Etexte.set_caption(
+      "Les tables de multiplication,\nun peu chaque jour !\n\n"
+      "Avec « Le 100 % », on vise le sans-faute le plus rapide ; avec « Le Multi Maxi », on "
+      "enchaîne les bonnes réponses le plus loin possible.\n\n"
+      "Bon calcul à toutes et à tous !");
+  Etexte.move(colonne, 1710, largeur_texte, 1950);
+
+  Eauteur.set_transparent(true);
+  Eauteur.set_fore_color(gris_texte);
+  Eauteur.set_font(ui::Font{"Arial", 9, false, true});
+  Eauteur.set_auto_size(true);
+  Eauteur.set_caption("Conçu pour les classes de l'école primaire");
+  Eauteur.set_position(marge, hauteur - marge - 330);
+
+  Bretour.set_caption("Retour");
+  Bretour.set_font(ui::Font{"Arial", 10, true});
+  Bretour.move(largeur - marge - 1500, hauteur - marge - 450, 1500, 450);
+  Bretour.set_default(true);
+  Bretour.on_click([this] { Bretour_Click(); });
+}
+
+void fapropos::Form_Load() {
+  set_caption("A propos de Vimbalo");
+  Bretour.set_focus();
+}
+
+void fapropos::Bretour_Click() { unload(); }
+
+}  // namespace vimbalo

@@ -1,0 +1,69 @@
+// The about window.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QWidget>
+#include <set>
+
+#include "admin/fapropos.h"
+#include "banc_porte.h"
+
+namespace vimbalo::test {
+namespace {
+
+TEST(Fapropos, MontreLeProgrammeEtRetourLaFerme) {
+  ui::testing::FakeServices fs;
+  Donnees d;
+  fapropos f(d, fs.services);
+  int fermetures = 0;
+  f.on_unload([&] { ++fermetures; });
+  f.Form_Load();
+  f.center_on_screen();
+  f.show();
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.Etitre.caption(), "Vimbalo 1.3");
+  EXPECT_EQ(f.Esoustitre.caption(), "Calcul mental");
+  EXPECT_EQ(f.Eauteur.caption(), "Conçu pour les classes de l'école primaire");
+  EXPECT_FALSE(f.Etexte.caption().empty());
+  EXPECT_EQ(f.Bretour.caption(), "Retour");
+  EXPECT_TRUE(f.Dtableau.visible());
+  for (ui::Control* c : f.controls()) {
+    EXPECT_GE(c->left(), 0) << c->name();
+    EXPECT_LE(c->left() + c->width(), f.width()) << c->name();
+    EXPECT_LE(c->top() + c->height(), f.height()) << c->name();
+  }
+
+  // The picture is drawn: many colours, not a blank area.
+  const QImage image = f.Dtableau.widget()->grab().toImage();
+  std::set<QRgb> couleurs;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) couleurs.insert(image.pixel(x, y));
+  EXPECT_GT(couleurs.size(), 50u);
+
+  capture(f.widget(), "apropos");
+  f.set_scale(1.4);  // as the play screen on a 1920x1080 screen
+  capture(f.widget(), "apropos-1920x1080");
+
+  f.Bretour.click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.visible());
+  EXPECT_TRUE(f.unloaded());
+  EXPECT_EQ(fermetures, 1);
+}
+
+TEST(Fapropos, EntreeAppuieSurRetour) {
+  ui::testing::FakeServices fs;
+  Donnees d;
+  fapropos f(d, fs.services);
+  f.Form_Load();
+  f.show();
+  EXPECT_TRUE(f.Bretour.is_default());
+  QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(f.widget(), &entree);
+  EXPECT_TRUE(f.unloaded());
+  EXPECT_FALSE(f.visible());
+}
+
+}  // namespace
+}  // namespace vimbalo::test
