@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/donnees.h"
 #include "play/navigation_jeu.h"
@@ -161,11 +162,10 @@ class Fgenerale : public ui::Window {
   std::optional<std::string> refus_du_tour() const;
 
  private:
-  static std::string texte_operation(int f1, int f2);  // « 7 X 8»
   void creation_controles();
-  void masquer_liste_commune();
+  // Hides every control but "Gestion" and "Quitter", which every screen has, and `gardes`.
+  void masquer_tout(std::vector<const ui::Control*> gardes = {});
   void ecran_de_choix(const char* question);
-  void masquer(std::initializer_list<ui::Control*> controles);
   void montrer_boutons_du_jeu();
   void affichage_temps_reflexion();
   void centrer(ui::Label& label);
@@ -180,9 +180,6 @@ class Fgenerale : public ui::Window {
   Donnees& d_;
   ui::Services& s_;
   NavigationJeu& nav_;
-  // A key release that follows a message box closed with that key belongs to the box: it is
-  // dropped unless a key press reached this window after the box.
-  bool relache_apres_message_ = false;
 };
 
 }  // namespace vimbalo

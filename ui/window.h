@@ -69,10 +69,12 @@ class Window : public Container {
   void on_unload(std::function<void()> handler);
 
   // Key handlers get Windows virtual key codes and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
-  // Releases of auto-repeated keys are dropped: one release per real key release.
+  // Releases of auto-repeated keys are dropped: one release per real key release. So is a
+  // release whose press went to another window, such as the Enter that closed a message box.
   void on_key_up(std::function<void(int key, int shift)> handler);
   void on_key_down(std::function<void(int key, int shift)> handler);
-  void key_up(int key, int shift = 0);  // runs the handler, as a real key release does
+  // Runs the handler, as the release of a key pressed in this window does.
+  void key_up(int key, int shift = 0);
   void key_down(int key, int shift = 0);
 
   // Drawing on the window's surface, over the controls, kept until erased.

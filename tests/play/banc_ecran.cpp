@@ -1,5 +1,9 @@
 #include "banc_ecran.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -95,6 +99,30 @@ Fgenerale& BancEcran::ouvrir() {
 void BancEcran::touche(int vk) {
   f_->key_down(vk);
   f_->key_up(vk);
+}
+
+namespace {
+
+void envoie(QWidget* fenetre, QEvent::Type type, int qt_key, Qt::KeyboardModifiers m,
+            unsigned scan) {
+  // The text does not matter to the screen: it reads key codes.
+  QKeyEvent e(type, qt_key, m, scan, 0, 0);
+  QApplication::sendEvent(fenetre, &e);
+}
+
+}  // namespace
+
+void BancEcran::appui_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
+  envoie(f_->widget(), QEvent::KeyPress, qt_key, m, scan);
+}
+
+void BancEcran::relache_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
+  envoie(f_->widget(), QEvent::KeyRelease, qt_key, m, scan);
+}
+
+void BancEcran::touche_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
+  appui_clavier(qt_key, m, scan);
+  relache_clavier(qt_key, m, scan);
 }
 
 void BancEcran::repond(const std::string& chiffres) {

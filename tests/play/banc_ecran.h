@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -61,6 +63,11 @@ class BancEcran : public ::testing::Test {
 
   // A real key: pressed, then released.
   void touche(int vk);
+  // Key events as the keyboard sends them to the window (Qt key, modifiers, X11 scan code).
+  void appui_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
+  // A release alone: the key was pressed in another window, a message box that it closed.
+  void relache_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
+  void touche_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
   // Digits on the keypad, then Enter.
   void repond(int nombre);
   void repond(const std::string& chiffres);

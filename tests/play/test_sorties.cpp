@@ -44,8 +44,9 @@ TEST_F(Sorties, LEspionNApparaitQuEnMultiMaxiEtMontreSesCredits) {
   EXPECT_GT(m.text.size(), 20u);
   EXPECT_EQ(m.text.find('\n', 9), std::string::npos);  // the credits hold on one line
 
-  // Closing the box with Enter must not judge an empty answer and end the turn.
-  f.key_up(ui::vk::enter);
+  // Closing the box with Enter must not judge an empty answer and end the turn: the release
+  // comes to the play screen without its press.
+  relache_clavier(Qt::Key_Return);
   EXPECT_EQ(d_.etape, 6);
   EXPECT_EQ(f.Erep.caption(), "");
   repond(f.produit);

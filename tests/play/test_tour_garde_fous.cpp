@@ -125,7 +125,7 @@ TEST_P(NiveauInjouable, EntreeRefuseLeTourAvecUnMessage) {
   EXPECT_TRUE(f.Etitre.visible());
   EXPECT_TRUE(f.Echoix.visible());
   // The release of the Enter that closed the box is not taken for a new Enter; the next one is.
-  f.key_up(ui::vk::enter);
+  relache_clavier(Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(fs_.messages.shown.size(), 1u);
   touche(ui::vk::enter);
   EXPECT_EQ(fs_.messages.shown.size(), 2u);
@@ -243,6 +243,12 @@ std::string nom_de_touche(int touche) {
       return "Majuscule";
     case vk::escape:
       return "Echap";
+    case vk::tab:
+      return "Tabulation";
+    case vk::del:
+      return "Suppr";
+    case vk::f1:
+      return "F1";
     default:
       return "Touche" + std::to_string(touche);
   }
@@ -261,7 +267,7 @@ TEST_P(ToucheInerteEnJeu, NeTapeRien) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ToucheInerteEnJeu,
-                         ::testing::Values(ui::vk::digit0 + 5, ui::vk::digit0, ui::vk::multiply,
+                         ::testing::Values(ui::vk::tab, ui::vk::del, ui::vk::f1, ui::vk::multiply,
                                            ui::vk::add, ui::vk::letter_a, ui::vk::letter_a + 25,
                                            ui::vk::left, ui::vk::up, ui::vk::right, ui::vk::down,
                                            ui::vk::space, ui::vk::shift, ui::vk::escape),
@@ -275,9 +281,8 @@ TEST_F(GardeFous, LesVraiesTouchesDuClavierArriventALEcran) {
     QKeyEvent relache(QEvent::KeyRelease, cle, mod, texte);
     QApplication::sendEvent(f.widget(), &relache);
   };
-  envoie(Qt::Key_5, Qt::NoModifier, "5");  // top row: nothing
-  EXPECT_EQ(f.Erep.caption(), "");
-  envoie(Qt::Key_5, Qt::KeypadModifier, "5");
+  envoie(Qt::Key_5, Qt::NoModifier, "5");  // the main row types its digit too
+  EXPECT_EQ(f.Erep.caption(), "5");
   envoie(Qt::Key_6, Qt::KeypadModifier, "6");
   EXPECT_EQ(f.Erep.caption(), "56");
   pose(2, 2);
