@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <fstream>
@@ -123,6 +124,28 @@ void BancEcran::relache_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned sc
 void BancEcran::touche_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
   appui_clavier(qt_key, m, scan);
   relache_clavier(qt_key, m, scan);
+}
+
+namespace {
+
+void souris(QWidget* cible, QEvent::Type type) {
+  const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
+  const Qt::MouseButtons tenus =
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+  QMouseEvent e(type, centre, cible->mapToGlobal(centre), Qt::LeftButton, tenus, Qt::NoModifier);
+  QApplication::sendEvent(cible, &e);
+}
+
+}  // namespace
+
+void BancEcran::clic_souris(ui::Control& c) {
+  souris(c.widget(), QEvent::MouseButtonPress);
+  souris(c.widget(), QEvent::MouseButtonRelease);
+}
+
+void BancEcran::fin_de_double_clic(ui::Control& c) {
+  souris(c.widget(), QEvent::MouseButtonDblClick);
+  souris(c.widget(), QEvent::MouseButtonRelease);
 }
 
 void BancEcran::repond(const std::string& chiffres) {

@@ -68,6 +68,10 @@ class BancEcran : public ::testing::Test {
   // A release alone: the key was pressed in another window, a message box that it closed.
   void relache_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
   void touche_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
+  // The mouse on a control's widget: a click (press, release), or the second half of a double
+  // click (what the system sends for a second press soon after the first, then the release).
+  void clic_souris(ui::Control& c);
+  void fin_de_double_clic(ui::Control& c);
   // Digits on the keypad, then Enter.
   void repond(int nombre);
   void repond(const std::string& chiffres);
