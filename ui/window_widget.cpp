@@ -110,7 +110,8 @@ void WindowWidget::route_key(const QKeyEvent& event) {
   const int shift = shift_state(event);
   const auto heard = std::find(pressed_keys_.begin(), pressed_keys_.end(), key);
   if (event.type() == QEvent::KeyPress) {
-    if (heard == pressed_keys_.end()) pressed_keys_.push_back(key);
+    // A key held down since another window repeats its press here: that press is not ours.
+    if (!event.isAutoRepeat() && heard == pressed_keys_.end()) pressed_keys_.push_back(key);
     owner_.key_down(key, shift);
   } else if (!event.isAutoRepeat() && heard != pressed_keys_.end()) {
     pressed_keys_.erase(heard);

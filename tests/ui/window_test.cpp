@@ -110,6 +110,18 @@ TEST_F(WindowKeys, PressesAreForgottenWhenAnotherWindowTakesTheKeyboard) {
   EXPECT_EQ(downs, (std::vector<Key>{{13, 0}}));
 }
 
+// Enter held down in a message box closes it at once, then repeats over this window: the
+// repeats are not a press of this window, and neither is the release.
+TEST_F(WindowKeys, RepeatsOfAKeyPressedElsewhereAreNotItsPress) {
+  answer.hide();
+  for (int i = 0; i < 3; ++i) {
+    send(window.widget(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, true);
+    send(window.widget(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, {}, true);
+  }
+  send(window.widget(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  EXPECT_TRUE(ups.empty());
+}
+
 // Shift pressed between a digit's press and its release changes neither the key nor the rule.
 TEST_F(WindowKeys, ReleaseMatchesItsPressWhateverShift) {
   answer.hide();
