@@ -415,6 +415,10 @@ TEST_F(GardeFous, UneSauvegardeRateeLeDitEtGardeLeTour) {
   EXPECT_EQ(d_.nb_parties_100[1], "1");
   EXPECT_EQ(d_.record100_temps[1], "6");
   EXPECT_TRUE(std::filesystem::is_directory(dossier_ / "classe.001"));
+  // The Enter that closes the box does not start the next turn on the summary.
+  relache_clavier(Qt::Key_Return);
+  EXPECT_EQ(d_.etape, 5);
+  EXPECT_FALSE(f.Eoperation.visible());
 }
 
 }  // namespace
