@@ -4,140 +4,117 @@
 // Laid out on a 120 x 98 grid, scaled to the largest such area that fits the control and
 // centred in it, so that it keeps its shape whatever the window's scale.
 
-#include <QFont>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QRadialGradient>
-#include <QRectF>
-#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "admin/fapropos.h"
+#include "ui/painter.h"
 
 namespace vimbalo {
 
 namespace {
 
-constexpr double kLargeur = 120.0;
-constexpr double kHauteur = 98.0;
+using ui::Area;
+using ui::Color;
+using ui::Painter;
+using ui::Point;
 
-QColor craie() { return QColor(244, 244, 232); }
-QColor craie_jaune() { return QColor(255, 222, 92); }
+constexpr double largeur = 120.0;
+constexpr double hauteur = 98.0;
 
-void cadre(QPainter& p) {
+constexpr Color craie{244, 244, 232};
+constexpr Color craie_jaune{255, 222, 92};
+
+void cadre(Painter& p) {
   // Shadow under the frame.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 55));
-  p.drawRoundedRect(QRectF(4, 5, 116, 88), 5, 5);
+  p.no_pen();
+  p.set_brush({0, 0, 0}, 55);
+  p.draw_rounded_rect({4, 5, 116, 88}, 5);
 
-  QLinearGradient bois(0, 0, 0, 90);
-  bois.setColorAt(0.0, QColor(205, 150, 88));
-  bois.setColorAt(0.5, QColor(178, 120, 62));
-  bois.setColorAt(1.0, QColor(146, 94, 44));
-  p.setBrush(bois);
-  p.setPen(QPen(QColor(98, 60, 26), 0.8));
-  p.drawRoundedRect(QRectF(1, 1, 116, 88), 5, 5);
+  p.set_vertical_gradient(0, {205, 150, 88}, 90, {146, 94, 44});
+  p.set_pen({{98, 60, 26}, 0.8});
+  p.draw_rounded_rect({1, 1, 116, 88}, 5);
 
-  QRadialGradient ardoise(QPointF(52, 36), 70);
-  ardoise.setColorAt(0.0, QColor(44, 112, 76));
-  ardoise.setColorAt(1.0, QColor(24, 70, 47));
-  p.setBrush(ardoise);
-  p.setPen(QPen(QColor(84, 50, 20), 1.2));
-  p.drawRoundedRect(QRectF(9, 8, 100, 70), 2, 2);
+  p.set_radial_gradient({52, 36}, 70, {44, 112, 76}, {24, 70, 47});
+  p.set_pen({{84, 50, 20}, 1.2});
+  p.draw_rounded_rect({9, 8, 100, 70}, 2);
 
   // The chalk wiped off earlier lessons.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 16));
-  p.drawEllipse(QRectF(16, 50, 46, 18));
-  p.drawEllipse(QRectF(58, 14, 40, 14));
-  p.setBrush(QColor(255, 255, 255, 10));
-  p.drawEllipse(QRectF(30, 22, 60, 30));
+  p.no_pen();
+  p.set_brush(ui::white, 16);
+  p.draw_ellipse({16, 50, 46, 18});
+  p.draw_ellipse({58, 14, 40, 14});
+  p.set_brush(ui::white, 10);
+  p.draw_ellipse({30, 22, 60, 30});
 }
 
-void texte_craie(QPainter& p, const QRectF& zone, const QString& texte, int taille, QColor c,
-                 Qt::Alignment alignement) {
-  QFont police(QStringLiteral("Arial"));
-  police.setPixelSize(taille);
-  police.setBold(true);
-  p.setFont(police);
-  p.setPen(c);
-  p.drawText(zone, alignement | Qt::AlignVCenter, texte);
+void texte_craie(Painter& p, Area zone, const std::string& texte, double taille, Color c, int alpha,
+                 Painter::Align alignement) {
+  p.set_pen({c, 1, alpha});
+  p.draw_text(zone, texte, taille, alignement);
 }
 
-void operations(QPainter& p) {
-  const QString fois = QString(QChar(0x00D7));
-  texte_craie(p, QRectF(12, 18, 60, 26), QStringLiteral("7 ") + fois + QStringLiteral(" 8 ="), 17,
-              craie(), Qt::AlignRight);
-  texte_craie(p, QRectF(74, 18, 30, 26), QStringLiteral("56"), 19, craie_jaune(), Qt::AlignLeft);
+void operations(Painter& p) {
+  using A = Painter::Align;
+  texte_craie(p, {12, 18, 60, 26}, "7 × 8 =", 17, craie, 255, A::right);
+  texte_craie(p, {74, 18, 30, 26}, "56", 19, craie_jaune, 255, A::left);
   // The answer underlined twice, as the teacher does.
-  p.setPen(QPen(craie_jaune(), 1.3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(74, 42), QPointF(96, 41));
-  p.drawLine(QPointF(75, 44.5), QPointF(94, 43.8));
+  p.set_pen({craie_jaune, 1.3});
+  p.draw(ui::Path().move_to({74, 42}).line_to({96, 41}));
+  p.draw(ui::Path().move_to({75, 44.5}).line_to({94, 43.8}));
 
-  QColor pale = craie();
-  pale.setAlpha(150);
-  texte_craie(p, QRectF(14, 50, 58, 16), QStringLiteral("3 ") + fois + QStringLiteral(" 4 ="), 10,
-              pale, Qt::AlignRight);
-  texte_craie(p, QRectF(74, 50, 30, 16), QStringLiteral("12"), 10, pale, Qt::AlignLeft);
-  texte_craie(p, QRectF(14, 62, 58, 14), QStringLiteral("9 ") + fois + QStringLiteral(" 6 ="), 10,
-              pale, Qt::AlignRight);
-  texte_craie(p, QRectF(74, 62, 30, 14), QStringLiteral("?"), 10, pale, Qt::AlignLeft);
+  texte_craie(p, {14, 50, 58, 16}, "3 × 4 =", 10, craie, 150, A::right);
+  texte_craie(p, {74, 50, 30, 16}, "12", 10, craie, 150, A::left);
+  texte_craie(p, {14, 62, 58, 14}, "9 × 6 =", 10, craie, 150, A::right);
+  texte_craie(p, {74, 62, 30, 14}, "?", 10, craie, 150, A::left);
 }
 
-void etoile(QPainter& p, QPointF centre, double rayon) {
-  QPolygonF branches;
+void etoile(Painter& p, Point centre, double rayon) {
+  ui::Path branches;
   for (int i = 0; i < 10; ++i) {
-    const double angle = -M_PI / 2 + i * M_PI / 5;
+    const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double r = (i % 2 == 0) ? rayon : rayon * 0.45;
-    branches << QPointF(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+    const Point sommet{centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
+    if (i == 0)
+      branches.move_to(sommet);
+    else
+      branches.line_to(sommet);
   }
-  QRadialGradient or_(centre, rayon);
-  or_.setColorAt(0.0, QColor(255, 240, 140));
-  or_.setColorAt(1.0, QColor(240, 170, 20));
-  p.setBrush(or_);
-  p.setPen(QPen(QColor(170, 100, 10), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(branches);
+  branches.close();
+  p.set_radial_gradient(centre, rayon, {255, 240, 140}, {240, 170, 20});
+  p.set_pen({{170, 100, 10}, 0.8});
+  p.draw(branches);
 }
 
-void rebord(QPainter& p) {
-  QLinearGradient bois(0, 84, 0, 94);
-  bois.setColorAt(0.0, QColor(160, 104, 50));
-  bois.setColorAt(1.0, QColor(112, 70, 30));
-  p.setBrush(bois);
-  p.setPen(QPen(QColor(90, 54, 22), 0.8));
-  p.drawRoundedRect(QRectF(4, 84, 110, 9), 2, 2);
+void rebord(Painter& p) {
+  p.set_vertical_gradient(84, {160, 104, 50}, 94, {112, 70, 30});
+  p.set_pen({{90, 54, 22}, 0.8});
+  p.draw_rounded_rect({4, 84, 110, 9}, 2);
 
   // The duster: a wooden back on grey felt.
-  p.setPen(QPen(QColor(70, 40, 18), 0.6));
-  p.setBrush(QColor(196, 140, 80));
-  p.drawRoundedRect(QRectF(18, 78, 22, 5), 1.5, 1.5);
-  p.setBrush(QColor(110, 112, 124));
-  p.drawRect(QRectF(18, 82.5, 22, 2.5));
+  p.set_pen({{70, 40, 18}, 0.6});
+  p.set_brush({196, 140, 80});
+  p.draw_rounded_rect({18, 78, 22, 5}, 1.5);
+  p.set_brush({110, 112, 124});
+  p.draw(ui::Path().add_rect({18, 82.5, 22, 2.5}));
 
   // Two sticks of chalk.
-  p.setPen(QPen(QColor(170, 170, 160), 0.5));
-  p.setBrush(craie());
-  p.drawRoundedRect(QRectF(70, 81, 15, 3.4), 1.6, 1.6);
-  p.setBrush(craie_jaune());
-  p.drawRoundedRect(QRectF(89, 81.5, 10, 3.2), 1.5, 1.5);
+  p.set_pen({{170, 170, 160}, 0.5});
+  p.set_brush(craie);
+  p.draw_rounded_rect({70, 81, 15, 3.4}, 1.6);
+  p.set_brush(craie_jaune);
+  p.draw_rounded_rect({89, 81.5, 10, 3.2}, 1.5);
 }
 
 }  // namespace
 
 ui::Picture::Drawing dessin_tableau() {
-  return [](QPainter& p, const QRectF& zone) {
-    const double s = std::min(zone.width() / kLargeur, zone.height() / kHauteur);
-    p.save();
-    p.translate(zone.left() + (zone.width() - kLargeur * s) / 2,
-                zone.top() + (zone.height() - kHauteur * s) / 2);
-    p.scale(s, s);
+  return [](Painter& p) {
+    p.fit(largeur, hauteur);
     cadre(p);
     operations(p);
-    etoile(p, QPointF(100, 17), 8.5);
+    etoile(p, {100, 17}, 8.5);
     rebord(p);
-    p.restore();
   };
 }
 

@@ -17,10 +17,14 @@ constexpr std::string_view entete_multi = "records MAXI MAXI niveau 1";
 constexpr std::string_view vide_100 = "1001";
 constexpr std::string_view vide_multi = "0";
 
+// The current pupil's level as the roster holds it; empty when it is not a level of the class
+// (a hand-edited "5" has no record file, to read or to create).
 const std::string& niveau_du_joueur(const Donnees& d) {
   static const std::string aucun;
   if (d.eleve_courant < 0 || d.eleve_courant > max_eleves_fichier) return aucun;
-  return d.niveau_eleve[d.eleve_courant];
+  const std::string& niveau = d.niveau_eleve[d.eleve_courant];
+  const long n = nombre(niveau);
+  return n >= 1 && n <= nb_niveaux ? niveau : aucun;
 }
 
 void vider_podiums(Donnees& d) {
@@ -43,9 +47,9 @@ void lire_podiums(Donnees& d, const std::vector<std::string>& lignes) {
     if (const auto ligne = place(lignes, 1 + p)) {
       const auto virgule = ligne->find(',');
       d.record100_nom[p] = ligne->substr(0, virgule);
-      // The duration is all the rest of the line; 0 in the file is an empty place.
+      // The duration is all the rest of the line; 0 or less in the file is an empty place.
       const auto temps = ligne->substr(virgule + 1);
-      d.record100_temps[p] = nombre(temps) == 0 ? vide_100 : temps;
+      d.record100_temps[p] = nombre(temps) < 1 ? vide_100 : temps;
     }
     if (const auto ligne = place(lignes, 5 + p)) {
       const auto virgule = ligne->find(',');
@@ -54,7 +58,7 @@ void lire_podiums(Donnees& d, const std::vector<std::string>& lignes) {
       const auto fin = ligne->find(',', virgule + 1);
       const auto nombre_texte =
           ligne->substr(virgule + 1, fin == std::string_view::npos ? fin : fin - (virgule + 1));
-      d.recordmulti_nombre[p] = nombre(nombre_texte) == 0 ? vide_multi : nombre_texte;
+      d.recordmulti_nombre[p] = nombre(nombre_texte) < 1 ? vide_multi : nombre_texte;
     }
   }
 }

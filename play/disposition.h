@@ -90,7 +90,6 @@ inline constexpr int largeur_reponse_ligne = 4200;
 inline constexpr int gauche_barres = 4500;
 inline constexpr int largeur_barre = 3975;
 inline constexpr int hauteur_barre = 255;
-inline constexpr int hauteur_remplissage = 240;
 inline constexpr int haut_barre_gagne = 7980;
 inline constexpr int haut_barre_perdu = 8700;
 inline constexpr int gauche_compteurs = 8760;

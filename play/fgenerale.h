@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/donnees.h"
 #include "play/navigation_jeu.h"
@@ -16,6 +17,44 @@
 #include "ui/window.h"
 
 namespace vimbalo {
+
+// The steps of the play screen, the value of `etape` (Donnees). The procedures are numbered by
+// the screen they draw, not by the value they leave: etape3 leaves 0, etape4 5, etape5 6.
+//
+// etape | screen                   | entered by             | left by
+// ------+--------------------------+------------------------+----------------------------------
+//   0   | game choice              | etape3                 | "100 %", "Multi MAXI": 4;
+//       |                          |                        | "CHANGER DE JEU": 3, then 0;
+//       |                          |                        | "CHANGER DE JOUEUR": 8
+//
+//   1   | class choice (etape1bis) | Form_Load,             | a class: 1, with the names;
+//       | or name choice (etape1)  | Eclasses_Click         | a name: 2
+//
+//   2   | pupil's password         | Eprenoms_Click         | the right password, Enter: 3;
+//       | (etape2)                 |                        | no password asked: 3 at once
+//
+//   3   | none, passing            | the right password,    | etape3 at once: 0
+//       |                          | "CHANGER DE JEU",      |
+//       |                          | the dispatcher at 2    |
+//
+//   4   | none, passing            | E100click_Click,       | etape4 at once: 5
+//       |                          | Emultimaxiclick_Click  |
+//
+//   5   | ready screen (etape4) or | etape4; the end of a   | Enter: 6, unless refus_du_tour;
+//       | a turn's summary         | turn (apres_la_pause)  | "CHANGER DE JEU": 3, then 0;
+//       | (resultats)              |                        | "CHANGER DE JOUEUR": 8
+//
+//   6   | a turn (etape5;          | Enter at 5             | the answer, mistake or time-out
+//       | etape6 does nothing)     |                        | that ends it (gagne, perdu): 7
+//
+//   7   | the turn's last answer,  | gagne, perdu, fini     | fin_du_tour, after the pause of
+//       | passing                  |                        | "Le Multi Maxi": resultats, 5
+//
+//   8   | name choice again        | Ejoueur_Click          | a name: 2
+//       | (etape8)                 |                        |
+//
+// "Gestion", "Quitter" and, where shown, "VOIR TES RESULTATS" leave any step for another
+// window. Keys act at 2 (the password), 5 (Enter) and 6 (the answer) only.
 
 // The play screen: class and name choice, password, game choice, the turn itself, summary and
 // podium, all on one window whose labels come and go with the step `etape`.
@@ -162,11 +201,10 @@ class Fgenerale : public ui::Window {
   std::optional<std::string> refus_du_tour() const;
 
  private:
-  static std::string texte_operation(int f1, int f2);  // « 7 X 8»
   void creation_controles();
-  void masquer_liste_commune();
+  // Hides every control but "Gestion" and "Quitter", which every screen has, and `gardes`.
+  void masquer_tout(std::vector<const ui::Control*> gardes = {});
   void ecran_de_choix(const char* question);
-  void masquer(std::initializer_list<ui::Control*> controles);
   void montrer_boutons_du_jeu();
   void affichage_temps_reflexion();
   void centrer(ui::Label& label);
@@ -181,9 +219,6 @@ class Fgenerale : public ui::Window {
   Donnees& d_;
   ui::Services& s_;
   NavigationJeu& nav_;
-  // A key release that follows a message box closed with that key belongs to the box: it is
-  // dropped unless a key press reached this window after the box.
-  bool relache_apres_message_ = false;
 };
 
 }  // namespace vimbalo

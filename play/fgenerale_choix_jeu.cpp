@@ -69,6 +69,10 @@ bool Fgenerale::niveau_a_une_table() const {
 }
 
 std::optional<std::string> Fgenerale::refus_du_tour() const {
+  // A level typed by hand into the roster: the class has levels 1 to 4 only.
+  if (d_.niveau_courant < 1 || d_.niveau_courant > nb_niveaux)
+    return "Ton niveau n'est pas un des niveaux de la classe : le jeu ne peut pas commencer.\n"
+           "Demande à ton maître ou à ta maîtresse de régler ton niveau.";
   if (!niveau_a_une_table())
     return "Ce niveau n'a pas de table à réviser : le jeu ne peut pas commencer.\n"
            "Demande à ton maître ou à ta maîtresse de choisir les tables de ton niveau.";
@@ -87,8 +91,8 @@ void Fgenerale::montrer_boutons_du_jeu() {
 }
 
 void Fgenerale::etape3() {
+  masquer_tout();
   Ejour.show();
-  masquer_liste_commune();
   // The last turn's bars go with its summary; they would run across a Multi Maxi turn's cells.
   effacer(groupe_barre_gagne);
   effacer(groupe_barre_perdu);
@@ -151,8 +155,8 @@ void Fgenerale::affichage_temps_reflexion() {
 }
 
 void Fgenerale::etape4() {
+  masquer_tout();
   Ejour.show();
-  masquer_liste_commune();
   montrer_boutons_du_jeu();
 
   const auto e = static_cast<std::size_t>(d_.eleve_courant);

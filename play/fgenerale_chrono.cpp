@@ -30,7 +30,8 @@ void Fgenerale::gagne() {
   Erepperdu.set_caption("");
   Eegalperdu.hide();
 
-  Egagne.set_caption(texte_operation(facteur1, facteur2));
+  // The multiplication just answered, as it was asked (« 7 X 8»).
+  Egagne.set_caption(Eoperation.caption());
   Erepgagne.show();
   Erepgagne.set_caption(nombre_signe(produit));
   Eegalgagne.show();
@@ -66,7 +67,7 @@ void Fgenerale::perdu() {
     Erepgagne.set_caption("");
     Eegalgagne.hide();
 
-    Eperdu.set_caption(texte_operation(facteur1, facteur2));
+    Eperdu.set_caption(Eoperation.caption());
     Erepperdu.show();
     Erepperdu.set_caption(nombre_signe(produit));
     Eegalperdu.show();
@@ -112,7 +113,7 @@ void Fgenerale::perdu() {
   Eegalgagne.hide();
   Eegalperdu.show();
   Eperdu.set_position(Egagne.left(), Egagne.top());
-  Eperdu.set_caption(texte_operation(facteur1, facteur2));
+  Eperdu.set_caption(Eoperation.caption());
   Egagne.hide();
   Eperdu.show();
 

@@ -269,55 +269,9 @@ void Fgenerale::creation_controles() {
   Mpause.on_tick([this] { Mpause_Timer(); });
 
   on_key_up([this](int key, int shift) { Form_KeyUp(key, shift); });
-  on_key_down([this](int, int) { relache_apres_message_ = false; });
 
   // Only "Gestion" and "Quitter" are there before the screens show what they need.
-  for (ui::Label* l : {&Etitre,
-                       &Ejour,
-                       &Emessage1,
-                       &Emessage2,
-                       &Econsigne1,
-                       &Emotdepasse,
-                       &Eclasses[0],
-                       &Eprenoms[0],
-                       &E100click,
-                       &E100,
-                       &Emultimaxiclick,
-                       &Emultimaxi,
-                       &Enbx,
-                       &Enbx_valeur,
-                       &Etps,
-                       &Etps_valeur,
-                       &Echoix,
-                       &Ejoueur,
-                       &Estat,
-                       &Eoperation,
-                       &Eegalrep,
-                       &Erep,
-                       &Egagne,
-                       &Eegalgagne,
-                       &Erepgagne,
-                       &Eperdu,
-                       &Eegalperdu,
-                       &Erepperdu,
-                       &Enbgagne,
-                       &Enbperdu,
-                       &Escore,
-                       &Ec,
-                       &Ed,
-                       &Eu,
-                       &Emaxi,
-                       &Emaxic,
-                       &Emaxid,
-                       &Emaxiu,
-                       &Eespion,
-                       &E1,
-                       &E2,
-                       &E3})
-    l->hide();
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Ltitre, &Dgagne, &Dperdu, &Fbarregagne,
-                                                            &Fbarreperdu, &Dpodium})
-    c->hide();
+  masquer_tout();
 }
 
 }  // namespace vimbalo

@@ -34,30 +34,24 @@ void Fgenerale::initialisation() {
   initialisation_noms(d_);
 }
 
-void Fgenerale::masquer(std::initializer_list<ui::Control*> controles) {
-  for (ui::Control* c : controles) c->hide();
+void Fgenerale::masquer_tout(std::vector<const ui::Control*> gardes) {
+  gardes.push_back(&Emaitre);
+  gardes.push_back(&Equitter);
+  hide_all_controls(gardes);
 }
 
-void Fgenerale::masquer_liste_commune() {
-  masquer({&Emessage2,   &Emotdepasse,     &Dpodium,   &E1,          &E2,       &E3,
-           &Enbx,        &Enbx_valeur,     &Etps,      &Etps_valeur, &E100,     &E100click,
-           &Emultimaxi,  &Emultimaxiclick, &Escore,    &Eu,          &Ed,       &Ec,
-           &Emaxi,       &Emaxiu,          &Emaxid,    &Emaxic,      &Dgagne,   &Dperdu,
-           &Eegalgagne,  &Eegalperdu,      &Eegalrep,  &Egagne,      &Eperdu,   &Fbarregagne,
-           &Fbarreperdu, &Erepgagne,       &Erepperdu, &Enbgagne,    &Enbperdu, &Eoperation,
-           &Erep});
-}
-
-// The furniture of the class and name choices: date, title, the question, nothing else.
+// The furniture of the class and name choices: date, title, the question, nothing else. The
+// lists keep what they show: "CHANGER DE JOUEUR" has shown the names already.
 void Fgenerale::ecran_de_choix(const char* question) {
+  std::vector<const ui::Control*> listes;
+  for (const ui::Label* l : Eclasses.elements()) listes.push_back(l);
+  for (const ui::Label* l : Eprenoms.elements()) listes.push_back(l);
+  masquer_tout(std::move(listes));
   Ejour.show();
-  masquer_liste_commune();
-  masquer({&Echoix, &Ejoueur, &Estat});
   Etitre.set_caption("Calcul mental");
   affichage_titre();
   Emessage1.set_caption(question);
   affichage_message1();
-  Econsigne1.hide();
 }
 
 void Fgenerale::etape1() {
@@ -147,9 +141,8 @@ void Fgenerale::Ejoueur_Click() {
   enchainement_etapes();
 }
 
-void Fgenerale::message(const ui::Message& m) {
-  s_.messages.show(m);
-  relache_apres_message_ = true;
-}
+// The release of the key that closes the box goes to this window without its press: the window
+// drops it, so that closing a box with Enter never starts a turn.
+void Fgenerale::message(const ui::Message& m) { s_.messages.show(m); }
 
 }  // namespace vimbalo

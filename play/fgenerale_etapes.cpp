@@ -49,10 +49,6 @@ void Fgenerale::enchainement_etapes() {
 
 void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
   set_caption(titre_fenetre);
-  if (relache_apres_message_) {
-    relache_apres_message_ = false;
-    return;
-  }
   if (d_.ignorer_evenement == -1) {
     d_.ignorer_evenement = 0;
     return;

@@ -26,6 +26,8 @@ std::string texte_duree(int duree) {
 }  // namespace
 
 void Fgenerale::resultats() {
+  // The turn's controls go first, then the summary takes the screen.
+  etape7();
   Ejour.show();
   Etitre.set_caption("Résultats");
   affichage_titre();
@@ -33,14 +35,12 @@ void Fgenerale::resultats() {
   affichage_consigne1();
 
   if (d_.jeu_100) {
-    etape7();
     Emessage2.set_caption(nombre_signe(d_.nb_bonnes_reponses) + " bonnes réponses - " +
                           nombre_signe(d_.nb_mauvaises_reponses) + " mauvaises réponses - " +
                           "Soit " + nombre_signe(pourcentage_reussite(d_)) + " % de réussite en " +
                           texte_duree(d_.duree));
     affichage_message2();
   } else if (d_.jeu_multimaxi) {
-    etape7();
     Emessage2.set_caption(nombre_signe(d_.nb_bonnes_reponses) + " multiplications en " +
                           texte_duree(d_.duree));
     affichage_message2();
@@ -74,14 +74,10 @@ void Fgenerale::resultats() {
   d_.etape = 5;
 }
 
+// The turn's controls go, the spy with them; the buttons and the level's parameters come back.
 void Fgenerale::etape7() {
-  masquer({&Enbperdu, &Enbgagne, &Egagne, &Eperdu, &Erep, &Eoperation, &Fbarreperdu, &Fbarregagne,
-           &Dgagne, &Dperdu, &Eegalgagne, &Eegalperdu, &Eegalrep, &Erepperdu, &Erepgagne});
-  if (d_.jeu_multimaxi) {
-    masquer({&Ec, &Ed, &Eu, &Escore, &Emaxi, &Emaxic, &Emaxid, &Emaxiu});
-    Eespion.hide();
-    Eespion.set_enabled(false);
-  }
+  masquer_tout();
+  Eespion.set_enabled(false);
   montrer_boutons_du_jeu();
   if (d_.jeu_100) {
     Enbx.show();

@@ -20,13 +20,8 @@ std::string operation(int f1, int f2) { return nombre_signe(f1) + " X" + nombre_
 }  // namespace
 
 void Fgenerale::etape5() {
-  masquer({&Ejour, &Etitre, &Ltitre, &Emessage1, &Emessage2, &Econsigne1, &Emotdepasse, &Dpodium,
-           &E1, &E2, &E3, &Enbx, &Enbx_valeur, &Etps, &Etps_valeur, &E100, &E100click, &Emultimaxi,
-           &Emultimaxiclick});
-  for (ui::Label* b : {&Ejoueur, &Echoix, &Estat}) {
-    b->hide();
-    b->set_enabled(false);
-  }
+  masquer_tout();
+  for (ui::Label* b : {&Ejoueur, &Echoix, &Estat}) b->set_enabled(false);
 
   d_.heure_debut = s_.clock.monotonic();
   nb_questions = 0;
@@ -137,11 +132,15 @@ void Fgenerale::randomiz() {
   nb_tops = 0;
 }
 
+// Digits come from the keypad or from the main row (with or without Shift, which AZERTY needs
+// there), so that a laptop without a keypad can play too; no other key types anything.
 void Fgenerale::saisie_reponse(int key_code) {
   if (key_code == ui::vk::back) {
     Erep.set_caption("");
   } else if (key_code >= ui::vk::numpad0 && key_code <= ui::vk::numpad0 + 9) {
     Erep.set_caption(Erep.caption() + static_cast<char>('0' + key_code - ui::vk::numpad0));
+  } else if (key_code >= ui::vk::digit0 && key_code <= ui::vk::digit0 + 9) {
+    Erep.set_caption(Erep.caption() + static_cast<char>('0' + key_code - ui::vk::digit0));
   } else if (key_code == ui::vk::enter) {
     if (Erep.caption() == std::to_string(produit))
       gagne();
@@ -150,7 +149,5 @@ void Fgenerale::saisie_reponse(int key_code) {
     if (d_.etape == 7) fin_du_tour();
   }
 }
-
-std::string Fgenerale::texte_operation(int f1, int f2) { return operation(f1, f2); }
 
 }  // namespace vimbalo

@@ -4,8 +4,8 @@
 
 namespace vimbalo {
 
-// Capitals letter by letter, accented ones included (é gives É, ß stays), so that the length of
-// the text never changes.
+// Capitals letter by letter in a UTF-8 text, accented ones included (é gives É, œ Œ, ß stays),
+// so that the number of letters never changes. Bytes that are not UTF-8 are kept.
 std::string majuscules(const std::string& texte);
 
 }  // namespace vimbalo

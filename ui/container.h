@@ -21,6 +21,10 @@ class Container {
   void remove(Control* c);
   const std::vector<Control*>& controls() const { return controls_; }
 
+  // Hides every control placed in it but the ones kept, so that a screen made of the same
+  // controls as the others only names what it shows.
+  void hide_all_controls(const std::vector<const Control*>& kept = {});
+
  private:
   std::vector<Control*> controls_;
 };

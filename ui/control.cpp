@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include "ui/container.h"
@@ -9,6 +10,42 @@
 
 namespace ui {
 
+// Watches the mouse presses of one control for the window: counts them, and swallows the second
+// half of a double click, with its release, when the control appeared after the first half.
+class ClickGuard : public QObject {
+ public:
+  ClickGuard(Control& control, QWidget* widget) : QObject(widget), control_(control) {
+    widget->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        WindowWidget& window = WindowWidget::of(control_.container().window());
+        const bool came_with_first_half =
+            window.presses() > 0 && control_.appeared_after_press_ == window.presses();
+        window.count_press();
+        if (event->type() == QEvent::MouseButtonDblClick && came_with_first_half) {
+          swallow_release_ = true;
+          return true;
+        }
+        return false;
+      }
+      case QEvent::MouseButtonRelease:
+        if (!swallow_release_) return false;
+        swallow_release_ = false;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  Control& control_;
+  bool swallow_release_ = false;
+};
+
 Control::Control(Container& container, std::string name, QWidget* widget)
     : container_(container), name_(std::move(name)), widget_(widget) {
   widget_->setParent(container_.content_widget());
@@ -16,7 +53,10 @@ Control::Control(Container& container, std::string name, QWidget* widget)
   widget_->setGeometry(0, 0, 0, 0);
   widget_->show();
   container_.add(this);
-  WindowWidget::of(container_.window()).keep_drawing_on_top();
+  WindowWidget& window = WindowWidget::of(container_.window());
+  window.keep_drawing_on_top();
+  appeared_after_press_ = hidden_after_press_ = window.presses();
+  new ClickGuard(*this, widget_);
 }
 
 Control::~Control() {
@@ -52,6 +92,13 @@ void Control::move(int left, int top, int width, int height) {
 }
 
 void Control::set_visible(bool visible) {
+  if (visible != visible_) {
+    const unsigned long presses = WindowWidget::of(container_.window()).presses();
+    if (!visible)
+      hidden_after_press_ = presses;
+    else if (hidden_after_press_ != presses)
+      appeared_after_press_ = presses;
+  }
   visible_ = visible;
   widget_->setVisible(visible);
 }

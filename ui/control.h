@@ -31,6 +31,8 @@ class Control {
   void set_size(int width, int height);
   void move(int left, int top, int width, int height);
 
+  // A control that appears in answer to a click ignores the second half of a double click
+  // (QApplication::doubleClickInterval): the child meant to click once, on what stood there.
   bool visible() const { return visible_; }
   void set_visible(bool visible);
   void show() { set_visible(true); }
@@ -62,6 +64,11 @@ class Control {
   Rect geometry_;
   bool visible_ = true;
   bool enabled_ = true;
+  // The window's press count when the control last appeared, and when it was last hidden: one
+  // hidden and shown again before the next press never left the screen.
+  unsigned long appeared_after_press_ = 0;
+  unsigned long hidden_after_press_ = 0;
+  friend class ClickGuard;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/container.h"
 
@@ -25,6 +26,12 @@ class ControlArray {
   bool exists(int index) const { return elements_.count(index) != 0; }
   // Highest index loaded (0 when only the template exists).
   int upper_bound() const { return elements_.rbegin()->first; }
+  // Every element loaded, the template first.
+  std::vector<const T*> elements() const {
+    std::vector<const T*> all;
+    for (const auto& [index, element] : elements_) all.push_back(element.get());
+    return all;
+  }
 
   // Creates element index from the template, hidden, unless it exists already.
   T& load(int index) {

@@ -21,11 +21,10 @@ class PictureWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QRectF area(rect());
-    if (back) p.fillRect(area, *back);
-    if (!drawing) return;
-    p.setRenderHint(QPainter::Antialiasing);
-    drawing(p, area);
+    if (back) p.fillRect(rect(), *back);
+    if (!drawing || rect().isEmpty()) return;
+    Painter painter(p, Area{0, 0, static_cast<double>(width()), static_cast<double>(height())});
+    drawing(painter);
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (clickable && e->button() == Qt::LeftButton) {

@@ -3,9 +3,7 @@
 #include <functional>
 
 #include "ui/control.h"
-
-class QPainter;
-class QRectF;
+#include "ui/painter.h"
 
 namespace ui {
 
@@ -13,7 +11,9 @@ namespace ui {
 // whatever its size, so that it scales with the window.
 class Picture : public Control {
  public:
-  using Drawing = std::function<void(QPainter&, const QRectF&)>;
+  // Draws the picture into painter.area(), the control's area in pixels; not called while that
+  // area is empty.
+  using Drawing = std::function<void(Painter&)>;
 
   Picture(Container& container, std::string name);
 

@@ -75,10 +75,12 @@ class Window : public Container {
   void close_request();  // as the desktop's close button
 
   // Key handlers get the virtual key codes of ui::vk and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
-  // Releases of auto-repeated keys are dropped: one release per real key release.
+  // Releases of auto-repeated keys are dropped: one release per real key release. So is a
+  // release whose press went to another window, such as the Enter that closed a message box.
   void on_key_up(std::function<void(int key, int shift)> handler);
   void on_key_down(std::function<void(int key, int shift)> handler);
-  // Run the handler as a real key does; `text` is what the key typed (see key_text()).
+  // Run the handler, as a key pressed in this window does; `text` is what the key typed (see
+  // key_text()).
   void key_up(int key, int shift = 0, std::string text = {});
   void key_down(int key, int shift = 0, std::string text = {});
   // While a key handler runs: the printable text (UTF-8) the key typed, "" for Shift, Enter and

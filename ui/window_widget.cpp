@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 #include "ui/frame.h"
 #include "ui/push_button.h"
@@ -107,10 +108,14 @@ void WindowWidget::resize_surface() { surface_->setGeometry(0, 0, width(), heigh
 void WindowWidget::route_key(const QKeyEvent& event) {
   const int key = virtual_key(event);
   const int shift = shift_state(event);
+  const auto heard = std::find(pressed_keys_.begin(), pressed_keys_.end(), key);
   // The handlers may delete this window: nothing of it is touched after them.
   if (event.type() == QEvent::KeyPress) {
+    // A key held down since another window repeats its press here: that press is not ours.
+    if (!event.isAutoRepeat() && heard == pressed_keys_.end()) pressed_keys_.push_back(key);
     owner_.key_down(key, shift, typed_.press(event));
-  } else if (!event.isAutoRepeat()) {
+  } else if (!event.isAutoRepeat() && heard != pressed_keys_.end()) {
+    pressed_keys_.erase(heard);
     owner_.key_up(key, shift, typed_.release(event));
   }
 }
@@ -134,6 +139,14 @@ bool WindowWidget::event(QEvent* event) {
       }
       return true;
     }
+    case QEvent::WindowDeactivate:
+      // Keys held when another window takes the keyboard are released over there.
+      pressed_keys_.clear();
+      return QWidget::event(event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      count_press();
+      return QWidget::event(event);
     case QEvent::Close:
       // The desktop's close button or Alt+F4: the window unloads like any other.
       event->ignore();

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "ui/key_text.h"
 
@@ -24,9 +25,16 @@ class WindowWidget : public QWidget {
   void resize_surface();
 
   // A key event of the window or of one of its controls: the window's handlers see it first.
+  // A release whose press this window did not hear is dropped: it belongs to the message box or
+  // the window that the press closed (an Enter that closes a box must not start a turn here).
   void route_key(const QKeyEvent& event);
   // Enter not taken by the focused control presses the window's default button.
   void press_default_button();
+
+  // Mouse presses in the window so far; a control notes the count when it appears, so that the
+  // second half of a double click can tell whether the control came with the first half.
+  unsigned long presses() const { return presses_; }
+  void count_press() { ++presses_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -35,6 +43,8 @@ class WindowWidget : public QWidget {
   Window& owner_;
   QWidget* surface_;
   KeyText typed_;
+  std::vector<int> pressed_keys_;  // pressed here, not released yet (virtual key codes)
+  unsigned long presses_ = 0;
 };
 
 // Sends the key events of a control that takes the keyboard through its window's handlers, then

@@ -1,5 +1,9 @@
 #include "banc_ecran.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 #include <sstream>
 
 #include "data/nombres.h"
@@ -66,6 +70,52 @@ void BancEcran::touche(int vk) { touche(vk, texte_de_la_touche(vk)); }
 void BancEcran::touche(int vk, const std::string& texte, int shift) {
   f_->key_down(vk, shift, texte);
   f_->key_up(vk, shift, texte);
+}
+
+namespace {
+
+void envoie(QWidget* fenetre, QEvent::Type type, int qt_key, Qt::KeyboardModifiers m,
+            unsigned scan) {
+  // The text does not matter to the screen: it reads key codes.
+  QKeyEvent e(type, qt_key, m, scan, 0, 0);
+  QApplication::sendEvent(fenetre, &e);
+}
+
+}  // namespace
+
+void BancEcran::appui_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
+  envoie(f_->widget(), QEvent::KeyPress, qt_key, m, scan);
+}
+
+void BancEcran::relache_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
+  envoie(f_->widget(), QEvent::KeyRelease, qt_key, m, scan);
+}
+
+void BancEcran::touche_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
+  appui_clavier(qt_key, m, scan);
+  relache_clavier(qt_key, m, scan);
+}
+
+namespace {
+
+void souris(QWidget* cible, QEvent::Type type) {
+  const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
+  const Qt::MouseButtons tenus =
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+  QMouseEvent e(type, centre, cible->mapToGlobal(centre), Qt::LeftButton, tenus, Qt::NoModifier);
+  QApplication::sendEvent(cible, &e);
+}
+
+}  // namespace
+
+void BancEcran::clic_souris(ui::Control& c) {
+  souris(c.widget(), QEvent::MouseButtonPress);
+  souris(c.widget(), QEvent::MouseButtonRelease);
+}
+
+void BancEcran::fin_de_double_clic(ui::Control& c) {
+  souris(c.widget(), QEvent::MouseButtonDblClick);
+  souris(c.widget(), QEvent::MouseButtonRelease);
 }
 
 void BancEcran::repond(const std::string& chiffres) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +42,15 @@ class BancEcran : public ::testing::Test {
   void touche(int vk);
   // A key that typed this text (UTF-8) with these modifiers (1 Shift).
   void touche(int vk, const std::string& texte, int shift = 0);
+  // Key events as the keyboard sends them to the window (Qt key, modifiers, X11 scan code).
+  void appui_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
+  // A release alone: the key was pressed in another window, a message box that it closed.
+  void relache_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
+  void touche_clavier(int qt_key, Qt::KeyboardModifiers m = Qt::NoModifier, unsigned scan = 0);
+  // The mouse on a control's widget: a click (press, release), or the second half of a double
+  // click (what the system sends for a second press soon after the first, then the release).
+  void clic_souris(ui::Control& c);
+  void fin_de_double_clic(ui::Control& c);
   // Digits on the keypad, then Enter.
   void repond(int nombre);
   void repond(const std::string& chiffres);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "banc_ecran.h"
@@ -283,6 +284,74 @@ TEST_F(Demarrage, ChangerDeJoueurNeRelitPasLaListeEtNeProposePasLesClasses) {
   f.Eprenoms[1].click();
   EXPECT_EQ(d_.etape, 0);
   EXPECT_EQ(d_.eleve_courant, 1);
+}
+
+// Children double-click. The second half of a double click lands on what the first click has
+// just brought to that place, and must not choose it; a click of its own, however quick, does.
+struct CasDoubleClic {
+  std::string nom;
+  std::function<void(Fgenerale&)> avant;  // up to the screen of the first click
+  std::function<ui::Control&(Fgenerale&)> premier, apparu;
+  int etape_apres_double_clic;
+  int etape_apres_un_clic;
+};
+
+void PrintTo(const CasDoubleClic& c, std::ostream* os) { *os << c.nom; }
+
+class DoubleClic : public Demarrage, public ::testing::WithParamInterface<CasDoubleClic> {};
+
+TEST_P(DoubleClic, LaSecondeMoitieNeChoisitPasCeQuiVientDApparaitre) {
+  const CasDoubleClic& cas = GetParam();
+  classes({"CM1", "CM2"});
+  Fgenerale& f = ouvrir();
+  cas.avant(f);
+  clic_souris(cas.premier(f));
+  ui::Control& apparu = cas.apparu(f);
+  ASSERT_TRUE(apparu.visible());
+  const auto ecran = etat_visible(f);
+
+  fin_de_double_clic(apparu);
+  EXPECT_EQ(d_.etape, cas.etape_apres_double_clic);
+  EXPECT_EQ(etat_visible(f), ecran);
+
+  clic_souris(apparu);
+  EXPECT_EQ(d_.etape, cas.etape_apres_un_clic);
+}
+
+const auto rien = [](Fgenerale&) {};
+const auto jusqu_aux_prenoms = [](Fgenerale& f) { f.Eclasses[1].click(); };
+const auto jusqu_au_choix_du_jeu = [](Fgenerale& f) {
+  f.Eclasses[1].click();
+  f.Eprenoms[1].click();
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Clics, DoubleClic,
+    ::testing::Values(
+        CasDoubleClic{"ClasseDonneLesPrenoms", rien,
+                      [](Fgenerale& f) -> ui::Control& { return f.Eclasses[1]; },
+                      [](Fgenerale& f) -> ui::Control& { return f.Eprenoms[1]; }, 1, 0},
+        CasDoubleClic{"PrenomDonneLe100", jusqu_aux_prenoms,
+                      [](Fgenerale& f) -> ui::Control& { return f.Eprenoms[1]; },
+                      [](Fgenerale& f) -> ui::Control& { return f.E100click; }, 0, 5},
+        CasDoubleClic{"PrenomDonneLeMultiMaxi", jusqu_aux_prenoms,
+                      [](Fgenerale& f) -> ui::Control& { return f.Eprenoms[2]; },
+                      [](Fgenerale& f) -> ui::Control& { return f.Emultimaxiclick; }, 0, 5},
+        CasDoubleClic{"ChangerDeJoueurDonneLesPrenoms", jusqu_au_choix_du_jeu,
+                      [](Fgenerale& f) -> ui::Control& { return f.Ejoueur; },
+                      [](Fgenerale& f) -> ui::Control& { return f.Eprenoms[1]; }, 8, 0}),
+    [](const auto& info) { return info.param.nom; });
+
+// A double click on a control that stays on screen is two clicks, as before.
+TEST_F(Demarrage, UnDoubleClicSurUnBoutonQuiResteCompteDeuxClics) {
+  classes({"CM1"});
+  Fgenerale& f = ouvrir();
+  f.Eprenoms[1].click();
+  f.E100click.click();
+  ASSERT_EQ(d_.etape, 5);
+  clic_souris(f.Estat);
+  fin_de_double_clic(f.Estat);
+  EXPECT_EQ(nav_.resultats, 2);
 }
 
 TEST_F(Demarrage, UneClasseSansEleveNeMontreQueLesSorties) {

@@ -44,8 +44,9 @@ TEST_F(Sorties, LEspionNApparaitQuEnMultiMaxiEtMontreSesCredits) {
   EXPECT_GT(m.text.size(), 20u);
   EXPECT_EQ(m.text.find('\n', 9), std::string::npos);  // the credits hold on one line
 
-  // Closing the box with Enter must not judge an empty answer and end the turn.
-  f.key_up(ui::vk::enter);
+  // Closing the box with Enter must not judge an empty answer and end the turn: the release
+  // comes to the play screen without its press.
+  relache_clavier(Qt::Key_Return);
   EXPECT_EQ(d_.etape, 6);
   EXPECT_EQ(f.Erep.caption(), "");
   repond(f.produit);
@@ -115,6 +116,65 @@ TEST_F(Sorties, VoirTesResultatsOuvreLaFenetreDeLEleve) {
   EXPECT_EQ(nav_.resultats, 1);
   EXPECT_EQ(d_.etape, 0);
 }
+
+// A box or a window over the ready screen or the summary (the results window, the gate) closed
+// with Enter: the press went to it, the release alone comes back here and must not start a turn.
+struct CasFenetreDessus {
+  std::string nom;
+  bool apres_un_tour;  // the summary rather than the ready screen
+  bool par_gestion;    // "Gestion" with a master password, rather than "VOIR TES RESULTATS"
+};
+
+void PrintTo(const CasFenetreDessus& c, std::ostream* os) { *os << c.nom; }
+
+class FenetreDessus : public Sorties, public ::testing::WithParamInterface<CasFenetreDessus> {};
+
+TEST_P(FenetreDessus, LEntreeQuiLaFermeNeLancePasDeTour) {
+  const CasFenetreDessus& cas = GetParam();
+  classes({"CM1"});
+  Options o;
+  o.maitre = "chut";
+  o.nbx[1] = "1";
+  options(1, o);
+  roster(1, {"Paul,,1,0,0,0,0,0,0"});
+  Fgenerale& f = ouvrir();
+  jusqu_au_pret(1, true);
+  if (cas.apres_un_tour) {
+    pose(2, 3);
+    touche(ui::vk::enter);
+    repond(6);
+  }
+  ASSERT_EQ(d_.etape, 5);
+  const std::string fichiers = octets("classe.001") + octets("record1.001");
+  const auto ecran = etat_visible(f);
+  const int tirages = fs_.random.reseeds;
+
+  clic_souris(cas.par_gestion ? f.Emaitre : f.Estat);
+  EXPECT_EQ(cas.par_gestion ? nav_.porte : nav_.resultats, 1);
+  relache_clavier(Qt::Key_Return);
+  relache_clavier(Qt::Key_Enter, Qt::KeypadModifier);
+
+  EXPECT_EQ(d_.etape, 5);
+  EXPECT_EQ(etat_visible(f), ecran);
+  EXPECT_EQ(fs_.random.reseeds, tirages);
+  EXPECT_EQ(octets("classe.001") + octets("record1.001"), fichiers);
+  // Back on the play screen, a whole key press is Enter again; "Gestion" still has the first
+  // release that reaches the screen itself discarded.
+  if (cas.par_gestion) {
+    touche_clavier(Qt::Key_Return);
+    EXPECT_EQ(d_.etape, 5);
+  }
+  pose(2, 3);
+  touche_clavier(Qt::Key_Return);
+  EXPECT_EQ(d_.etape, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, FenetreDessus,
+                         ::testing::Values(CasFenetreDessus{"ResultatsSurLEcranPret", false, false},
+                                           CasFenetreDessus{"ResultatsSurLeResume", true, false},
+                                           CasFenetreDessus{"PorteSurLEcranPret", false, true},
+                                           CasFenetreDessus{"PorteSurLeResume", true, true}),
+                         [](const auto& info) { return info.param.nom; });
 
 }  // namespace
 }  // namespace vimbalo::test

@@ -1,6 +1,7 @@
 // A whole "Le 100 %" turn: answers, time-out, bars, counters, summary, podium and files.
 
 #include "banc_ecran.h"
+#include "play/majuscules.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {
@@ -189,8 +190,9 @@ TEST_F(Tour100, LaDureeSeMesureMemeAPresMinuitArrondieAuPair) {
   Fgenerale& f = ouvrir();
   jusqu_au_pret(1, true);
   pose(1, 1);
+  // The turn starts one second before the monotonic clock has run a whole day, and ends after.
+  fs_.clock.monotonic_ = 24 * 3600 - 1;
   touche(ui::vk::enter);
-  fs_.clock.time_of_day_ = 23 * 3600 + 3599;  // the time of day wraps; the turn does not care
   for (int i = 0; i < 5; ++i) {
     fs_.clock.advance(2.5);
     repond(1);
@@ -199,6 +201,32 @@ TEST_F(Tour100, LaDureeSeMesureMemeAPresMinuitArrondieAuPair) {
   EXPECT_EQ(f.Emessage2.caption(),
             " 5 bonnes réponses -  0 mauvaises réponses - Soit  100 % de réussite en  12 secondes");
 }
+
+struct CasMajuscules {
+  std::string texte, attendu;
+};
+
+void PrintTo(const CasMajuscules& c, std::ostream* os) { *os << c.texte << " -> " << c.attendu; }
+
+class Majuscules : public ::testing::TestWithParam<CasMajuscules> {};
+
+// The podium writes first names in capitals, accents and all, letter for letter.
+TEST_P(Majuscules, LettreParLettre) { EXPECT_EQ(majuscules(GetParam().texte), GetParam().attendu); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Prenoms, Majuscules,
+    ::testing::Values(CasMajuscules{"Paul", "PAUL"}, CasMajuscules{"zoé", "ZOÉ"},
+                      CasMajuscules{"anaïs-chloé", "ANAÏS-CHLOÉ"},
+                      CasMajuscules{"àâçèêëîôùûüÿ", "ÀÂÇÈÊËÎÔÙÛÜŸ"},
+                      CasMajuscules{"œuf šárka žofie", "ŒUF ŠÁRKA ŽOFIE"},
+                      CasMajuscules{"łukasz ńina", "ŁUKASZ ŃINA"}, CasMajuscules{"ßx", "ßX"},
+                      CasMajuscules{"ирина αλεξία", "ИРИНА ΑΛΕΞΊΑ"},
+                      CasMajuscules{"3 × 7 ÷ 2", "3 × 7 ÷ 2"}, CasMajuscules{"", ""},
+                      CasMajuscules{"a\xE9"
+                                    "b",
+                                    "A\xE9"
+                                    "B"}),
+    [](const auto& info) { return "Cas" + std::to_string(info.index); });
 
 // The bars stay on the summary but leave with it: the game choice, and so a Multi Maxi turn,
 // whose score cells stand where the bars were, come without them.

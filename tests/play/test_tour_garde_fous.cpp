@@ -10,6 +10,7 @@
 #include <string>
 
 #include "banc_ecran.h"
+#include "data/nombres.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {
@@ -125,7 +126,7 @@ TEST_P(NiveauInjouable, EntreeRefuseLeTourAvecUnMessage) {
   EXPECT_TRUE(f.Etitre.visible());
   EXPECT_TRUE(f.Echoix.visible());
   // The release of the Enter that closed the box is not taken for a new Enter; the next one is.
-  f.key_up(ui::vk::enter);
+  relache_clavier(Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(fs_.messages.shown.size(), 1u);
   touche(ui::vk::enter);
   EXPECT_EQ(fs_.messages.shown.size(), 2u);
@@ -145,17 +146,80 @@ INSTANTIATE_TEST_SUITE_P(
              (c.jeu_100 ? "Jeu100" : "MultiMaxi");
     });
 
-TEST_F(GardeFous, UnNiveauHorsDeUnAQuatreNePeutPasJouer) {
+// A level typed by hand into the roster that the class does not have: the ready screen shows
+// it, Enter says why no turn starts, and no record file is made for it. The podium shown is an
+// empty one, not the one of the pupil before.
+class NiveauHorsDeLaClasse : public GardeFous, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(NiveauHorsDeLaClasse, NePeutPasJouerEtNeCreeRien) {
   classes({"CM1"});
   options(1, Options{});
-  roster(1, {"Paul,,7,0,0,0,0,0,0"});
+  roster(1, {"Paul,," + GetParam() + ",0,0,0,0,0,0", "Anne,,1,0,0,0,0,0,0"});
+  ecrire("record1.001", {"records 100% niveau 1", "Anne,30", ",0", ",0",
+                         "records MAXI MAXI niveau 1", "Anne,12", ",0", ",0"});
   Fgenerale& f = ouvrir();
+  f.Eprenoms[2].click();
+  f.Ejoueur.click();
   jusqu_au_pret(1, true);
+  ASSERT_EQ(d_.etape, 5);
+  EXPECT_EQ(f.Emessage1.caption(), "Paul, tu es niveau " + nombre_signe(nombre(GetParam())));
+  EXPECT_EQ(f.E1.caption(), "La place est libre !");
+
   touche(ui::vk::enter);
   EXPECT_EQ(d_.etape, 5);
-  EXPECT_EQ(fs_.messages.shown.size(), 1u);
-  EXPECT_EQ(f.Emessage1.caption(), "Paul, tu es niveau  7");
+  EXPECT_EQ(fs_.random.reseeds, 0);
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.title, "Attention !");
+  EXPECT_EQ(m.icon, ui::Icon::critical);
+  EXPECT_NE(m.text.find("n'est pas un des niveaux de la classe"), std::string::npos) << m.text;
+  EXPECT_NE(m.text.find("Demande à ton maître ou à ta maîtresse"), std::string::npos) << m.text;
+  EXPECT_EQ(m.text.find("table"), std::string::npos) << m.text;
+
+  std::vector<std::string> records;
+  for (const auto& fichier : std::filesystem::directory_iterator(dossier_)) {
+    const std::string nom = fichier.path().filename().string();
+    if (nom.rfind("record", 0) == 0) records.push_back(nom);
+  }
+  EXPECT_EQ(records, std::vector<std::string>{"record1.001"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Niveaux, NiveauHorsDeLaClasse,
+                         ::testing::Values("7", "5", "0", "-1", "12", "abc"),
+                         [](const auto& info) { return "Niveau" + en_nom(info.param); });
+
+// A record file edited by hand: a value below 1 is an empty place, as 0 is, in both games.
+class RecordSousUn : public GardeFous, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RecordSousUn, EstUnePlaceLibre) {
+  classes({"CM1"});
+  Options o;
+  o.nbx[1] = "1";
+  options(1, o);
+  roster(1, {"Paul,,1,0,0,0,0,0,0"});
+  ecrire("record1.001", {"records 100% niveau 1", "Anne," + GetParam(), "Bob,40", ",0",
+                         "records MAXI MAXI niveau 1", "Anne," + GetParam(), "Bob,7", ",0"});
+  Fgenerale& f = ouvrir();
+  jusqu_au_pret(1, true);
+  EXPECT_EQ(f.E1.caption(), "La place est libre !");
+  EXPECT_EQ(f.E2.caption(), "BOB ( 0 mn 40 s)");
+  f.Echoix.click();
+  f.Emultimaxiclick.click();
+  EXPECT_EQ(f.E1.caption(), "La place est libre !");
+  EXPECT_EQ(f.E2.caption(), "BOB (7X)");
+  pose(2, 3);
+  touche(ui::vk::enter);
+  EXPECT_EQ(f.Emaxic.caption() + f.Emaxid.caption() + f.Emaxiu.caption(), "000");
+  // One right answer takes the empty first place.
+  repond(6);
+  repond(1);
+  f.Mpause_Timer();
+  EXPECT_EQ(f.Emessage1.caption(), "tu es premier!");
+  EXPECT_EQ(f.E1.caption(), "PAUL (1X)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Valeurs, RecordSousUn, ::testing::Values("-5", "-1", "0", " -12"),
+                         [](const auto& info) { return "Valeur" + en_nom(info.param); });
 
 struct CasTemps {
   std::string tps;
@@ -243,6 +307,12 @@ std::string nom_de_touche(int touche) {
       return "Majuscule";
     case vk::escape:
       return "Echap";
+    case vk::tab:
+      return "Tabulation";
+    case vk::del:
+      return "Suppr";
+    case vk::f1:
+      return "F1";
     default:
       return "Touche" + std::to_string(touche);
   }
@@ -261,11 +331,45 @@ TEST_P(ToucheInerteEnJeu, NeTapeRien) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ToucheInerteEnJeu,
-                         ::testing::Values(ui::vk::digit0 + 5, ui::vk::digit0, ui::vk::multiply,
+                         ::testing::Values(ui::vk::tab, ui::vk::del, ui::vk::f1, ui::vk::multiply,
                                            ui::vk::add, ui::vk::letter_a, ui::vk::letter_a + 25,
                                            ui::vk::left, ui::vk::up, ui::vk::right, ui::vk::down,
                                            ui::vk::space, ui::vk::shift, ui::vk::escape),
                          [](const auto& info) { return nom_de_touche(info.param); });
+
+// On a laptop the answer comes from the main row: its digit whatever the layout, with or
+// without Shift (AZERTY needs it there); Shift itself types nothing.
+struct CasRangee {
+  std::string nom;
+  Qt::KeyboardModifiers modificateurs;
+  int cinq, six;  // the Qt keys of the keys 5 and 6 (X11 scan codes 14 and 15)
+};
+
+void PrintTo(const CasRangee& c, std::ostream* os) { *os << c.nom; }
+
+class ChiffresDeLaRangee : public GardeFous, public ::testing::WithParamInterface<CasRangee> {};
+
+TEST_P(ChiffresDeLaRangee, TapentLaReponse) {
+  const CasRangee& cas = GetParam();
+  Fgenerale& f = en_jeu();
+  ASSERT_EQ(f.Eoperation.caption(), " 7 X 8");
+  constexpr unsigned scan_shift = 50, scan_5 = 14, scan_6 = 15;
+  if (cas.modificateurs & Qt::ShiftModifier) appui_clavier(Qt::Key_Shift, {}, scan_shift);
+  touche_clavier(cas.cinq, cas.modificateurs, scan_5);
+  touche_clavier(cas.six, cas.modificateurs, scan_6);
+  if (cas.modificateurs & Qt::ShiftModifier) relache_clavier(Qt::Key_Shift, {}, scan_shift);
+  EXPECT_EQ(f.Erep.caption(), "56");
+  touche_clavier(Qt::Key_Return);
+  EXPECT_EQ(d_.nb_bonnes_reponses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claviers, ChiffresDeLaRangee,
+    ::testing::Values(CasRangee{"Qwerty", Qt::NoModifier, Qt::Key_5, Qt::Key_6},
+                      CasRangee{"AzertySansMajuscule", Qt::NoModifier, Qt::Key_ParenLeft,
+                                Qt::Key_Minus},
+                      CasRangee{"AzertyAvecMajuscule", Qt::ShiftModifier, Qt::Key_5, Qt::Key_6}),
+    [](const auto& info) { return info.param.nom; });
 
 TEST_F(GardeFous, LesVraiesTouchesDuClavierArriventALEcran) {
   Fgenerale& f = en_jeu();
@@ -275,9 +379,8 @@ TEST_F(GardeFous, LesVraiesTouchesDuClavierArriventALEcran) {
     QKeyEvent relache(QEvent::KeyRelease, cle, mod, texte);
     QApplication::sendEvent(f.widget(), &relache);
   };
-  envoie(Qt::Key_5, Qt::NoModifier, "5");  // top row: nothing
-  EXPECT_EQ(f.Erep.caption(), "");
-  envoie(Qt::Key_5, Qt::KeypadModifier, "5");
+  envoie(Qt::Key_5, Qt::NoModifier, "5");  // the main row types its digit too
+  EXPECT_EQ(f.Erep.caption(), "5");
   envoie(Qt::Key_6, Qt::KeypadModifier, "6");
   EXPECT_EQ(f.Erep.caption(), "56");
   pose(2, 2);
@@ -312,6 +415,10 @@ TEST_F(GardeFous, UneSauvegardeRateeLeDitEtGardeLeTour) {
   EXPECT_EQ(d_.nb_parties_100[1], "1");
   EXPECT_EQ(d_.record100_temps[1], "6");
   EXPECT_TRUE(std::filesystem::is_directory(dossier_ / "classe.001"));
+  // The Enter that closes the box does not start the next turn on the summary.
+  relache_clavier(Qt::Key_Return);
+  EXPECT_EQ(d_.etape, 5);
+  EXPECT_FALSE(f.Eoperation.visible());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <cmath>
 #include <string>
@@ -259,8 +261,6 @@ std::pair<int, int> inked_rows(QLabel* label) {
   return {first, last};
 }
 
-}  // namespace
-
 // A label drawn as a button keeps its caption in the middle of its height, not at the top.
 TEST(LabelVerticalCenter, PutsTheCaptionMidway) {
   ui::Window w("F", 12000, 9000);
@@ -282,3 +282,74 @@ TEST(LabelVerticalCenter, PutsTheCaptionMidway) {
   const int middle = (first + last) / 2;
   EXPECT_NEAR(middle, 50, 8);
 }
+
+void mouse(QWidget* to, QEvent::Type type) {
+  const QPointF at(5, 5);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, to->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(to, &event);
+}
+
+// What the first click does to the label that stands where the second click lands.
+enum class FirstClick { shows_it, leaves_it, hides_and_shows_it };
+
+struct DoubleClickCase {
+  FirstClick first;
+  int second_half_clicks;  // clicks the label gets from the second half of the double click
+};
+
+void PrintTo(const DoubleClickCase& c, std::ostream* os) {
+  *os << static_cast<int>(c.first) << " -> " << c.second_half_clicks;
+}
+
+class LabelDoubleClick : public testing::TestWithParam<DoubleClickCase> {};
+
+// A name clicked twice quickly: the second click lands on the label that the first one brought
+// and must not choose it; a label that was already there takes the click as usual.
+TEST_P(LabelDoubleClick, SecondHalfIgnoredByALabelThatCameWithTheFirst) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label name(w, "Eprenoms_1");
+  ui::Label game(w, "E100click");
+  name.move(300, 300, 1500, 450);
+  game.move(300, 300, 1500, 450);
+  int games = 0;
+  game.on_click([&] { ++games; });
+  game.set_visible(GetParam().first != FirstClick::shows_it);
+  name.on_click([&] {
+    name.hide();
+    if (GetParam().first == FirstClick::hides_and_shows_it) game.hide();
+    game.show();
+    game.bring_to_front();
+  });
+  w.show();
+  QLabel* first = find_label(w, "Eprenoms_1");
+  QLabel* second = find_label(w, "E100click");
+  mouse(first, QEvent::MouseButtonPress);
+  mouse(first, QEvent::MouseButtonRelease);
+  ASSERT_TRUE(game.visible());
+  mouse(second, QEvent::MouseButtonDblClick);
+  mouse(second, QEvent::MouseButtonRelease);
+  EXPECT_EQ(games, GetParam().second_half_clicks);
+  // The next click, however soon, is a click.
+  mouse(second, QEvent::MouseButtonPress);
+  mouse(second, QEvent::MouseButtonRelease);
+  EXPECT_EQ(games, GetParam().second_half_clicks + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelDoubleClick,
+                         testing::Values(DoubleClickCase{FirstClick::shows_it, 0},
+                                         DoubleClickCase{FirstClick::leaves_it, 1},
+                                         DoubleClickCase{FirstClick::hides_and_shows_it, 1}),
+                         [](const auto& info) {
+                           switch (info.param.first) {
+                             case FirstClick::shows_it:
+                               return std::string("FirstClickShowsIt");
+                             case FirstClick::leaves_it:
+                               return std::string("AlreadyThere");
+                             case FirstClick::hides_and_shows_it:
+                               return std::string("HiddenAndShownAgainAtOnce");
+                           }
+                           return std::string();
+                         });
+
+}  // namespace

@@ -78,8 +78,59 @@ TEST_F(WindowKeys, AutoRepeatedReleasesAreDropped) {
 
 TEST_F(WindowKeys, WindowWithoutFocusedControlHearsKeysToo) {
   answer.hide();
+  send(window.widget(), QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
   send(window.widget(), QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(ups, (std::vector<Key>{{13, 0}}));
+}
+
+// The Enter that closes a message box or another window is pressed over there: its release alone
+// reaches this window and must not act here, whether a control has the focus or not.
+TEST_F(WindowKeys, ReleaseWithoutItsPressIsDropped) {
+  QWidget* box = window.widget()->findChild<QLineEdit*>("Tmotdepasse");
+  send(box, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+  answer.hide();
+  send(window.widget(), QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(ups.empty());
+  // A press heard here gives its release back, once.
+  send(window.widget(), QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+  send(window.widget(), QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier);
+  send(window.widget(), QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(ups, (std::vector<Key>{{13, 0}}));
+}
+
+// Keys held while another window takes the keyboard are released over there; a release that
+// comes back here later is not theirs.
+TEST_F(WindowKeys, PressesAreForgottenWhenAnotherWindowTakesTheKeyboard) {
+  answer.hide();
+  send(window.widget(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(window.widget(), &deactivate);
+  send(window.widget(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  EXPECT_TRUE(ups.empty());
+  EXPECT_EQ(downs, (std::vector<Key>{{13, 0}}));
+}
+
+// Enter held down in a message box closes it at once, then repeats over this window: the
+// repeats are not a press of this window, and neither is the release.
+TEST_F(WindowKeys, RepeatsOfAKeyPressedElsewhereAreNotItsPress) {
+  answer.hide();
+  for (int i = 0; i < 3; ++i) {
+    send(window.widget(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, true);
+    send(window.widget(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, {}, true);
+  }
+  send(window.widget(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  EXPECT_TRUE(ups.empty());
+}
+
+// Shift pressed between a digit's press and its release changes neither the key nor the rule.
+TEST_F(WindowKeys, ReleaseMatchesItsPressWhateverShift) {
+  answer.hide();
+  constexpr quint32 scan_of_5 = 14;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_ParenLeft, Qt::NoModifier, scan_of_5, 0, 0);
+  QApplication::sendEvent(window.widget(), &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::ShiftModifier, scan_of_5, 0, 0);
+  QApplication::sendEvent(window.widget(), &release);
+  EXPECT_EQ(ups, (std::vector<Key>{{53, 1}}));
 }
 
 TEST_F(WindowKeys, EnterInTheBoxPressesTheDefaultButton) {
