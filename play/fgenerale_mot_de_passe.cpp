@@ -1,6 +1,6 @@
 // The pupil's password prompt and its lock after three wrong tries.
 
-#include "data/fichier_texte.h"
+#include "data/cp1252.h"
 #include "play/fgenerale.h"
 #include "play/majuscules.h"
 #include "ui/virtual_key.h"

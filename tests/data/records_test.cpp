@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "data/classement.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,18 @@ TEST_F(Records, FichierAbsentCreeVidePourCeNiveauSeulement) {
 }
 
 TEST_F(Records, CreationImpossibleSignaleeEtPlacesVides) {
-  std::filesystem::create_directory("record2.001");
   Donnees d = lea("2");
-  const WriteStatus s = initialisation_records(d);
-  EXPECT_EQ(s.file, "record2.001");
+  EtatRecords s;
+  {
+    const test::LimiteTailleFichier limite(16);  // smaller than an empty record file
+    s = initialisation_records(d);
+  }
+  EXPECT_TRUE(s.lecture.ok());
+  EXPECT_EQ(s.creation.file, "record2.001");
+  EXPECT_EQ(s.creation.reason, "fichier trop grand");
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(places(d.record100_temps), (Places{"1001", "1001", "1001"}));
+  EXPECT_TRUE(noms_du_dossier().empty());
 }
 
 TEST_F(Records, EleveSansNiveauNiLectureNiCreation) {

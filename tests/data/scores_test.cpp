@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "data/classement.h"
 #include "data/noms.h"
 #include "data/records.h"
 #include "tests/data/dossier_temporaire.h"
