@@ -51,5 +51,16 @@ TEST(RaisonRefus, PhraseDeProblemeDevenueRaison) {
             "un prénom ne peut pas contenir de virgule (élève 3)");
 }
 
+TEST(RefusDesLignes, LaPremiereLigneQuiNeSeReliraitPasPareil) {
+  EXPECT_EQ(refus_des_lignes({"zz", "Léa,,2,0,0,0,0,0,0", "", " Œuvre à 10 € "}), "");
+  EXPECT_EQ(refus_des_lignes({"a", "b\nc", "✓"}),
+            "un texte doit tenir sur une seule ligne (ligne 2)");
+  EXPECT_EQ(refus_des_lignes({"a", "coché ✓"}),
+            "le caractère « ✓ » ne peut pas être enregistré (ligne 2)");
+  EXPECT_EQ(refus_des_lignes({"\xC3"}), "ce texte contient un caractère illisible (ligne 1)");
+  // A comma is a field separator only in some files: a line of its own may hold one.
+  EXPECT_EQ(refus_des_lignes({"Jean,Paul"}), "");
+}
+
 }  // namespace
 }  // namespace vimbalo
