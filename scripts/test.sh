@@ -17,4 +17,5 @@ ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== Tests sous AddressSanitizer + UndefinedBehaviorSanitizer (build-asan) =="
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+scripts/fuzz.sh || status=1
 exit $status
