@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/donnees.h"
 #include "play/navigation_jeu.h"
@@ -174,6 +175,7 @@ class Fgenerale : public ui::Window {
   void apres_la_pause();
   void remplir_cellules(ui::Label& c, ui::Label& d, ui::Label& u, const std::string& chiffres);
   void message(const ui::Message& m);
+  void signaler_lecture(const ui::Message& m);  // message() once per load of the screen
   const std::string& texte_du_niveau(const std::array<std::string, 6>& valeurs) const;
   bool niveau_a_une_table() const;
 
@@ -183,6 +185,9 @@ class Fgenerale : public ui::Window {
   // A key release that follows a message box closed with that key belongs to the box: it is
   // dropped unless a key press reached this window after the box.
   bool relache_apres_message_ = false;
+  // What the readers of the data files had to say since the screen loaded: each is told once,
+  // not again at every change of class or pupil.
+  std::vector<std::string> lectures_signalees_;
 };
 
 }  // namespace vimbalo

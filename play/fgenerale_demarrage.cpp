@@ -1,5 +1,7 @@
 // Start-up, the class and name choice, and the change of pupil.
 
+#include <algorithm>
+
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
@@ -38,25 +40,34 @@ void Fgenerale::Form_Load() {
   enchainement_etapes();
 }
 
+void Fgenerale::signaler_lecture(const ui::Message& m) {
+  if (std::find(lectures_signalees_.begin(), lectures_signalees_.end(), m.text) !=
+      lectures_signalees_.end())
+    return;
+  lectures_signalees_.push_back(m.text);
+  message(m);
+}
+
 void Fgenerale::initialisation() {
   const ReadStatus options = initialisation_options(d_);
   const ReadStatus noms = initialisation_noms(d_);
   if (!options.ok())
-    message({"Les paramètres du jeu de cette classe n'ont pas pu être lus.\n" + options.message() +
-                 "\nLe jeu continue avec les paramètres par défaut.",
-             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    signaler_lecture({"Les paramètres du jeu de cette classe n'ont pas pu être lus.\n" +
+                          options.message() + "\nLe jeu continue avec les paramètres par défaut.",
+                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   if (!noms.ok())
-    message({"La liste des élèves de cette classe n'a pas pu être lue.\n" + noms.message() +
-                 "\nLa classe est montrée sans élèves.",
-             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    signaler_lecture({"La liste des élèves de cette classe n'a pas pu être lue.\n" +
+                          noms.message() + "\nLa classe est montrée sans élèves.",
+                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   if (const int nb = nb_lignes_eleves(d_); nb > max_eleves_classe)
-    message({"Cette classe compte " + std::to_string(nb) +
-                 " élèves, et Vimbalo ne peut en montrer que " + std::to_string(max_eleves_classe) +
-                 ".\nLes élèves en trop restent dans le fichier " +
-                 nom_fichier_noms(d_.classe_courante) +
-                 ", mais ils ne peuvent pas jouer.\nLe maître ou la maîtresse doit partager cette "
-                 "classe en deux.",
-             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    signaler_lecture(
+        {"Cette classe compte " + std::to_string(nb) +
+             " élèves, et Vimbalo ne peut en montrer que " + std::to_string(max_eleves_classe) +
+             ".\nLes élèves en trop restent dans le fichier " +
+             nom_fichier_noms(d_.classe_courante) +
+             ", mais ils ne peuvent pas jouer.\nLe maître ou la maîtresse doit partager cette "
+             "classe en deux.",
+         "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
 }
 
 void Fgenerale::masquer(std::initializer_list<ui::Control*> controles) {
@@ -155,9 +166,9 @@ void Fgenerale::Eprenoms_Click(int index) {
   essais_mot_de_passe = 0;
   const EtatRecords records = initialisation_records(d_);
   if (!records.lecture.ok()) {
-    message({"Le tableau des records de ce niveau n'a pas pu être lu.\n" +
-                 records.lecture.message() + "\nLe jeu continue avec un podium vide.",
-             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    signaler_lecture({"Le tableau des records de ce niveau n'a pas pu être lu.\n" +
+                          records.lecture.message() + "\nLe jeu continue avec un podium vide.",
+                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   }
   if (!records.creation.ok()) {
     // The pupil can still play; the podium starts empty and the teacher knows why.

@@ -43,6 +43,19 @@ TEST_F(LecturesHostiles, QuaranteElevesLeMaitreEstPrevenuAuChargement) {
   EXPECT_EQ(f.Eprenoms[30].caption(), "E30");
 }
 
+TEST_F(LecturesHostiles, UnMemeAvertissementUneSeuleFoisParChargement) {
+  classes({"CM1", "CM2"});
+  options(2, Options{});
+  roster(2, {"Zo\xE9,,3,0,0,0,0,0,0"});
+  fs::remove(dossier_ / "classe.001");
+  fs::create_directory(dossier_ / "classe.001");
+  Fgenerale& f = ouvrir();
+  ASSERT_EQ(fs_.messages.shown.size(), 1u) << "class 1 is read at load";
+  f.Eclasses[1].click();
+  EXPECT_EQ(fs_.messages.shown.size(), 1u) << "not told again when class 1 is picked";
+  EXPECT_EQ(f.Emessage1.caption(), "Clique sur ton prénom !");
+}
+
 TEST_F(LecturesHostiles, TrenteElevesRienADire) {
   std::vector<std::string> eleves;
   for (int i = 1; i <= 30; ++i) eleves.push_back("E" + std::to_string(i) + ",,1,0,0,0,0,0,0");
