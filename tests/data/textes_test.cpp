@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasTexte{"Léa,\n", GenreTexte::prenom, "Un prénom doit tenir sur une seule ligne."},
         CasTexte{"Zoë ✓", GenreTexte::prenom, "Le caractère « ✓ » ne peut pas être enregistré."},
         CasTexte{"Łukasz", GenreTexte::prenom, "Le caractère « Ł » ne peut pas être enregistré."},
-        CasTexte{"\xFF", GenreTexte::mot_de_passe, "Ce texte contient un caractère illisible."}));
+        CasTexte{"\xFF", GenreTexte::mot_de_passe, "Ce texte contient un caractère illisible."},
+        CasTexte{"Jean,Paul", GenreTexte::ligne, std::nullopt},
+        CasTexte{"a\r\nb", GenreTexte::ligne, "Un texte doit tenir sur une seule ligne."}));
 
 TEST(RaisonRefus, PhraseDeProblemeDevenueRaison) {
   EXPECT_EQ(raison_refus("Un prénom ne peut pas contenir de virgule.", "élève 3"),
