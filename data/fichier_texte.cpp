@@ -77,24 +77,37 @@ struct Descripteur {
   }
 };
 
+// Why a file of this kind and size is not read, or "" when it is a regular file within bounds.
+std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
+  if (S_ISDIR(st.st_mode)) return raison_lecture(EISDIR);
+  // A pipe, a socket or a device (a link to /dev/zero) can be endless or never answer.
+  if (!S_ISREG(st.st_mode)) return "ce n'est pas un fichier";
+  if (static_cast<unsigned long long>(st.st_size) > max_bytes) return trop_grand(max_bytes);
+  return {};
+}
+
 }  // namespace
 
 FileBytes read_file(const std::string& name, std::size_t max_bytes) {
-  // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
-  Descripteur f{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  const auto echec = [&name](std::string raison) {
+    return FileBytes{std::nullopt, ReadStatus::failure(name, std::move(raison))};
+  };
+  // Looked at before it is opened: opening a device can already do something.
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    return echec(raison_lecture(errno));
+  }
+  if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
+  // Without O_NONBLOCK, opening a named pipe put there since waits for a writer that never comes.
+  Descripteur f{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (f.fd < 0) {
     if (errno == ENOENT) return {};
-    return {std::nullopt, ReadStatus::failure(name, raison_lecture(errno))};
+    return echec(raison_lecture(errno));
   }
-  struct stat st {};
-  if (::fstat(f.fd, &st) != 0)
-    return {std::nullopt, ReadStatus::failure(name, raison_lecture(errno))};
-  if (S_ISDIR(st.st_mode)) return {std::nullopt, ReadStatus::failure(name, raison_lecture(EISDIR))};
-  // A pipe, a socket or a device (a link to /dev/zero) can be endless or never answer.
-  if (!S_ISREG(st.st_mode))
-    return {std::nullopt, ReadStatus::failure(name, "ce n'est pas un fichier")};
-  if (static_cast<unsigned long long>(st.st_size) > max_bytes)
-    return {std::nullopt, ReadStatus::failure(name, trop_grand(max_bytes))};
+  // The file opened may not be the one looked at: checked again.
+  if (::fstat(f.fd, &st) != 0) return echec(raison_lecture(errno));
+  if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
 
   std::string octets;
   octets.reserve(static_cast<std::size_t>(st.st_size));
@@ -104,12 +117,12 @@ FileBytes read_file(const std::string& name, std::size_t max_bytes) {
     if (n > 0) {
       // The file may have grown since fstat.
       if (octets.size() + static_cast<std::size_t>(n) > max_bytes)
-        return {std::nullopt, ReadStatus::failure(name, trop_grand(max_bytes))};
+        return echec(trop_grand(max_bytes));
       octets.append(tampon, static_cast<std::size_t>(n));
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      return {std::nullopt, ReadStatus::failure(name, raison_lecture(errno))};
+      return echec(raison_lecture(errno));
     }
   }
   return {std::move(octets), {}};
