@@ -17,8 +17,8 @@ struct LectureClasses {
 };
 
 // Reads "classes". A missing or empty file, like the one-byte marker, asks for the first run;
-// lines after the tenth are ignored. A folder, a pipe, a device or an oversized file in its
-// place is illisible: the teacher's first class must not be created over it. Never touches the
+// lines after the tenth are ignored. A folder, a pipe, a device, an oversized or unreadable file
+// in its place is illisible: the first class must not be created over it. Never touches the
 // file.
 LectureClasses initialisation_classes(Donnees& d);
 
