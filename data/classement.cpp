@@ -1,10 +1,11 @@
 // Ranking of a finished turn into the podium of the pupil's level.
 
+#include "data/classement.h"
+
 #include <array>
 #include <string>
 
 #include "data/nombres.h"
-#include "data/records.h"
 #include "data/scores.h"
 
 namespace vimbalo {

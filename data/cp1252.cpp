@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "data/cp1252.h"
-#include "data/fichier_texte.h"
 
 namespace vimbalo {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace vimbalo {
 
@@ -31,6 +32,10 @@ struct Donnees {
   std::array<std::string, 36> temps_multi{};
   int nb_eleves = 0;
   int eleve_courant = 0;
+  // Pupil lines beyond the 35 slots, decoded as read, and the class whose roster held them:
+  // every rewrite of that roster puts them back after the pupils, so that none is lost.
+  std::vector<std::string> lignes_noms_en_trop;
+  int classe_noms_en_trop = 0;
 
   // Options of classe_courante ("options.00N"). Values stay text, as typed by the teacher.
   std::string mot_de_passe_maitre;

@@ -22,6 +22,7 @@
 #include "data/cp1252.h"
 #include "data/fichier_texte.h"
 #include "data/machine.h"
+#include "data/textes.h"
 
 namespace vimbalo {
 namespace {
@@ -40,22 +41,6 @@ std::string hote_pour_nom(const std::string& hote) {
     nom += sur ? c : '-';
   }
   return nom.empty() ? "ordinateur" : nom;
-}
-
-// Why the lines cannot be stored so that they read back the same, or "".
-std::string refus_des_lignes(const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& ligne = lines[i];
-    if (ligne.find_first_of("\r\n") != std::string::npos)
-      return "la ligne " + std::to_string(i + 1) + " contient un saut de ligne";
-    if (const auto refuse = premier_caractere_refuse(ligne)) {
-      if (refuse->longueur == 1)
-        return "la ligne " + std::to_string(i + 1) + " contient un caractère illisible";
-      return "le caractère « " + ligne.substr(refuse->debut, refuse->longueur) +
-             " » ne peut pas être enregistré";
-    }
-  }
-  return {};
 }
 
 std::string octets_du_fichier(const std::vector<std::string>& lines) {

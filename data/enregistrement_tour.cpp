@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/classement.h"
 #include "data/fichier_texte.h"
 #include "data/nombres.h"
 #include "data/noms.h"

@@ -8,27 +8,116 @@
 #include <cstring>
 #include <utility>
 
+#include "data/cp1252.h"
+
 namespace vimbalo {
 
-std::optional<std::string> read_bytes(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  // Every data file fits in one buffer; a larger one goes on in the string.
-  char tampon[16384];
+ReadStatus ReadStatus::failure(std::string file, std::string reason) {
+  ReadStatus s;
+  s.file = std::move(file);
+  s.reason = std::move(reason);
+  return s;
+}
+
+std::string ReadStatus::message() const {
+  if (ok()) return {};
+  return "Impossible de lire " + file + " : " + reason;
+}
+
+namespace {
+
+std::string raison_lecture(int erreur) {
+  switch (erreur) {
+    case EACCES:
+    case EPERM:
+      return "accès refusé";
+    case EISDIR:
+      return "un dossier porte ce nom";
+    case ENOTDIR:
+      return "dossier introuvable";
+    case ELOOP:
+      return "lien symbolique sans fin";
+    case EIO:
+      return "erreur de lecture sur le disque";
+    case ENAMETOOLONG:
+      return "nom trop long";
+    case EMFILE:
+    case ENFILE:
+      return "trop de fichiers ouverts";
+    case ENOMEM:
+      return "mémoire insuffisante";
+    default:
+      return "erreur système " + std::to_string(erreur);
+  }
+}
+
+std::string trop_grand(std::size_t max_bytes) {
+  const std::size_t mo = max_bytes >> 20;
+  return mo > 0 ? "fichier trop grand (plus de " + std::to_string(mo) + " Mo)"
+                : "fichier trop grand (plus de " + std::to_string(max_bytes) + " octets)";
+}
+
+// Closes the descriptor whatever the outcome.
+struct Descripteur {
+  int fd;
+  ~Descripteur() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Why a file of this kind and size is not read, or "" when it is a regular file within bounds.
+std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
+  if (S_ISDIR(st.st_mode)) return raison_lecture(EISDIR);
+  // A pipe, a socket or a device (a link to /dev/zero) can be endless or never answer.
+  if (!S_ISREG(st.st_mode)) return "ce n'est pas un fichier";
+  if (static_cast<unsigned long long>(st.st_size) > max_bytes) return trop_grand(max_bytes);
+  return {};
+}
+
+}  // namespace
+
+FileBytes read_file(const std::string& name, std::size_t max_bytes) {
+  const auto echec = [&name](std::string raison) {
+    return FileBytes{std::nullopt, ReadStatus::failure(name, std::move(raison))};
+  };
+  // Looked at before it is opened: opening a device can already do something.
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    return echec(raison_lecture(errno));
+  }
+  if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
+  // Without O_NONBLOCK, opening a named pipe put there since waits for a writer that never comes.
+  Descripteur f{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (f.fd < 0) {
+    if (errno == ENOENT) return {};
+    return echec(raison_lecture(errno));
+  }
+  // The file opened may not be the one looked at: checked again.
+  if (::fstat(f.fd, &st) != 0) return echec(raison_lecture(errno));
+  if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
+
   std::string octets;
+  octets.reserve(static_cast<std::size_t>(st.st_size));
+  char tampon[16384];
   for (;;) {
-    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    const ssize_t n = ::read(f.fd, tampon, sizeof tampon);
     if (n > 0) {
+      // The file may have grown since fstat.
+      if (octets.size() + static_cast<std::size_t>(n) > max_bytes)
+        return echec(trop_grand(max_bytes));
       octets.append(tampon, static_cast<std::size_t>(n));
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      ::close(fd);  // a directory, a device gone: unreadable
-      return std::nullopt;
+      return echec(raison_lecture(errno));
     }
   }
-  ::close(fd);
-  return octets;
+  return {std::move(octets), {}};
+}
+
+std::optional<std::string> read_bytes(const std::string& name) {
+  return read_file(name, max_octets_fichier).bytes;
 }
 
 std::optional<std::string_view> LineReader::next() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,15 +11,40 @@
 
 namespace vimbalo {
 
-// Text in memory is UTF-8; on disk it is Windows-1252. Undefined bytes (0x81, 0x8D, ...) map to
-// the C1 code points of the same value, so any file reads back to the same bytes.
-std::string cp1252_to_utf8(std::string_view bytes);
-// Characters that Windows-1252 cannot hold become '?'; callers check with cp1252_can_hold first.
-std::string utf8_to_cp1252(std::string_view utf8);
-bool cp1252_can_hold(std::string_view utf8);
+// Outcome of a reading that found something other than a readable file of ours. A failed
+// reading names the file and the reason, in French, as WriteStatus does for a write.
+struct ReadStatus {
+  std::string file;    // empty when the file was read, or when it does not exist
+  std::string reason;  // "ce n'est pas un fichier", "fichier trop grand (plus de 1 Mo)", ...
+  bool ok() const { return file.empty(); }
+  // "Impossible de lire classe.002 : accès refusé"
+  std::string message() const;
+  static ReadStatus success() { return {}; }
+  static ReadStatus failure(std::string file, std::string reason);
+};
 
-// The bytes of a file of the data folder (the current directory), as stored; nullopt when the
-// file does not exist or cannot be read.
+// What read_file found: the bytes as stored, or none and the status saying why. A file that does
+// not exist has neither bytes nor a failure: each reader decides what that means.
+struct FileBytes {
+  std::optional<std::string> bytes;
+  ReadStatus status;
+  bool missing() const { return !bytes && status.ok(); }
+};
+
+// Bounds far above what the program writes (a full roster is under 2 kB): a larger file is not
+// one of ours, and reading it whole would only exhaust the memory.
+inline constexpr std::size_t max_octets_liste_classes = std::size_t{1} << 20;
+inline constexpr std::size_t max_octets_noms = std::size_t{4} << 20;
+inline constexpr std::size_t max_octets_options = std::size_t{1} << 20;
+inline constexpr std::size_t max_octets_records = std::size_t{1} << 20;
+inline constexpr std::size_t max_octets_fichier = std::size_t{16} << 20;  // any other text file
+
+// Reads a file of the data folder (the current directory) whole. Only a regular file is read: a
+// pipe, a device or a folder is refused without waiting on it; so is a file above max_bytes.
+FileBytes read_file(const std::string& name, std::size_t max_bytes);
+
+// The bytes of a file of the data folder, as stored; nullopt when the file does not exist or is
+// refused as read_file refuses it (bound max_octets_fichier).
 std::optional<std::string> read_bytes(const std::string& name);
 
 // The lines of a text, UTF-8 or as stored (line ends are the same bytes in both), as views into

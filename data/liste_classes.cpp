@@ -12,15 +12,17 @@ constexpr const char* nom_fichier = "classes";
 
 }  // namespace
 
-EtatClasses initialisation_classes(Donnees& d) {
+LectureClasses initialisation_classes(Donnees& d) {
   d.nb_classes = 0;
   for (auto& nom : d.nom_classe) nom.clear();
-  const auto octets = read_bytes(nom_fichier);
+  const FileBytes fichier = read_file(nom_fichier, max_octets_liste_classes);
+  if (!fichier.status.ok()) return {EtatClasses::illisible, fichier.status};
+  const auto& octets = fichier.bytes;
   // The one-byte marker of a fresh installation; a missing or empty list can only be a fresh
   // installation too, whose first class the teacher must create.
   if (!octets || octets->size() <= 1) {
     d.premier_lancement = true;
-    return EtatClasses::premier_lancement;
+    return {EtatClasses::premier_lancement, {}};
   }
   // Lines after the tenth have no slot and are ignored.
   LineReader lignes(*octets);
@@ -29,7 +31,7 @@ EtatClasses initialisation_classes(Donnees& d) {
     if (!ligne) break;
     ajouter_cp1252(d.nom_classe[++d.nb_classes], *ligne);
   }
-  return EtatClasses::lue;
+  return {EtatClasses::lue, {}};
 }
 
 FileContent contenu_liste_classes(const Donnees& d) {

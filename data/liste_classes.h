@@ -7,12 +7,20 @@ namespace vimbalo {
 
 enum class EtatClasses {
   lue,                // the class list is in nom_classe / nb_classes
-  premier_lancement,  // one-byte marker, or no usable class list: the first-run procedure is due
+  premier_lancement,  // one-byte marker, or no class list at all: the first-run procedure is due
+  illisible,          // "classes" is there but cannot be read: nothing can start
+};
+
+struct LectureClasses {
+  EtatClasses etat;
+  ReadStatus status;  // why, when etat is illisible
 };
 
 // Reads "classes". A missing or empty file, like the one-byte marker, asks for the first run;
-// lines after the tenth are ignored. Never touches the file.
-EtatClasses initialisation_classes(Donnees& d);
+// lines after the tenth are ignored. A folder, a pipe, a device, an oversized or unreadable file
+// in its place is illisible: the first class must not be created over it. Never touches the
+// file.
+LectureClasses initialisation_classes(Donnees& d);
 
 // The lines of "classes", or why a class name cannot be stored.
 FileContent contenu_liste_classes(const Donnees& d);

@@ -1,5 +1,6 @@
 #include "data/nombres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -29,6 +30,36 @@ long nombre(std::string_view texte) {
   if (negatif) return sature ? plancher : valeur;
   if (sature || valeur == plancher) return std::numeric_limits<long>::max();
   return -valeur;
+}
+
+int entier(std::string_view texte) {
+  const long valeur = nombre(texte);
+  return static_cast<int>(
+      std::clamp<long>(valeur, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::optional<double> nombre_strict(std::string_view texte) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  if (texte.empty() || texte.size() > 9) return std::nullopt;
+  double valeur = 0;
+  double echelle = 0;  // 0 before the decimal point
+  for (char c : texte) {
+    if ((c == '.' || c == ',') && echelle == 0) {
+      echelle = 1;
+    } else if (c >= '0' && c <= '9') {
+      if (echelle == 0) {
+        valeur = valeur * 10 + (c - '0');
+      } else {
+        echelle /= 10;
+        valeur += (c - '0') * echelle;
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (texte == "." || texte == ",") return std::nullopt;
+  return valeur;
 }
 
 std::string nombre_signe(long valeur) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,14 @@ namespace vimbalo {
 // Lenient reading of a number held as text: leading blanks, an optional sign, then digits.
 // Anything else reads as the number it starts with, else 0. Saturates instead of overflowing.
 long nombre(std::string_view texte);
+
+// nombre() brought within the range of an int, saturating: a level or a flag of 4294967297 stays
+// far out of its range instead of wrapping around to 1.
+int entier(std::string_view texte);
+
+// A whole or decimal number written alone, blanks around it allowed ("5", " 0 ", "2.5", "2,5"),
+// at most nine characters once trimmed; nullopt for anything else (a sign, a letter, "").
+std::optional<double> nombre_strict(std::string_view texte);
 
 // The signed numeric form: one blank before a value of zero and above, a minus sign otherwise.
 // 85 gives " 85", -3 gives "-3".

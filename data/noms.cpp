@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "data/cp1252.h"
 #include "data/nombres.h"
@@ -76,26 +77,44 @@ std::string refus_champs_tels_quels(const Donnees& d, int e) {
 
 int nb_eleves_ecrits(const Donnees& d) { return std::clamp(d.nb_eleves, 0, max_eleves_fichier); }
 
+// The lines kept aside when the roster of classe_courante was read; none for another class.
+const std::vector<std::string>& lignes_en_trop(const Donnees& d) {
+  static const std::vector<std::string> aucune;
+  return d.classe_noms_en_trop == d.classe_courante ? d.lignes_noms_en_trop : aucune;
+}
+
 }  // namespace
 
 std::string nom_fichier_noms(int classe) { return "classe" + suffixe_classe(classe); }
 
-void initialisation_noms(Donnees& d) {
+ReadStatus initialisation_noms(Donnees& d) {
   for (const Champ champ : champs)
     for (auto& valeur : d.*champ) valeur.clear();
   d.nb_eleves = 0;
+  d.lignes_noms_en_trop.clear();
+  d.classe_noms_en_trop = d.classe_courante;
+  const std::string nom = nom_fichier_noms(d.classe_courante);
+  const FileBytes fichier = read_file(nom, max_octets_noms);
+  ReadStatus status = fichier.status;
   // A missing roster is a class without pupils. The lines are split as stored: commas and line
   // ends are the same bytes in both encodings, and each field is decoded into its place.
-  if (const auto octets = read_bytes(nom_fichier_noms(d.classe_courante))) {
-    LineReader lignes(*octets);
+  if (fichier.bytes) {
+    if (fichier.bytes->empty()) status = ReadStatus::failure(nom, "le fichier est vide");
+    LineReader lignes(*fichier.bytes);
     lignes.next();  // the header, whatever it holds
-    while (d.nb_eleves < max_eleves_fichier) {
-      const auto ligne = lignes.next();
-      if (!ligne) break;
-      lire_eleve(d, ++d.nb_eleves, *ligne);
+    while (const auto ligne = lignes.next()) {
+      if (d.nb_eleves < max_eleves_fichier)
+        lire_eleve(d, ++d.nb_eleves, *ligne);
+      else
+        d.lignes_noms_en_trop.push_back(cp1252_to_utf8(*ligne));
     }
   }
   d.eleve_courant = d.nb_eleves;
+  return status;
+}
+
+int nb_lignes_eleves(const Donnees& d) {
+  return nb_eleves_ecrits(d) + static_cast<int>(lignes_en_trop(d).size());
 }
 
 FileContent contenu_noms(const Donnees& d) {
@@ -109,6 +128,8 @@ FileContent contenu_noms(const Donnees& d) {
     for (std::size_t k = 1; k < champs.size(); ++k) ligne += "," + (d.*champs[k])[e];
     f.lines.push_back(std::move(ligne));
   }
+  const auto& en_trop = lignes_en_trop(d);
+  f.lines.insert(f.lines.end(), en_trop.begin(), en_trop.end());
   return f;
 }
 

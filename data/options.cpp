@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/cp1252.h"
 #include "data/nombres.h"
 #include "data/textes.h"
 
@@ -55,7 +56,8 @@ void lire_drapeaux(Donnees& d, int n, std::optional<std::string_view> ligne) {
     }
     auto virgule = ligne->find(',', debut);
     if (virgule == std::string_view::npos) virgule = ligne->size();
-    d.choix_table[k][n] = static_cast<int>(nombre(ligne->substr(debut, virgule - debut)));
+    // A flag too wide for an int saturates: 4294967297 is not 1, so the table is not asked.
+    d.choix_table[k][n] = entier(ligne->substr(debut, virgule - debut));
     debut = virgule + 1;
   }
 }
@@ -69,22 +71,21 @@ std::string ligne_drapeaux(const Donnees& d, int n) {
   return ligne;
 }
 
-// The lines of the options file of classe_courante as stored, views into octets; each value is
-// decoded when it is taken.
-std::optional<std::vector<std::string_view>> lignes_options(const Donnees& d,
-                                                            std::optional<std::string>& octets) {
-  octets = read_bytes(nom_fichier_options(d.classe_courante));
-  if (!octets) return std::nullopt;
-  return line_views(*octets);
+// The lines of the options file of classe_courante as stored, views into the bytes that fichier
+// receives; each value is decoded when it is taken. nullopt when there is no file to read.
+std::optional<std::vector<std::string_view>> lignes_options(const Donnees& d, FileBytes& fichier) {
+  fichier = read_file(nom_fichier_options(d.classe_courante), max_octets_options);
+  if (!fichier.bytes) return std::nullopt;
+  return line_views(*fichier.bytes);
 }
 
 }  // namespace
 
 std::string nom_fichier_options(int classe) { return "options" + suffixe_classe(classe); }
 
-void initialisation_options(Donnees& d) {
-  std::optional<std::string> octets;
-  const auto lignes = lignes_options(d, octets);
+ReadStatus initialisation_options(Donnees& d) {
+  FileBytes fichier;
+  const auto lignes = lignes_options(d, fichier);
   lire_jusqu_aux_tables(d, lignes);
   for (int n = 1; n <= nb_niveaux; ++n) {
     const int l = ligne_tables(n);
@@ -94,11 +95,13 @@ void initialisation_options(Donnees& d) {
       lire_drapeaux(d, n, std::nullopt);
   }
   calcul_tables_niveau(d);
+  return fichier.status;
 }
 
-void lecture_options_classe(Donnees& d) {
-  std::optional<std::string> octets;
-  lire_jusqu_aux_tables(d, lignes_options(d, octets));
+ReadStatus lecture_options_classe(Donnees& d) {
+  FileBytes fichier;
+  lire_jusqu_aux_tables(d, lignes_options(d, fichier));
+  return fichier.status;
 }
 
 FileContent contenu_parametres_du_jeu(const Donnees& d) {

@@ -10,11 +10,13 @@ namespace vimbalo {
 std::string nom_fichier_options(int classe);
 
 // Reads the options of classe_courante, tables_niveau included. What a missing or short file
-// cannot give takes a playable default (5 multiplications, 5 seconds, every table).
-void initialisation_options(Donnees& d);
+// cannot give takes a playable default (5 multiplications, 5 seconds, every table); so does
+// everything when the file cannot be read (a folder, a pipe, a device, an oversized or
+// unreadable file), and the status then says why.
+ReadStatus initialisation_options(Donnees& d);
 
 // The master-password gate's reading: lines 1 to 22 only, table flags left as they are.
-void lecture_options_classe(Donnees& d);
+ReadStatus lecture_options_classe(Donnees& d);
 
 // The 32 lines of the options file of classe_courante, or why one cannot be stored.
 FileContent contenu_parametres_du_jeu(const Donnees& d);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/cp1252.h"
 #include "data/nombres.h"
 #include "data/textes.h"
 
@@ -17,14 +18,12 @@ constexpr std::string_view entete_multi = "records MAXI MAXI niveau 1";
 constexpr std::string_view vide_100 = "1001";
 constexpr std::string_view vide_multi = "0";
 
-// The current pupil's level as the roster holds it; empty when it is not a level of the class
-// (a hand-edited "5" has no record file, to read or to create).
-const std::string& niveau_du_joueur(const Donnees& d) {
-  static const std::string aucun;
-  if (d.eleve_courant < 0 || d.eleve_courant > max_eleves_fichier) return aucun;
-  const std::string& niveau = d.niveau_eleve[d.eleve_courant];
-  const long n = nombre(niveau);
-  return n >= 1 && n <= nb_niveaux ? niveau : aucun;
+// The level digit of the current pupil's record file, "" when the pupil has no level from 1 to
+// 4: a hand-edited level of 12 or 4294967297 must not open record2.001 or record7.001.
+std::string niveau_du_joueur(const Donnees& d) {
+  if (d.eleve_courant < 0 || d.eleve_courant > max_eleves_fichier) return {};
+  const int niveau = entier(d.niveau_eleve[d.eleve_courant]);
+  return niveau >= 1 && niveau <= nb_niveaux ? std::to_string(niveau) : std::string();
 }
 
 void vider_podiums(Donnees& d) {
@@ -66,30 +65,31 @@ void lire_podiums(Donnees& d, const std::vector<std::string>& lignes) {
 }  // namespace
 
 std::string nom_fichier_records(const Donnees& d) {
-  const std::string& niveau = niveau_du_joueur(d);
-  return "record" + (niveau.empty() ? std::string() : niveau.substr(niveau.size() - 1)) +
-         suffixe_classe(d.classe_courante);
+  return "record" + niveau_du_joueur(d) + suffixe_classe(d.classe_courante);
 }
 
-WriteStatus initialisation_records(Donnees& d) {
+EtatRecords initialisation_records(Donnees& d) {
   vider_podiums(d);
   // A pupil without a level has no record file to read, nor one to create.
-  if (niveau_du_joueur(d).empty()) return WriteStatus::success();
+  if (niveau_du_joueur(d).empty()) return {};
   const std::string nom = nom_fichier_records(d);
-  if (const auto lignes = read_lines(nom)) {
-    lire_podiums(d, *lignes);
-    return WriteStatus::success();
+  const FileBytes fichier = read_file(nom, max_octets_records);
+  if (fichier.bytes) {
+    const std::string texte = cp1252_to_utf8(*fichier.bytes);
+    const auto vues = line_views(texte);
+    lire_podiums(d, std::vector<std::string>(vues.begin(), vues.end()));
+    return {};
   }
   // Only a file that does not exist is created: one that exists but cannot be read may still
   // hold podiums, and the files of the other levels are none of this pupil's business.
-  if (file_size(nom)) return WriteStatus::success();
-  return sauvegarde_records(d);
+  if (!fichier.missing()) return {fichier.status, {}};
+  return {{}, sauvegarde_records(d)};
 }
 
 FileContent contenu_records(const Donnees& d) {
   FileContent f{nom_fichier_records(d), {}, {}};
   if (niveau_du_joueur(d).empty()) {
-    f.refusal = "l'élève n'a pas de niveau";
+    f.refusal = "l'élève n'a pas de niveau de 1 à 4";
     return f;
   }
   for (int p = 1; p <= 3; ++p) {

@@ -15,6 +15,8 @@ const char* sujet(GenreTexte genre) {
       return "Un mot de passe";
     case GenreTexte::parametre:
       return "Un paramètre du jeu";
+    case GenreTexte::ligne:
+      return "Un texte";
   }
   return "Un texte";
 }
@@ -42,6 +44,13 @@ std::string raison_refus(std::string_view probleme, std::string_view ou) {
   if (!raison.empty() && raison.back() == '.') raison.pop_back();
   if (!raison.empty() && raison[0] >= 'A' && raison[0] <= 'Z') raison[0] += 'a' - 'A';
   return raison + " (" + std::string(ou) + ")";
+}
+
+std::string refus_des_lignes(const std::vector<std::string>& lignes) {
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    if (const auto probleme = probleme_texte(lignes[i], GenreTexte::ligne))
+      return raison_refus(*probleme, "ligne " + std::to_string(i + 1));
+  return {};
 }
 
 }  // namespace vimbalo

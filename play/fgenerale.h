@@ -213,12 +213,16 @@ class Fgenerale : public ui::Window {
   void apres_la_pause();
   void remplir_cellules(ui::Label& c, ui::Label& d, ui::Label& u, const std::string& chiffres);
   void message(const ui::Message& m);
+  void signaler_lecture(const ui::Message& m);  // message() once per load of the screen
   const std::string& texte_du_niveau(const std::array<std::string, 6>& valeurs) const;
   bool niveau_a_une_table() const;
 
   Donnees& d_;
   ui::Services& s_;
   NavigationJeu& nav_;
+  // What the readers of the data files had to say since the screen loaded: each is told once,
+  // not again at every change of class or pupil.
+  std::vector<std::string> lectures_signalees_;
 };
 
 }  // namespace vimbalo

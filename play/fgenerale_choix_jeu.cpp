@@ -1,6 +1,5 @@
 // The game choice and the ready screen, and what makes a level playable.
 
-#include <cctype>
 #include <string_view>
 
 #include "data/nombres.h"
@@ -11,31 +10,6 @@ namespace vimbalo {
 namespace {
 
 const std::string saut_de_ligne = "\n\r";
-
-// A whole or decimal number written alone, blanks around it allowed ("5", " 0 ", "2.5").
-std::optional<double> nombre_strict(std::string_view texte) {
-  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
-  if (texte.empty() || texte.size() > 9) return std::nullopt;
-  double valeur = 0;
-  double echelle = 0;  // 0 before the decimal point
-  for (char c : texte) {
-    if ((c == '.' || c == ',') && echelle == 0) {
-      echelle = 1;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
-      if (echelle == 0) {
-        valeur = valeur * 10 + (c - '0');
-      } else {
-        echelle /= 10;
-        valeur += (c - '0') * echelle;
-      }
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (texte == "." || texte == ",") return std::nullopt;
-  return valeur;
-}
 
 }  // namespace
 

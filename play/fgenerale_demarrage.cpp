@@ -1,5 +1,7 @@
 // Start-up, the class and name choice, and the change of pupil.
 
+#include <algorithm>
+
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
@@ -15,9 +17,18 @@ namespace dp = disposition;
 void Fgenerale::Form_Load() {
   remove_title_bar();
   d_.etape = 0;
-  if (initialisation_classes(d_) == EtatClasses::premier_lancement) {
+  const LectureClasses classes = initialisation_classes(d_);
+  if (classes.etat == EtatClasses::premier_lancement) {
     // The first run belongs to the administration: nothing of this screen starts.
     nav_.premier_lancement();
+    return;
+  }
+  if (classes.etat == EtatClasses::illisible) {
+    // Without its class list the screen has nothing to offer.
+    message({"La liste des classes n'a pas pu être lue.\n" + classes.status.message() +
+                 "\nVimbalo ne peut pas démarrer sans elle.",
+             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    nav_.quitter();
     return;
   }
   affichage_jour();
@@ -29,9 +40,34 @@ void Fgenerale::Form_Load() {
   enchainement_etapes();
 }
 
+void Fgenerale::signaler_lecture(const ui::Message& m) {
+  if (std::find(lectures_signalees_.begin(), lectures_signalees_.end(), m.text) !=
+      lectures_signalees_.end())
+    return;
+  lectures_signalees_.push_back(m.text);
+  message(m);
+}
+
 void Fgenerale::initialisation() {
-  initialisation_options(d_);
-  initialisation_noms(d_);
+  const ReadStatus options = initialisation_options(d_);
+  const ReadStatus noms = initialisation_noms(d_);
+  if (!options.ok())
+    signaler_lecture({"Les paramètres du jeu de cette classe n'ont pas pu être lus.\n" +
+                          options.message() + "\nLe jeu continue avec les paramètres par défaut.",
+                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  if (!noms.ok())
+    signaler_lecture({"La liste des élèves de cette classe n'a pas pu être lue.\n" +
+                          noms.message() + "\nLa classe est montrée sans élèves.",
+                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  if (const int nb = nb_lignes_eleves(d_); nb > max_eleves_classe)
+    signaler_lecture(
+        {"Cette classe compte " + std::to_string(nb) +
+             " élèves, et Vimbalo ne peut en montrer que " + std::to_string(max_eleves_classe) +
+             ".\nLes élèves en trop restent dans le fichier " +
+             nom_fichier_noms(d_.classe_courante) +
+             ", mais ils ne peuvent pas jouer.\nLe maître ou la maîtresse doit partager cette "
+             "classe en deux.",
+         "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
 }
 
 void Fgenerale::masquer_tout(std::vector<const ui::Control*> gardes) {
@@ -119,13 +155,19 @@ void Fgenerale::Eprenoms_Click(int index) {
   for (int i = 1; i <= d_.nb_eleves; ++i)
     if (Eprenoms.exists(i)) Eprenoms[i].hide();
   d_.eleve_courant = index;
-  d_.niveau_courant = static_cast<int>(nombre(d_.niveau_eleve[static_cast<std::size_t>(index)]));
+  d_.niveau_courant = entier(d_.niveau_eleve[static_cast<std::size_t>(index)]);
   d_.etape = 2;
   essais_mot_de_passe = 0;
-  const WriteStatus creation = initialisation_records(d_);
-  if (!creation.ok()) {
+  const EtatRecords records = initialisation_records(d_);
+  if (!records.lecture.ok()) {
+    signaler_lecture({"Le tableau des records de ce niveau n'a pas pu être lu.\n" +
+                          records.lecture.message() + "\nLe jeu continue avec un podium vide.",
+                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  }
+  if (!records.creation.ok()) {
     // The pupil can still play; the podium starts empty and the teacher knows why.
-    message({"Le tableau des records de ce niveau n'a pas pu être créé.\n" + creation.message() +
+    message({"Le tableau des records de ce niveau n'a pas pu être créé.\n" +
+                 records.creation.message() +
                  "\nLe jeu continue, mais les records ne seront peut-être pas gardés.",
              "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   }

@@ -1,5 +1,6 @@
 // The pupil's password prompt and its lock after three wrong tries.
 
+#include "data/cp1252.h"
 #include "data/saisie_mot_de_passe.h"
 #include "play/fgenerale.h"
 #include "play/majuscules.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/classement.h"
 #include "data/enregistrement_tour.h"
 #include "data/nombres.h"
 #include "data/records.h"

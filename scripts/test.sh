@@ -20,4 +20,5 @@ echo "== Tests (build) =="
 ctest --preset dev -j "$jobs" || status=1
 echo "== Tests sous AddressSanitizer + UndefinedBehaviorSanitizer (build-asan) =="
 ctest --preset asan -j "$jobs" || status=1
+scripts/fuzz.sh || status=1
 exit $status

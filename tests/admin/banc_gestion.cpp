@@ -1,4 +1,5 @@
 #include "banc_gestion.h"
+#include "data/cp1252.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/fichier_texte.h"
+#include "data/cp1252.h"
 #include "tests/data/affichage.h"
 
 namespace vimbalo {

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasEcrivain{"ListeDesClasses", [](Donnees& d) { return sauvegarde_liste_classes(d); },
                     "classes"},
-        CasEcrivain{"RosterDeGestion", [](Donnees& d) { return sauvegarde_noms(d); }, "classe.001"},
-        CasEcrivain{"RosterApresTour", [](Donnees& d) { return ecriture_noms_apres_tour(d); },
+        CasEcrivain{"NomsDeGestion", [](Donnees& d) { return sauvegarde_noms(d); }, "classe.001"},
+        CasEcrivain{"NomsApresTour", [](Donnees& d) { return ecriture_noms_apres_tour(d); },
                     "classe.001"},
         CasEcrivain{"Options", [](Donnees& d) { return sauvegarde_parametres_du_jeu(d); },
                     "options.001"},

@@ -65,6 +65,26 @@ TEST_F(FichierTexte, LectureDUnFichierAbsentOuDUnDossier) {
   EXPECT_EQ(file_size("trois"), 3u);
 }
 
+TEST_F(FichierTexte, LectureBorneeAuxFichiersOrdinaires) {
+  ecrire_octets("seize", std::string(16, 'a'));
+  EXPECT_EQ(read_file("seize", 16).bytes, std::string(16, 'a'));
+  const FileBytes trop = read_file("seize", 15);
+  EXPECT_EQ(trop.bytes, std::nullopt);
+  EXPECT_EQ(trop.status.message(),
+            "Impossible de lire seize : fichier trop grand (plus de 15 octets)");
+  EXPECT_FALSE(trop.missing());
+  // A link to a file of ours is read through; a missing file is no failure.
+  fs::create_symlink("seize", "lien");
+  EXPECT_EQ(read_file("lien", 16).bytes, std::string(16, 'a'));
+  const FileBytes absent = read_file("absent", 16);
+  EXPECT_TRUE(absent.missing());
+  EXPECT_TRUE(absent.status.ok());
+  fs::create_symlink("absent", "lien-casse");
+  EXPECT_TRUE(read_file("lien-casse", 16).missing());
+  fs::create_symlink("boucle", "boucle");
+  EXPECT_EQ(read_file("boucle", 16).status.reason, "lien symbolique sans fin");
+}
+
 TEST_F(FichierTexte, EcritEnWindows1252AvecCrLf) {
   ASSERT_TRUE(write_lines("f", {"Léa", "", " Zoé € "}).ok());
   EXPECT_EQ(lire_octets("f"),
@@ -103,8 +123,10 @@ TEST_F(FichierTexte, RefuseUnTexteQuiSeReliraitAutrement) {
     EXPECT_EQ(s.file, "f");
     EXPECT_EQ(lire_octets("f"), "ancien\r\n");
   }
-  EXPECT_EQ(write_lines("f", {"coché ✓"}).reason, "le caractère « ✓ » ne peut pas être enregistré");
-  EXPECT_EQ(write_lines("f", {"a", "b\nc"}).reason, "la ligne 2 contient un saut de ligne");
+  EXPECT_EQ(write_lines("f", {"coché ✓"}).reason,
+            "le caractère « ✓ » ne peut pas être enregistré (ligne 1)");
+  EXPECT_EQ(write_lines("f", {"a", "b\nc"}).reason,
+            "un texte doit tenir sur une seule ligne (ligne 2)");
   EXPECT_EQ(noms_du_dossier(), Lignes{"f"});
 }
 

@@ -38,7 +38,7 @@ TEST_P(LectureClasses, LitOuDemandeLePremierLancement) {
   Donnees d;
   d.nb_classes = 3;
   d.nom_classe[1] = "ancienne";
-  EXPECT_EQ(initialisation_classes(d), cas.etat);
+  EXPECT_EQ(initialisation_classes(d).etat, cas.etat);
   EXPECT_EQ(classes_lues(d), cas.classes);
   EXPECT_EQ(d.premier_lancement, cas.etat == EtatClasses::premier_lancement);
   EXPECT_EQ(lire_octets("classes"), cas.octets) << "the reading never touches the file";
@@ -74,7 +74,7 @@ TEST_F(ListeClasses, ListeDesClassesOctetPourOctetEtRelue) {
   ASSERT_TRUE(sauvegarde_liste_classes(d).ok());
   EXPECT_EQ(lire_octets("classes"), "CE1 de Mme Lef\xE8vre\r\n CM2 \r\n\r\n");
   Donnees relu;
-  ASSERT_EQ(initialisation_classes(relu), EtatClasses::lue);
+  ASSERT_EQ(initialisation_classes(relu).etat, EtatClasses::lue);
   EXPECT_EQ(classes_lues(relu), (Lignes{"CE1 de Mme Lefèvre", " CM2 ", ""}));
 }
 

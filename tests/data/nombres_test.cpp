@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "tests/data/affichage.h"
@@ -10,9 +11,13 @@
 namespace vimbalo {
 namespace {
 
+// One text, as each reader of numbers takes it: nombre (lenient, long), entier (the same within
+// an int) and nombre_strict (a number alone, or nothing).
 struct CasNombre {
   const char* texte;
   long attendu;
+  int entier;
+  std::optional<double> strict;
 };
 
 void PrintTo(const CasNombre& c, std::ostream* os) { *os << "«" << test::lisible(c.texte) << "»"; }
@@ -23,16 +28,36 @@ TEST_P(Nombre, LitLeNombreParLequelLeTexteCommence) {
   EXPECT_EQ(nombre(GetParam().texte), GetParam().attendu) << "« " << GetParam().texte << " »";
 }
 
+TEST_P(Nombre, EntierSatureAuLieuDeRepartirDeZero) {
+  EXPECT_EQ(entier(GetParam().texte), GetParam().entier) << "« " << GetParam().texte << " »";
+}
+
+TEST_P(Nombre, NombreStrictSeulementUnNombreSeul) {
+  EXPECT_EQ(nombre_strict(GetParam().texte), GetParam().strict) << "« " << GetParam().texte << " »";
+}
+
+constexpr auto rien = std::nullopt;
+
 INSTANTIATE_TEST_SUITE_P(
     Textes, Nombre,
     ::testing::Values(
-        CasNombre{"85", 85}, CasNombre{" 85", 85}, CasNombre{"   7", 7}, CasNombre{"\t9", 9},
-        CasNombre{"-3", -3}, CasNombre{" -3", -3}, CasNombre{"+4", 4}, CasNombre{"0012", 12},
-        CasNombre{"5 ", 5}, CasNombre{" 0 ", 0}, CasNombre{"12abc", 12}, CasNombre{"12 34", 12},
-        CasNombre{"3,5", 3}, CasNombre{"abc", 0}, CasNombre{"", 0}, CasNombre{" ", 0},
-        CasNombre{"-", 0}, CasNombre{"- 4", 0}, CasNombre{"9223372036854775807", LONG_MAX},
-        CasNombre{"-9223372036854775808", LONG_MIN}, CasNombre{"99999999999999999999", LONG_MAX},
-        CasNombre{"-99999999999999999999", LONG_MIN}));
+        CasNombre{"85", 85, 85, 85}, CasNombre{" 85", 85, 85, 85}, CasNombre{"   7", 7, 7, 7},
+        CasNombre{"\t9", 9, 9, rien}, CasNombre{"-3", -3, -3, rien}, CasNombre{" -3", -3, -3, rien},
+        CasNombre{"+4", 4, 4, rien}, CasNombre{"0012", 12, 12, 12}, CasNombre{"5 ", 5, 5, 5},
+        CasNombre{" 0 ", 0, 0, 0}, CasNombre{"12abc", 12, 12, rien},
+        CasNombre{"12 34", 12, 12, rien}, CasNombre{"3,5", 3, 3, 3.5}, CasNombre{"2.5", 2, 2, 2.5},
+        CasNombre{".", 0, 0, rien}, CasNombre{",", 0, 0, rien}, CasNombre{"1.2.3", 1, 1, rien},
+        CasNombre{"abc", 0, 0, rien}, CasNombre{"", 0, 0, rien}, CasNombre{" ", 0, 0, rien},
+        CasNombre{"-", 0, 0, rien}, CasNombre{"- 4", 0, 0, rien},
+        CasNombre{"123456789", 123456789, 123456789, 123456789},
+        CasNombre{"2147483647", 2147483647, INT_MAX, rien},
+        CasNombre{"2147483648", 2147483648, INT_MAX, rien},
+        CasNombre{"4294967297", 4294967297, INT_MAX, rien},
+        CasNombre{"-4294967297", -4294967297, INT_MIN, rien},
+        CasNombre{"9223372036854775807", LONG_MAX, INT_MAX, rien},
+        CasNombre{"-9223372036854775808", LONG_MIN, INT_MIN, rien},
+        CasNombre{"99999999999999999999", LONG_MAX, INT_MAX, rien},
+        CasNombre{"-99999999999999999999", LONG_MIN, INT_MIN, rien}));
 
 TEST(NombreSigne, UnBlancDevantZeroEtPlusUnMoinsSinon) {
   EXPECT_EQ(nombre_signe(85), " 85");

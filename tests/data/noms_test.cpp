@@ -57,18 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CasLigne{"LigneVide", "", {"", "", "", "", "", "", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-struct CasRoster {
+struct CasFichierNoms {
   const char* nom;
   std::optional<std::string> octets;
   int nb_eleves;
 };
 
-void PrintTo(const CasRoster& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasFichierNoms& c, std::ostream* os) { *os << c.nom; }
 
-class LectureRoster : public test::DossierTemporaire,
-                      public ::testing::WithParamInterface<CasRoster> {};
+class LectureFichierNoms : public test::DossierTemporaire,
+                           public ::testing::WithParamInterface<CasFichierNoms> {};
 
-TEST_P(LectureRoster, NombreDElevesEtAnciennesDonneesEffacees) {
+TEST_P(LectureFichierNoms, NombreDElevesEtAnciennesDonneesEffacees) {
   if (GetParam().octets) ecrire_octets("classe.001", *GetParam().octets);
   Donnees d;
   d.nb_eleves = 36;
@@ -80,21 +80,21 @@ TEST_P(LectureRoster, NombreDElevesEtAnciennesDonneesEffacees) {
   for (int e = d.nb_eleves + 1; e <= 35; ++e) EXPECT_EQ(test::eleve(d, e), Eleve{}) << e;
 }
 
-std::string roster_de(int nb) {
+std::string fichier_noms_de(int nb) {
   std::string octets = "zz\r\n";
   for (int e = 1; e <= nb; ++e) octets += "E" + std::to_string(e) + ",,1,0,0,0,0,0,0\r\n";
   return octets;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, LectureRoster,
-                         ::testing::Values(CasRoster{"Absent", std::nullopt, 0},
-                                           CasRoster{"Vide", "", 0},
-                                           CasRoster{"EnteteSeule", "zz\r\n", 0},
-                                           CasRoster{"EnteteSansFin", "zz", 0},
-                                           CasRoster{"Trente", roster_de(30), 30},
-                                           CasRoster{"TrenteCinq", roster_de(35), 35},
-                                           CasRoster{"AuDelaDeTrenteCinq", roster_de(40), 35}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, LectureFichierNoms,
+    ::testing::Values(CasFichierNoms{"Absent", std::nullopt, 0}, CasFichierNoms{"Vide", "", 0},
+                      CasFichierNoms{"EnteteSeule", "zz\r\n", 0},
+                      CasFichierNoms{"EnteteSansFin", "zz", 0},
+                      CasFichierNoms{"Trente", fichier_noms_de(30), 30},
+                      CasFichierNoms{"TrenteCinq", fichier_noms_de(35), 35},
+                      CasFichierNoms{"AuDelaDeTrenteCinq", fichier_noms_de(40), 35}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Noms, LEnteteEstSauteQuelQuIlSoit) {
   ecrire_octets("classe.001",
@@ -173,10 +173,10 @@ struct CasRefus {
 
 void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
 
-class RefusRoster : public test::DossierTemporaire,
-                    public ::testing::WithParamInterface<CasRefus> {};
+class RefusFichierNoms : public test::DossierTemporaire,
+                         public ::testing::WithParamInterface<CasRefus> {};
 
-TEST_P(RefusRoster, RienNEstEcritEtLaRaisonEstDonnee) {
+TEST_P(RefusFichierNoms, RienNEstEcritEtLaRaisonEstDonnee) {
   const std::string ancien = "zz\r\nHugo,,1,0,0,0,0,0,0\r\n";
   ecrire_octets("classe.001", ancien);
   Donnees d = deux_eleves();
@@ -190,7 +190,7 @@ TEST_P(RefusRoster, RienNEstEcritEtLaRaisonEstDonnee) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Textes, RefusRoster,
+    Textes, RefusFichierNoms,
     ::testing::Values(CasRefus{"VirguleDansLePrenom",
                                {"Jean,Paul", "", "1", "0", "0", "0", "0", "0", "0"},
                                "un prénom ne peut pas contenir de virgule (élève 2)"},
@@ -217,6 +217,43 @@ TEST_F(Noms, VirguleDansUnChampNumeriqueRefuseeParLEcranDeGestion) {
             "L\xE9"
             "a,, 2, 0, 0, 0, 0, 0, 0\r\n"
             "Jean Paul,secret, 1, 3, 0, 80, 37, 0, 0\r\n");
+}
+
+// Lines beyond the 35 slots come back after the pupils at every rewrite from memory, whatever
+// the teacher changed among the 35, and only into the roster they were read from.
+TEST_F(Noms, LesLignesAuDelaDeTrenteCinqRestentTellesQuelles) {
+  std::string fichier = fichier_noms_de(35);
+  const std::string en_trop =
+      "Zo\xE9 36,x,2, 3, 4,5,6,7,8,reste\r\n"
+      "ligne sans virgule\r\n"
+      "\r\n"
+      "E39,,1,0,0,0,0,0,0\r\n";
+  ecrire_octets("classe.001", fichier + en_trop);
+  Donnees d;
+  ASSERT_TRUE(initialisation_noms(d).ok());
+  EXPECT_EQ(d.nb_eleves, 35);
+  EXPECT_EQ(nb_lignes_eleves(d), 39);
+  EXPECT_EQ(d.lignes_noms_en_trop.front(), "Zoé 36,x,2, 3, 4,5,6,7,8,reste");
+
+  d.prenom[35] = "Trente-cinq";
+  ASSERT_TRUE(sauvegarde_noms(d).ok());
+  const auto apres = lire_octets("classe.001");
+  ASSERT_TRUE(apres);
+  EXPECT_EQ(apres->substr(apres->size() - en_trop.size()), en_trop);
+  EXPECT_NE(apres->find("Trente-cinq,,1"), std::string::npos);
+
+  // Another class's roster written from the same memory does not receive them.
+  d.classe_courante = 2;
+  EXPECT_EQ(nb_lignes_eleves(d), 35);
+  ASSERT_TRUE(sauvegarde_noms(d).ok());
+  EXPECT_EQ(lire_octets("classe.002")->find("E39"), std::string::npos);
+
+  // Read again, the class gives the same 35 pupils and the same four lines aside.
+  d.classe_courante = 1;
+  Donnees relu;
+  ASSERT_TRUE(initialisation_noms(relu).ok());
+  EXPECT_EQ(relu.lignes_noms_en_trop, d.lignes_noms_en_trop);
+  EXPECT_EQ(test::eleve(relu, 35), test::eleve(d, 35));
 }
 
 TEST(NomFichierNoms, SuffixeDeLaClasse) {

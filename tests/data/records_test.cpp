@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "data/classement.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,18 @@ TEST_F(Records, FichierAbsentCreeVidePourCeNiveauSeulement) {
 }
 
 TEST_F(Records, CreationImpossibleSignaleeEtPlacesVides) {
-  std::filesystem::create_directory("record2.001");
   Donnees d = lea("2");
-  const WriteStatus s = initialisation_records(d);
-  EXPECT_EQ(s.file, "record2.001");
+  EtatRecords s;
+  {
+    const test::LimiteTailleFichier limite(16);  // smaller than an empty record file
+    s = initialisation_records(d);
+  }
+  EXPECT_TRUE(s.lecture.ok());
+  EXPECT_EQ(s.creation.file, "record2.001");
+  EXPECT_EQ(s.creation.reason, "fichier trop grand");
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(places(d.record100_temps), (Places{"1001", "1001", "1001"}));
+  EXPECT_TRUE(noms_du_dossier().empty());
 }
 
 TEST_F(Records, EleveSansNiveauNiLectureNiCreation) {
@@ -355,15 +362,31 @@ TEST(Classement, SeulLeJeuJoueEstClasse) {
   EXPECT_EQ(places(d.recordmulti_nombre), vides_multi);
 }
 
+// What the pupil reads for each place won, from a turn ranked on a full podium.
 TEST(Classement, Messages) {
-  EXPECT_EQ(message_place_100(1), "tu es premier!");
-  EXPECT_EQ(message_place_100(2), "tu es deuxième!");
-  EXPECT_EQ(message_place_100(3), "tu es troisième!");
-  EXPECT_EQ(message_place_100(0), "");
-  EXPECT_EQ(message_place_multi(1), "tu es premier!");
-  EXPECT_EQ(message_place_multi(2), "tu es second!");
-  EXPECT_EQ(message_place_multi(3), "tu es troisième!");
-  EXPECT_EQ(message_place_multi(0), "");
+  struct Cas {
+    int bonnes;
+    int duree;
+    std::string message_100;
+    std::string message_multi;
+  };
+  // Podium 40 s, 50 s, 60 s for "Le 100 %" and 15, 12, 10 right answers for "Le Multi Maxi".
+  for (const Cas& cas :
+       {Cas{20, 30, "tu es premier!", "tu es premier!"},
+        Cas{13, 45, "tu es deuxième!", "tu es second!"},
+        Cas{11, 55, "tu es troisième!", "tu es troisième!"}, Cas{10, 60, "", ""}}) {
+    Donnees d = lea();
+    d.nbx_niveau[2] = std::to_string(cas.bonnes);
+    d.nb_bonnes_reponses = cas.bonnes;
+    d.duree = cas.duree;
+    poser(d.record100_temps, {"40", "50", "60"});
+    poser(d.recordmulti_nombre, {"15", "12", "10"});
+    d.jeu_100 = true;
+    EXPECT_EQ(message_place_100(classement_100(d)), cas.message_100) << cas.duree << " s";
+    d.jeu_100 = false;
+    d.jeu_multimaxi = true;
+    EXPECT_EQ(message_place_multi(classement_multi(d)), cas.message_multi) << cas.bonnes;
+  }
 }
 
 TEST_F(Records, PremierTourPuisDeuxiemeTourDuMemeEleve) {

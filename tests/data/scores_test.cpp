@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "data/classement.h"
 #include "data/noms.h"
 #include "data/records.h"
 #include "tests/data/eleves.h"
@@ -178,7 +179,7 @@ Donnees classe_de_deux() {
   return d;
 }
 
-TEST_F(Scores, FinDeTourRosterPuisRecords) {
+TEST_F(Scores, FinDeTourNomsPuisRecords) {
   Donnees d = classe_de_deux();
   ASSERT_TRUE(initialisation_records(d).ok());
   d.jeu_100 = true;
@@ -205,7 +206,7 @@ TEST_F(Scores, FinDeTourRosterPuisRecords) {
   EXPECT_EQ(relu.record100_temps[1], "30");
 }
 
-TEST_F(Scores, RosterImpossibleLesRecordsSontQuandMemeEcrits) {
+TEST_F(Scores, NomsImpossiblesLesRecordsSontQuandMemeEcrits) {
   ecrire_octets("classe.001", "zz\r\nancien\r\n");
   Donnees d = classe_de_deux();
   d.prenom[2] = "Jean,Paul";

@@ -44,11 +44,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasTexte{"Léa,\n", GenreTexte::prenom, "Un prénom doit tenir sur une seule ligne."},
         CasTexte{"Zoë ✓", GenreTexte::prenom, "Le caractère « ✓ » ne peut pas être enregistré."},
         CasTexte{"Łukasz", GenreTexte::prenom, "Le caractère « Ł » ne peut pas être enregistré."},
-        CasTexte{"\xFF", GenreTexte::mot_de_passe, "Ce texte contient un caractère illisible."}));
+        CasTexte{"\xFF", GenreTexte::mot_de_passe, "Ce texte contient un caractère illisible."},
+        CasTexte{"Jean,Paul", GenreTexte::ligne, std::nullopt},
+        CasTexte{"a\r\nb", GenreTexte::ligne, "Un texte doit tenir sur une seule ligne."}));
 
 TEST(RaisonRefus, PhraseDeProblemeDevenueRaison) {
   EXPECT_EQ(raison_refus("Un prénom ne peut pas contenir de virgule.", "élève 3"),
             "un prénom ne peut pas contenir de virgule (élève 3)");
+}
+
+TEST(RefusDesLignes, LaPremiereLigneQuiNeSeReliraitPasPareil) {
+  EXPECT_EQ(refus_des_lignes({"zz", "Léa,,2,0,0,0,0,0,0", "", " Œuvre à 10 € "}), "");
+  EXPECT_EQ(refus_des_lignes({"a", "b\nc", "✓"}),
+            "un texte doit tenir sur une seule ligne (ligne 2)");
+  EXPECT_EQ(refus_des_lignes({"a", "coché ✓"}),
+            "le caractère « ✓ » ne peut pas être enregistré (ligne 2)");
+  EXPECT_EQ(refus_des_lignes({"\xC3"}), "ce texte contient un caractère illisible (ligne 1)");
+  // A comma is a field separator only in some files: a line of its own may hold one.
+  EXPECT_EQ(refus_des_lignes({"Jean,Paul"}), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "banc_ecran.h"
+#include "data/cp1252.h"
 #include "data/fichier_texte.h"
 #include "play/disposition.h"
 #include "ui/label.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "banc_ecran.h"
+#include "data/cp1252.h"
 #include "data/fichier_texte.h"
 #include "ui/virtual_key.h"
 
