@@ -15,6 +15,8 @@ void Finstit::Form_Load() {
   initialisation_liste_classes();
   affichage_eleves();
   init_parametres_du_jeu();
+  // The refresh above enables what a class shown read only keeps disabled.
+  if (lecture_seule()) mode_lecture_seule(lecture_seule_);
 }
 
 void Finstit::Form_Activate() {
