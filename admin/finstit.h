@@ -3,9 +3,13 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "admin/navigation_gestion.h"
 #include "data/donnees.h"
+#include "data/fichier_texte.h"
+#include "data/sauvegarde_administration.h"
+#include "data/verrou.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/frame.h"
@@ -15,6 +19,7 @@
 #include "ui/push_button.h"
 #include "ui/services.h"
 #include "ui/text_box.h"
+#include "ui/timer.h"
 #include "ui/window.h"
 
 namespace vimbalo {
@@ -70,6 +75,14 @@ class Finstit : public ui::Window {
   // The class the screen opens on: class 1 when it may be shown, else the one the teacher came
   // with, else the first that may be shown; 0 when none may.
   int classe_de_depart(int classe_entree) const;
+
+  // --- A data folder shared by several computers (finstit_partage.cpp). A class is edited on
+  // one administration screen at a time: the screen holds its editing lock while the class is
+  // shown, and shows it read only when it cannot have it or when a file of the class cannot be
+  // read (it would be replaced by the save).
+  bool lecture_seule() const { return !lecture_seule_.empty(); }
+  // Every periode_rafraichissement_edition: the lock is kept fresh, so that nobody takes it over.
+  void Mverrou_Timer();
 
   // --- Pupils (finstit_eleves.cpp).
   void affichage_eleves();
@@ -148,6 +161,8 @@ class Finstit : public ui::Window {
   ui::PushButton Bapropos;
   ui::PushButton Bfin;
   ui::PushButton Bretour;
+  ui::Label Electure;  // "Lecture seule : ..." above the frames of a class shown read only
+  ui::Timer Mverrou;
 
   // The rows above as tables, slot = number (slot 0 unused).
   std::array<ui::OptionButton*, 5> Oniv{};
@@ -179,6 +194,25 @@ class Finstit : public ui::Window {
   // Texts of the current class, of a class by number.
   std::string nom_affiche(int classe) const;
 
+  // The shared folder (finstit_partage.cpp).
+  // Leaves the class held and tries the lock of classe_courante, before its files are read.
+  TentativeVerrou prise_classe();
+  // Once the files are read and shown: the lock kept, or the class read only and the reason
+  // said (the lock held elsewhere, a file that cannot be read).
+  void ouverture_classe(TentativeVerrou t, const ReadStatus& noms, const ReadStatus& options);
+  void mode_lecture_seule(const std::string& legende);
+  void fin_lecture_seule();
+  // The lock of classe_courante is still ours, or taken again; else why not.
+  bool verrou_assure(std::string& raison);
+  void garder_verrou(Verrou v);
+  // "Nouveau" (class): the new number's lock, the class shown before kept until the new one has
+  // its name; false (and said) when another screen is creating a class under that number.
+  bool prise_nouvelle_classe();
+  void fin_creation(bool abandon);
+  // Locks of the classes whose files a deletion moves; false (and said) when one is open
+  // elsewhere.
+  bool prise_classes_deplacees(std::vector<Verrou>& verrous);
+
   Donnees& d_;
   ui::Services& s_;
   NavigationGestion& nav_;
@@ -188,6 +222,12 @@ class Finstit : public ui::Window {
   bool nom_valide_ = false;  // the new class has its name
   std::string avant_tnbx_;   // the field's text when its key went down
   std::string avant_ttps_;
+
+  Verrou verrou_;            // the editing lock of classe_courante, when held
+  Verrou verrou_precedent_;  // while a new class is named: the class shown before it
+  SuiviRoster suivi_;        // where each pupil on the screen came from in the roster read
+  SuiviRoster suivi_precedent_;
+  std::string lecture_seule_;  // why the class shown cannot be saved here; "" when it can
 };
 
 }  // namespace vimbalo

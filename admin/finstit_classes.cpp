@@ -1,5 +1,8 @@
 // The class commands: the list, a new class, its name, deleting a class.
 
+#include <utility>
+#include <vector>
+
 #include "admin/finstit.h"
 #include "data/noms.h"
 #include "data/options.h"
@@ -47,11 +50,16 @@ void Finstit::initialisation_liste_classes() {
 }
 
 void Finstit::chargement_classe() {
-  initialisation_noms(d_);
-  initialisation_options(d_);
+  // The lock first: what is read then is not being changed by another administration screen.
+  TentativeVerrou verrou = prise_classe();
+  const ReadStatus noms = initialisation_noms(d_);
+  suivi_ = suivi_du_chargement(d_);
+  const ReadStatus options = initialisation_options(d_);
+  fin_lecture_seule();
   affichage_eleves();
   // Every control of the parameters shows the class just loaded, master password included.
   init_parametres_du_jeu();
+  ouverture_classe(std::move(verrou), noms, options);
 }
 
 // The screen's own selection: no question, no handler.
@@ -85,7 +93,8 @@ void Finstit::Lclasse_Click() {
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
-  if (message_changement_classe() == ui::Answer::yes && !sauvegarde_classe()) {
+  // A class shown read only has nothing to save.
+  if (!lecture_seule() && message_changement_classe() == ui::Answer::yes && !sauvegarde_classe()) {
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
@@ -110,9 +119,11 @@ void Finstit::Bnouveau2_Click() {
                         ui::Answer::cancel}) == ui::Answer::yes &&
       !sauvegarde_classe())
     return;
+  if (!prise_nouvelle_classe()) return;
   // Files left under the new number by an earlier deletion belong to no class: they are put
   // aside, so that the new class starts with nothing of another's.
   if (const WriteStatus s = mise_a_l_ecart_fichiers(d_.nb_classes + 1); !s.ok()) {
+    fin_creation(true);
     refus("La nouvelle classe ne peut pas être créée :\n" + s.message());
     return;
   }
@@ -138,6 +149,7 @@ void Finstit::abandon_creation() {
   --d_.nb_classes;
   d_.classe_courante = classe_avant_nouveau_;
   d_.nouvelle_classe = false;
+  fin_creation(true);
   etat_normal();
   selection_classe_silencieuse(d_.classe_courante);
 }
@@ -182,6 +194,7 @@ void Finstit::Bvalider2_Click() {
     Bfin.set_default(false);
     Enumero.set_caption("");
     nom_valide_ = true;
+    fin_creation(false);
   }
   Lclasse.set_item(d_.classe_courante - 1, t);
   Lclasse.set_text(t);
@@ -205,11 +218,22 @@ void Finstit::suppression_classe() {
   // number. The deleted class's edits are not written anywhere.
   const int supprimee = d_.classe_courante;
   const int nb = d_.nb_classes;
-  if (const WriteStatus s = suppression_classe_fichiers(d_); !s.ok()) {
-    refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
-          s.message());
-    return;
+  {
+    // The later classes' files move down one number: none may be open in another gestion.
+    std::vector<Verrou> deplacees;
+    if (std::string raison; !verrou_assure(raison)) {
+      refus("La classe « " + nom_affiche(supprimee) +
+            " » ne peut pas être supprimée maintenant\n(" + raison + ").");
+      return;
+    }
+    if (!prise_classes_deplacees(deplacees)) return;
+    if (const WriteStatus s = suppression_classe_fichiers(d_); !s.ok()) {
+      refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
+            s.message());
+      return;
+    }
   }
+  verrou_.rendre();
   for (int i = supprimee; i < nb; ++i) d_.classe_deverrouillee[i] = d_.classe_deverrouillee[i + 1];
   d_.classe_deverrouillee[nb] = false;
 

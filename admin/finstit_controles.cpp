@@ -1,6 +1,8 @@
 // The administration screen's controls and where they stand: a grey window, the classes and
 // the pupils on the left, the game parameters on the right, the ways out along the bottom.
 
+#include <chrono>
+
 #include "admin/finstit.h"
 
 namespace vimbalo {
@@ -125,6 +127,8 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Bapropos(*this, "Bapropos"),
       Bfin(*this, "Bfin"),
       Bretour(*this, "Bretour"),
+      Electure(*this, "Electure"),
+      Mverrou(*this, "Mverrou"),
       Oniv{nullptr, &Oniv1, &Oniv2, &Oniv3, &Oniv4},
       Option{nullptr, &Option1, &Option2, &Option3, &Option4, &Option5},
       C{nullptr, &C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8, &C9},
@@ -233,6 +237,16 @@ void Finstit::creation_controles() {
   bouton(Bapropos, "A propos de...", place(1));
   bouton(Bfin, "Quitter le programme", place(2));
   bouton(Bretour, "Retour au jeu", place(3));
+
+  // Between the title and the frames, shown only while the class is read only.
+  Electure.set_transparent(true);
+  Electure.set_fore_color(ui::Color{176, 0, 0});
+  Electure.set_font(arial(9, true));
+  Electure.set_auto_size(true);
+  Electure.set_position(marge, 570);
+  Electure.hide();
+  Mverrou.set_interval(
+      static_cast<int>(std::chrono::milliseconds(periode_rafraichissement_edition).count()));
 }
 
 void Finstit::liaison_evenements() {
@@ -265,6 +279,7 @@ void Finstit::liaison_evenements() {
   Bfin.on_click([this] { Bfin_Click(); });
   Bretour.on_click([this] { Bretour_Click(); });
   on_close_request([this] { Form_QueryUnload(); });
+  Mverrou.on_tick([this] { Mverrou_Timer(); });
 }
 
 void Finstit::message(const ui::Message& m) { s_.messages.show(m); }

@@ -7,6 +7,7 @@
 #include "data/liste_classes.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/sauvegarde_administration.h"
 
 namespace vimbalo {
 
@@ -14,6 +15,8 @@ void Finstit::Form_Load() {
   initialisation_liste_classes();
   affichage_eleves();
   init_parametres_du_jeu();
+  // The refresh above enables what a class shown read only keeps disabled.
+  if (lecture_seule()) mode_lecture_seule(lecture_seule_);
 }
 
 void Finstit::Form_Activate() {
@@ -72,15 +75,26 @@ void Finstit::etat_normal() {
 }
 
 std::string Finstit::ecriture_classe() {
-  // Always the three files, in this order; one that fails does not keep the others unwritten.
-  const std::vector<WriteStatus> etats{sauvegarde_liste_classes(d_), sauvegarde_noms(d_),
-                                       sauvegarde_parametres_du_jeu(d_)};
+  // A class shown read only is not this screen's to write: nothing of it can have changed here.
+  if (lecture_seule()) return {};
+  const std::string entete =
+      "La classe « " + nom_affiche(d_.classe_courante) + " » n'a pas pu être enregistrée :\n";
+  if (std::string raison; !verrou_assure(raison))
+    return entete + "elle est ouverte dans une autre gestion (" + raison + ").\n";
+  // A roster that cannot be read is not replaced: the pupils' statistics it holds would be lost.
+  if (const FileBytes roster = read_file(nom_fichier_noms(d_.classe_courante), max_octets_noms);
+      !roster.status.ok())
+    return entete + roster.status.message() +
+           "\nRien n'a été écrit : ce fichier n'est pas remplacé.\n";
+  // The class list, the roster merged with the turns played meanwhile, the options, in order; a
+  // file that fails does not keep the others unwritten.
+  const ResultatAdministration r = sauvegarde_administration(d_, suivi_);
   std::string echecs;
-  for (const WriteStatus& e : etats)
+  for (const WriteStatus& e : r.statuts)
     if (!e.ok()) echecs += e.message() + "\n";
   if (echecs.empty()) return echecs;
-  return "La classe « " + nom_affiche(d_.classe_courante) + " » n'a pas pu être enregistrée :\n" +
-         echecs;
+  if (r.statuts.size() == 1) echecs += "Rien n'a été écrit.\n";
+  return entete + echecs;
 }
 
 bool Finstit::sauvegarde_classe() {
@@ -101,6 +115,7 @@ bool Finstit::sauvegarde_avant_de_partir(const std::string& action) {
 void Finstit::Bretour_Click() {
   d_.classe_choisie = false;
   if (!sauvegarde_avant_de_partir("Revenir au jeu")) return;
+  verrou_.rendre();
   d_.classe_deverrouillee.fill(false);
   nav_.retour_au_jeu();
 }
@@ -117,6 +132,7 @@ void Finstit::Bfin_Click() {
   // A class still without a name is not created: the class shown before it is saved instead.
   if (nommage_en_cours()) abandon_creation();
   if (!sauvegarde_avant_de_partir("Quitter le programme")) return;
+  verrou_.rendre();
   nav_.quitter();
 }
 

@@ -95,6 +95,7 @@ void Finstit::Bnouveau_eleve_Click() {
   d_.eleve_courant = d_.nb_eleves - 1;
   for (const Champ champ : champs_eleve) (d_.*champ)[d_.nb_eleves].clear();
   d_.niveau_eleve[d_.nb_eleves].assign(1, '1');
+  suivi_.ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;  // no line of the file yet
 
   Lprenom.set_text("");
   Oniv1.set_value(true);
@@ -171,9 +172,14 @@ void Finstit::suppression_eleve() {
       ui::Answer::yes)
     return;
   Lprenom.clear();
-  for (int i = d_.eleve_courant + 1; i < d_.nb_eleves; ++i)
+  // The line each pupil came from moves with the pupil; the deleted pupil's is dropped.
+  auto& ligne_lue = suivi_.ligne_lue;
+  for (int i = d_.eleve_courant + 1; i < d_.nb_eleves; ++i) {
     for (const Champ champ : champs_eleve) (d_.*champ)[i].swap((d_.*champ)[i + 1]);
+    ligne_lue[static_cast<std::size_t>(i)] = ligne_lue[static_cast<std::size_t>(i) + 1];
+  }
   for (const Champ champ : champs_eleve) (d_.*champ)[d_.nb_eleves].clear();
+  ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;
   --d_.nb_eleves;
   for (int i = 1; i <= d_.nb_eleves; ++i) Lprenom.add_item(d_.prenom[i]);
   selectionner(Lprenom, 0);

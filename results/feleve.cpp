@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/fichier_texte.h"
 #include "data/nombres.h"
+#include "data/noms.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 
@@ -71,9 +73,32 @@ void Feleve::Form_Activate() {
   set_caption("Vimbalo 1.3");
   if (panneaux_construits_) return;
   panneaux_construits_ = true;
-  recherche_maxima(d_, stats);
-  calcul_moyennes(d_, stats);
+  const std::string pourquoi = relecture_roster();
+  recherche_maxima(roster(), stats);
+  calcul_moyennes(roster(), stats);
   affichage_resultats_eleve();
+  if (!pourquoi.empty())
+    s_.messages.show(
+        {pourquoi + "\nVoici tes résultats tels qu'ils étaient quand tu as choisi ton prénom.",
+         "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+}
+
+std::string Feleve::relecture_roster() {
+  relu_.reset();
+  if (d_.eleve_courant < 1 || d_.eleve_courant > max_eleves_fichier) return {};
+  const std::string& prenom = d_.prenom[static_cast<std::size_t>(d_.eleve_courant)];
+  const std::string fichier = nom_fichier_noms(d_.classe_courante);
+  if (!file_size(fichier)) return {};
+  Donnees lu = d_;
+  if (const ReadStatus s = initialisation_noms(lu); !s.ok()) return s.message() + ".";
+  for (int e = 1; e <= lu.nb_eleves; ++e)
+    if (lu.prenom[static_cast<std::size_t>(e)] == prenom) {
+      lu.eleve_courant = e;
+      relu_ = std::move(lu);
+      return {};
+    }
+  return "Le prénom « " + prenom + " » n'est plus dans la liste de la classe (" + fichier +
+         ") :\nil a peut-être été changé sur un autre ordinateur.";
 }
 
 void Feleve::titre_panneau(int p, const std::string& texte, int haut) {
@@ -109,20 +134,22 @@ void Feleve::ligne(int r, int haut, const char* titre, long figure, long seconde
 }
 
 void Feleve::affichage_resultats_eleve() {
+  const Donnees& d = roster();
   const int h = hauteur_ligne;
-  const bool choisi = d_.eleve_courant >= 1 && d_.eleve_courant <= max_eleves_fichier;
-  const auto e = static_cast<std::size_t>(choisi ? d_.eleve_courant : 0);
+  const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
+  const auto e = static_cast<std::size_t>(choisi ? d.eleve_courant : 0);
   const int haut1 = Etexte1[0].top() + h;
-  ligne(1, haut1, "100 %", nombre(d_.moyenne_100[e]), nombre(d_.temps_100[e]), false);
-  ligne(2, haut1 + h, "Multi Maxi", nombre(d_.moyenne_multi[e]), nombre(d_.temps_multi[e]), true);
-  titre_panneau(1, d_.prenom[e] + ", voici tes résultats :", haut1 - 3 * h / 2);
+  ligne(1, haut1, "100 %", nombre(d.moyenne_100[e]), nombre(d.temps_100[e]), false);
+  ligne(2, haut1 + h, "Multi Maxi", nombre(d.moyenne_multi[e]), nombre(d.temps_multi[e]), true);
+  titre_panneau(1, d.prenom[e] + ", voici tes résultats :", haut1 - 3 * h / 2);
   affichage_moyenne_niveau();
 }
 
 void Feleve::affichage_moyenne_niveau() {
+  const Donnees& d = roster();
   const int h = hauteur_ligne;
-  const bool choisi = d_.eleve_courant >= 1 && d_.eleve_courant <= max_eleves_fichier;
-  const long l = choisi ? nombre(d_.niveau_eleve[static_cast<std::size_t>(d_.eleve_courant)]) : 0;
+  const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
+  const long l = choisi ? nombre(d.niveau_eleve[static_cast<std::size_t>(d.eleve_courant)]) : 0;
   // A level outside 1 to 4 has no pupils to average: its panel reads 0.
   const auto n = static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0);
   const int haut2 = Etexte1[2].top();
@@ -146,8 +173,9 @@ void Feleve::affichage_moyenne_classe() {
 void Feleve::Equitter_Click() { unload(); }
 
 void Feleve::Lprint_Click() {
-  const bool choisi = d_.eleve_courant >= 1 && d_.eleve_courant <= max_eleves_fichier;
-  const std::string prenom = choisi ? d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] : "";
+  const Donnees& d = roster();
+  const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
+  const std::string prenom = choisi ? d.prenom[static_cast<std::size_t>(d.eleve_courant)] : "";
   imprimer_sans(*this, s_, nom_document_eleve(prenom, maintenant(s_)), {&Lprint, &Equitter});
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/donnees.h"
 #include "results/statistiques_classe.h"
 #include "ui/control_array.h"
@@ -10,8 +13,9 @@
 namespace vimbalo {
 
 // The pupil results window: the pupil's figures of both games, then those of the pupil's level
-// and of the class, each row with a bar. Opened over the play screen; reads the roster in memory
-// and writes no file.
+// and of the class, each row with a bar. Opened over the play screen; reads the roster again as
+// it is on disk now (other computers may have recorded turns since the play screen read it) and
+// writes no file.
 //
 // Everything is public on purpose, as on the play screen: its tests drive the handlers.
 class Feleve : public ui::Window {
@@ -20,8 +24,15 @@ class Feleve : public ui::Window {
   ~Feleve() override;
 
   void Form_Load();
-  // Builds the panels, once per opening of the window.
+  // Builds the panels, once per opening of the window, from the roster as it is on disk now.
   void Form_Activate();
+  // Reads the roster of the current class into a copy and finds the pupil there by first name.
+  // When the file cannot be read or no longer holds the pupil, the window shows what memory
+  // holds, and the text returned says why; "" otherwise (a class without a roster file yet
+  // included: memory is all there is).
+  std::string relecture_roster();
+  // The roster the window shows: the one read again, else the one in memory.
+  const Donnees& roster() const { return relu_ ? *relu_ : d_; }
   void affichage_resultats_eleve();
   void affichage_moyenne_niveau();
   void affichage_moyenne_classe();
@@ -50,6 +61,7 @@ class Feleve : public ui::Window {
   void titre_panneau(int p, const std::string& texte, int haut);
 
   const Donnees& d_;
+  std::optional<Donnees> relu_;
   ui::Services& s_;
   bool panneaux_construits_ = false;
 };

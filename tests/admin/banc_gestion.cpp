@@ -72,6 +72,7 @@ void BancGestion::ecole() {
 }
 
 Finstit& BancGestion::ouvrir() {
+  f_.reset();  // a screen still open would hold the class
   initialisation_classes(d_);
   d_.premier_lancement = false;
   d_.ignorer_evenement = -1;

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QImage>
 
+#include <fstream>
+
 #include "banc_gestion.h"
+#include "data/machine.h"
+#include "data/sauvegarde_administration.h"
 #include "ui/label.h"
 
 namespace vimbalo::test {
@@ -82,6 +86,17 @@ TEST_F(Captures, EcranNormal) {
   f.Lclasse.set_list_index(2);
   f.Option3.set_value(true);
   capture("6_classe_avec_mot_de_passe");
+}
+
+TEST_F(Captures, ClasseEnLectureSeule) {
+  ecole();
+  // The class is open on another computer's administration screen.
+  std::ofstream(dossier_ / nom_verrou_edition(1))
+      << "hote=salle-info-3\npid=4242\nheure=" << heure_murale()
+      << "\ncle=salle-info-3/une-autre-machine\njeton=0123456789abcdef\n";
+  Finstit& f = ouvrir();
+  ASSERT_TRUE(f.lecture_seule());
+  capture("7_lecture_seule");
 }
 
 }  // namespace

@@ -69,14 +69,15 @@ TEST_F(Sauvegarde, ResultatsElevesEnregistrePuisOuvreLesStatistiques) {
   EXPECT_EQ(nav_.a_propos, 1);
 }
 
-// A folder where the roster should be: the roster cannot be written, even by root.
+// A folder where the options should be: they cannot be written, even by root. (A roster that
+// cannot be read is not replaced at all: see the shared-folder tests.)
 class SauvegardeRatee : public Sauvegarde {
  protected:
   Finstit& preparer() {
     ecole();
     Finstit& f = ouvrir();
-    std::filesystem::remove(dossier_ / "classe.001");
-    std::filesystem::create_directory(dossier_ / "classe.001");
+    std::filesystem::remove(dossier_ / "options.001");
+    std::filesystem::create_directory(dossier_ / "options.001");
     f.Lprenom.set_text("Paulo");
     f.Bvalider.click();
     return f;
@@ -88,14 +89,14 @@ TEST_F(SauvegardeRatee, RetourAuJeuDemandeEnNommantLeFichier) {
   f.Bretour.click();  // No is the default: the screen stays
   ASSERT_EQ(fs_.messages.shown.size(), 1u);
   const ui::Message m = fs_.messages.shown[0];
-  EXPECT_NE(m.text.find("Impossible d'écrire classe.001 : "), std::string::npos) << m.text;
+  EXPECT_NE(m.text.find("Impossible d'écrire options.001 : "), std::string::npos) << m.text;
   EXPECT_NE(m.text.find("Revenir au jeu sans enregistrer"), std::string::npos) << m.text;
   EXPECT_EQ(m.default_answer, ui::Answer::no);
   EXPECT_EQ(nav_.retour, 0);
   EXPECT_EQ(d_.prenom[1], "Paulo");
   EXPECT_EQ(f.Lprenom.list(0), "Paulo");
   // The files that could be written were.
-  EXPECT_NE(octets("options.001").find("Mot de passe maitre"), std::string::npos);
+  EXPECT_EQ(octets("classe.001").substr(0, 10), "zz\r\nPaulo,");
 
   fs_.messages.answers.push_back(ui::Answer::yes);
   f.Bretour.click();
@@ -109,7 +110,7 @@ TEST_F(SauvegardeRatee, QuitterDemandeAussi) {
   f.Bfin.click();
   EXPECT_EQ(nav_.quitte, 0);
   ASSERT_EQ(fs_.messages.shown.size(), 2u);
-  EXPECT_NE(fs_.messages.shown[1].text.find("classe.001"), std::string::npos);
+  EXPECT_NE(fs_.messages.shown[1].text.find("options.001"), std::string::npos);
 }
 
 TEST_F(SauvegardeRatee, UnChangementDeClasseAvecOuiResteSurLaClasse) {
@@ -117,7 +118,7 @@ TEST_F(SauvegardeRatee, UnChangementDeClasseAvecOuiResteSurLaClasse) {
   fs_.messages.answers.push_back(ui::Answer::yes);
   f.Lclasse.set_list_index(1);
   ASSERT_EQ(fs_.messages.shown.size(), 2u);
-  EXPECT_NE(fs_.messages.shown[1].text.find("Impossible d'écrire classe.001"), std::string::npos);
+  EXPECT_NE(fs_.messages.shown[1].text.find("Impossible d'écrire options.001"), std::string::npos);
   EXPECT_EQ(fs_.messages.shown[1].icon, ui::Icon::critical);
   EXPECT_EQ(d_.classe_courante, 1);
   EXPECT_EQ(f.Lclasse.text(), "CP");

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "banc_resultats.h"
+#include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {
 namespace {
@@ -14,6 +15,9 @@ constexpr ui::Color bleu{0, 0, 255};
 
 class FeleveTest : public BancResultats {
  protected:
+  // The roster is read again from the current folder when the window opens: a folder of its own,
+  // without a roster unless the test writes one.
+  DossierCourantTemporaire dossier_;
   Feleve& ouvrir(int eleve = 1) {
     d_.eleve_courant = eleve;
     f_ = std::make_unique<Feleve>(d_, fs_.services);
@@ -131,6 +135,76 @@ TEST_F(FeleveTest, LesPanneauxSontConstruitsUneFoisParOuverture) {
   f_.reset();
   EXPECT_EQ(ouvrir(1).Etexte2[1].caption(), " 10 % en  1 mn  5 s");
 }
+
+// Another computer recorded turns since the play screen read the roster: the window shows the
+// file as it is now, the pupil found by first name wherever the line now stands.
+TEST_F(FeleveTest, LeRosterEstReluTelQuIlEstSurLeDisque) {
+  roster({{"Léa", " 2", " 4", " 3", " 85", " 65", " 23", " 48"}});
+  ecrire_lignes("classe.001", {"entete", "Paul,,2,1,1,70,30,10,20",
+                               "L\xe9"
+                               "a,,2,5,4,90,60,30,50"});
+  Feleve& f = ouvrir(1);
+  EXPECT_TRUE(fs_.messages.shown.empty());
+  EXPECT_EQ(f.Eprenom[1].caption(), "Léa, voici tes résultats :");
+  EXPECT_EQ(valeurs(), (std::vector<std::string>{" 90 % en  1 mn  0 s", " 30 X en 0 mn  50 s",
+                                                 " 80 % en 0 mn  45 s", " 20 X en 0 mn  35 s",
+                                                 " 80 % en 0 mn  45 s", " 20 X en 0 mn  35 s"}));
+  EXPECT_EQ(f.stats.maxi_moyenne_multi, 30);
+  EXPECT_EQ(d_.moyenne_100[1], " 85");  // memory is left as it was
+  EXPECT_EQ(d_.nb_eleves, 1);
+}
+
+// When the file cannot give the pupil, the window shows what memory holds and says why, once.
+struct RelectureRatee {
+  const char* nom;
+  enum Disque { aucun, lignes, trop_grand, vide } disque;
+  std::vector<std::string> contenu;  // the roster's lines, for `lignes`
+  const char* message;               // "" when nothing is said
+};
+
+class FeleveRelecture : public FeleveTest, public ::testing::WithParamInterface<RelectureRatee> {};
+
+TEST_P(FeleveRelecture, MontreLaMemoireEtLeDit) {
+  const RelectureRatee& c = GetParam();
+  roster({{"Léa", " 2", " 4", " 3", " 85", " 65", " 23", " 48"}});
+  if (c.disque != RelectureRatee::aucun) ecrire_lignes("classe.001", c.contenu);
+  if (c.disque == RelectureRatee::trop_grand) std::filesystem::resize_file("classe.001", 5u << 20);
+  Feleve& f = ouvrir(1);
+  EXPECT_EQ(f.Etexte2[1].caption(), " 85 % en  1 mn  5 s");
+  EXPECT_EQ(f.Eprenom[1].caption(), "Léa, voici tes résultats :");
+  if (std::string(c.message).empty()) {
+    EXPECT_TRUE(fs_.messages.shown.empty());
+    return;
+  }
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.icon, ui::Icon::information);
+  EXPECT_EQ(m.title, "Attention !");
+  EXPECT_NE(m.text.find(c.message), std::string::npos) << m.text;
+  EXPECT_NE(m.text.find("Voici tes résultats tels qu'ils étaient quand tu as choisi ton prénom."),
+            std::string::npos)
+      << m.text;
+  f.Form_Activate();  // active again later: nothing more is read or said
+  EXPECT_EQ(fs_.messages.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FeleveRelecture,
+    ::testing::Values(RelectureRatee{"PasEncoreDeFichier", RelectureRatee::aucun, {}, ""},
+                      RelectureRatee{
+                          "PrenomChangeAilleurs",
+                          RelectureRatee::lignes,
+                          {"entete", "Paul,,2,1,1,70,30,10,20", "Lea,,2,5,4,90,60,30,50"},
+                          "Le prénom « Léa » n'est plus dans la liste de la classe (classe.001)"},
+                      RelectureRatee{"FichierIllisible",
+                                     RelectureRatee::trop_grand,
+                                     {"entete"},
+                                     "Impossible de lire classe.001 : fichier trop grand"},
+                      RelectureRatee{"FichierVide",
+                                     RelectureRatee::vide,
+                                     {},
+                                     "Impossible de lire classe.001 : le fichier est vide"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(FeleveTest, ImprimerCacheLesDeuxBoutonsPuisLesRemontre) {
   roster({{"Léa", " 1", " 1", " 1", " 85", " 65", " 23", " 48"}});
