@@ -35,35 +35,6 @@ for k in "${!POS[@]}"; do JEU[$k]=${POS[$k]}; done
 locate --gestion Bstat Fstats:O100 Fstats:Omulti Fstats:Oparties Fstats:Bexporter Fstats:Bprint \
   Fstats:Bquitter Bretour
 for k in "${!JEU[@]}"; do POS[$k]=${JEU[$k]}; done
-read -r FW _ <<<"${POS[Fstats:fenetre]}"
-
-visible_windows() { xdotool search --onlyvisible --name '^Vimbalo 1\.3$' 2>/dev/null | sort; }
-# Waits for a visible "Vimbalo 1.3" window other than the ones given.
-new_window() {
-  local w exclude
-  exclude=$(printf '%s\n' "$@")
-  for _ in $(seq 1 50); do
-    w=$(visible_windows | grep -vxF "$exclude" | head -n 1 || true)
-    [ -n "$w" ] && {
-      echo "$w"
-      return 0
-    }
-    sleep 0.1
-  done
-  return 1
-}
-# Answers a message box with Enter and waits for it to go.
-close_box() {
-  local box=$1
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  sleep 0.2
-  xdotool key Return
-  for _ in $(seq 1 50); do
-    xdotool getwindowname "$box" >/dev/null 2>&1 && visible_windows | grep -qx "$box" || return 0
-    sleep 0.1
-  done
-  fail "la boîte de message ne se ferme pas"
-}
 
 start_program
 click Emaitre
@@ -72,24 +43,12 @@ GESTION=$WID
 screenshot statistiques-gestion
 click Bstat
 
-FID=$(new_window "$GESTION") || fail "la fenêtre des statistiques ne s'ouvre pas"
-eval "$(xdotool getwindowgeometry --shell "$FID")"
-FX=$X
-FY=$Y
-FWIDTH=$WIDTH
-FSCALE=$(awk -v w="$WIDTH" -v d="$FW" 'BEGIN { printf "%.6f", (w - 1) / (d - 1) }')
+open_statistics "$GESTION"
 sleep 0.5
 screenshot statistiques-ouverte
 # The class was saved by "Résultats élèves", as it stood.
 cmp -s "$DATA/classe.001" "$ART/classe.001" ||
   fail "la liste de la classe a changé: $(iconv -f WINDOWS-1252 -t UTF-8 "$DATA/classe.001")"
-
-click_fstats() {
-  read -r x y <<<"${POS[Fstats:$1]}"
-  xdotool mousemove --sync "$(awk -v o="$FX" -v p="$x" -v s="$FSCALE" 'BEGIN { printf "%d", o + p * s }')" \
-    "$(awk -v o="$FY" -v p="$y" -v s="$FSCALE" 'BEGIN { printf "%d", o + p * s }')" click 1
-  sleep 0.5
-}
 
 for vue in O100 Omulti Oparties; do
   click_fstats "$vue"
