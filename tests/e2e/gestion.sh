@@ -4,35 +4,6 @@
 # screen loads again from scratch, with the new pupil.
 . "$(dirname "$0")/lib.sh"
 
-# Waits until the one visible "Vimbalo 1.3" window is the play screen (jeu: 1024 pixels of
-# design width, one more without title bar) or the administration screen (gestion: 824), and
-# makes it the window the clicks go to.
-wait_window() {
-  local which=$1 id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' 2>/dev/null || true)
-    if [ -n "$id" ] && [ "$(wc -w <<<"$id")" = 1 ]; then
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if { [ "$which" = gestion ] && [ "$WIDTH" -lt 1000 ]; } ||
-        { [ "$which" = jeu ] && [ "$WIDTH" -ge 1000 ]; }; then
-        WID=$id
-        WX=$X
-        WY=$Y
-        if [ "$which" = gestion ]; then
-          SCALE=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 824 }')
-        else
-          SCALE=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", (w - 1) / 1024 }')
-        fi
-        xdotool windowfocus --sync "$WID" 2>/dev/null || true
-        sleep 0.3
-        return 0
-      fi
-    fi
-    sleep 0.1
-  done
-  fail "l'écran $which ne s'ouvre pas"
-}
-
 (cd "$DATA" && "$EXEMPLE")
 locate Emaitre Equitter
 declare -A JEU

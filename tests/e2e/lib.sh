@@ -83,3 +83,84 @@ wait_field() {
   done
   fail "champ $field de l'élève $pupil: « $want » attendu, ligne: $(sed -n "$((pupil + 1))p" "$file")"
 }
+
+# Waits until the one visible "Vimbalo 1.3" window is the play screen (jeu: 1024 by 768 pixels
+# of design size, one more in width without title bar) or the administration screen (gestion:
+# 824 by 476), told apart by their proportions at any scale, and makes it the window the clicks
+# go to.
+wait_window() {
+  local which=$1 id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' 2>/dev/null || true)
+    if [ -n "$id" ] && [ "$(wc -w <<<"$id")" = 1 ]; then
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      local large=$((WIDTH * 768 > HEIGHT * 1024 * 23 / 20))
+      if { [ "$which" = gestion ] && [ $large = 1 ]; } ||
+        { [ "$which" = jeu ] && [ $large = 0 ]; }; then
+        WID=$id
+        WX=$X
+        WY=$Y
+        if [ "$which" = gestion ]; then
+          SCALE=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 824 }')
+        else
+          SCALE=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", (w - 1) / 1024 }')
+        fi
+        xdotool windowfocus --sync "$WID" 2>/dev/null || true
+        sleep 0.3
+        return 0
+      fi
+    fi
+    sleep 0.1
+  done
+  fail "l'écran $which ne s'ouvre pas"
+}
+
+visible_windows() { xdotool search --onlyvisible --name '^Vimbalo 1\.3$' 2>/dev/null | sort; }
+
+# Waits for a visible "Vimbalo 1.3" window other than the ones given.
+new_window() {
+  local w exclude
+  exclude=$(printf '%s\n' "$@")
+  for _ in $(seq 1 50); do
+    w=$(visible_windows | grep -vxF "$exclude" | head -n 1 || true)
+    [ -n "$w" ] && {
+      echo "$w"
+      return 0
+    }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Answers a message box with Enter and waits for it to go.
+close_box() {
+  local box=$1
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  sleep 0.2
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  fail "la boîte de message ne se ferme pas"
+}
+
+# The class statistics window, opened over the given windows: FID, its origin FX FY and its scale
+# FSCALE against the size the probe gave ("Fstats:fenetre").
+open_statistics() {
+  local design
+  FID=$(new_window "$@") || fail "la fenêtre des statistiques ne s'ouvre pas"
+  eval "$(xdotool getwindowgeometry --shell "$FID")"
+  FX=$X
+  FY=$Y
+  read -r design _ <<<"${POS[Fstats:fenetre]}"
+  FSCALE=$(awk -v w="$WIDTH" -v d="$design" 'BEGIN { printf "%.6f", (w - 1) / (d - 1) }')
+}
+
+click_fstats() {
+  local x y
+  read -r x y <<<"${POS[Fstats:$1]}"
+  xdotool mousemove --sync "$(awk -v o="$FX" -v p="$x" -v s="$FSCALE" 'BEGIN { printf "%d", o + p * s }')" \
+    "$(awk -v o="$FY" -v p="$y" -v s="$FSCALE" 'BEGIN { printf "%d", o + p * s }')" click 1
+  sleep 0.5
+}

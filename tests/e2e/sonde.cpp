@@ -1,12 +1,18 @@
 // Tells the end-to-end test where the controls of a screen stand. It opens the real play screen
 // (or, after --gestion, the administration screen as "Gestion" or the first run opens it)
 // offscreen in a copy of the data folder, and for each control named on the command line prints
-// "name x y" (the control's centre in pixels at scale 1, window coordinates), then clicks it, so
-// that the next control can be one of the screen that click leads to. A name written
-// "Feleve:Lprint" is a control of the pupil results window, opened over the play screen as it
-// then stands, in that window's coordinates.
+// "name x y" (where a user aims at the control, in pixels at scale 1, window coordinates), then
+// clicks it there, so that the next control can be one of the screen that click leads to. A name
+// written "Feleve:Lprint" is a control of the pupil results window, opened over the play screen
+// as it then stands, in that window's coordinates, and is not clicked; "Fstats:O100" likewise a
+// control of the class statistics window, and the first such name is preceded by a line
+// "Fstats:fenetre width height" (the window's size at scale 1).
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -18,6 +24,7 @@
 #include "data/liste_classes.h"
 #include "play/fgenerale.h"
 #include "results/feleve.h"
+#include "results/fstats.h"
 #include "tests/support/navigation_espion.h"
 #include "ui/application.h"
 #include "ui/testing/fake_services.h"
@@ -32,8 +39,24 @@ class GestionMuette : public vimbalo::NavigationGestion {
   void ouvrir_a_propos() override {}
 };
 
+// Where a user aims at a control: its middle, or for an option button or a check box the middle
+// of its circle or box and caption, the part that takes the click.
+QPoint visee(QWidget* cible) {
+  auto* bouton = qobject_cast<QAbstractButton*>(cible);
+  const bool option = qobject_cast<QRadioButton*>(cible) != nullptr;
+  if (bouton == nullptr || (!option && qobject_cast<QCheckBox*>(cible) == nullptr))
+    return cible->rect().center();
+  QStyleOptionButton o;
+  o.initFrom(bouton);
+  o.text = bouton->text();
+  o.iconSize = bouton->iconSize();
+  const QRect zone = cible->style()->subElementRect(
+      option ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &o, cible);
+  return zone.intersected(cible->rect()).center();
+}
+
 void cliquer(QWidget* cible) {
-  const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
+  const QPointF centre(visee(cible));
   const QPointF global = cible->mapToGlobal(centre);
   QMouseEvent appui(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -70,6 +93,7 @@ int main(int argc, char** argv) {
   ui::Window& jeu = *ecran;
   jeu.show();
   std::unique_ptr<vimbalo::Feleve> resultats;
+  std::unique_ptr<vimbalo::Fstats> statistiques;
   for (int i = premier; i < argc; ++i) {
     const std::string nom = argv[i];
     if (nom.rfind("Feleve:", 0) == 0) {
@@ -84,7 +108,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: absent ou caché\n", argv[i]);
         return 1;
       }
-      const QPoint centre = cible->mapTo(resultats->widget(), cible->rect().center());
+      const QPoint centre = cible->mapTo(resultats->widget(), visee(cible));
+      std::printf("%s %d %d\n", argv[i], centre.x(), centre.y());
+      continue;
+    }
+    if (nom.rfind("Fstats:", 0) == 0) {
+      if (!statistiques) {
+        statistiques = std::make_unique<vimbalo::Fstats>(donnees, services.services);
+        statistiques->Form_Load();
+        statistiques->show();
+        statistiques->Form_Activate();
+        std::printf("Fstats:fenetre %d %d\n", statistiques->widget()->width(),
+                    statistiques->widget()->height());
+      }
+      auto* cible =
+          statistiques->widget()->findChild<QWidget*>(QString::fromStdString(nom.substr(7)));
+      if (cible == nullptr || !cible->isVisible()) {
+        std::fprintf(stderr, "%s: absent ou caché\n", argv[i]);
+        return 1;
+      }
+      const QPoint centre = cible->mapTo(statistiques->widget(), visee(cible));
       std::printf("%s %d %d\n", argv[i], centre.x(), centre.y());
       continue;
     }
@@ -93,7 +136,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: absent ou caché\n", argv[i]);
       return 1;
     }
-    const QPoint centre = cible->mapTo(jeu.widget(), cible->rect().center());
+    const QPoint centre = cible->mapTo(jeu.widget(), visee(cible));
     std::printf("%s %d %d\n", argv[i], centre.x(), centre.y());
     cliquer(cible);
     QApplication::processEvents();
