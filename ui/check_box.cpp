@@ -18,6 +18,8 @@ class CheckWidget : public QCheckBox {
   explicit CheckWidget(CheckBox& owner) : owner_(owner) {}
 
  protected:
+  // The whole control takes the click, not only its mark and caption.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override { owner_.set_value(owner_.value() ? 0 : 1); }
 
  private:

@@ -18,6 +18,9 @@ class OptionWidget : public QRadioButton {
   explicit OptionWidget(OptionButton& owner) : owner_(owner) { setAutoExclusive(false); }
 
  protected:
+  // The whole control takes the click, not only its mark and caption: a child clicks
+  // anywhere on the option's area.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override { owner_.set_value(true); }
 
  private:

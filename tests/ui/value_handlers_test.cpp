@@ -186,3 +186,24 @@ TEST(ComboBox, ListAndTextStayInStep) {
 }
 
 }  // namespace
+
+// A check box or an option button wider than its caption takes a click anywhere on its area,
+// as far from the caption as its right edge.
+TEST(MarkedControls, TakeAClickAnywhereOnTheirArea) {
+  ui::Window w("Finstit", 6000, 6000);
+  ui::CheckBox coche(w, "Ccoche");
+  coche.move(300, 300, 4000, 300);
+  coche.set_caption("1");
+  ui::OptionButton option(w, "Ooption");
+  option.move(300, 900, 4000, 300);
+  option.set_caption("2");
+  w.show();
+  for (const char* nom : {"Ccoche", "Ooption"}) {
+    QWidget* widget = w.widget()->findChild<QWidget*>(nom);
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      QPoint(widget->width() - 3, widget->height() / 2));
+  }
+  EXPECT_EQ(coche.value(), 1);
+  EXPECT_TRUE(option.value());
+}
