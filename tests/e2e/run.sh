@@ -13,4 +13,4 @@ DATA=$(mktemp -d)
 # The program opens the folder VIMBALO_DOSSIER names, wherever it is started from.
 export VIMBALO_DOSSIER=$DATA
 trap 'rm -rf "$DATA"' EXIT
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$here/$scenario.sh"
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$here/$scenario.sh"
