@@ -53,7 +53,7 @@ void lire_eleve(Donnees& d, int e, std::string_view ligne) {
   poser_champ(d, e, k, ligne.substr(debut), bits >= 0x80);
 }
 
-// Fields 1 and 2 are free text, written as held by both writers.
+// Fields 1 and 2 are free text, written as held.
 std::string refus_texte_libre(const Donnees& d, int e) {
   const std::string ou = "élève " + std::to_string(e);
   if (auto p = probleme_texte(d.prenom[e], GenreTexte::prenom)) return raison_refus(*p, ou);
@@ -139,23 +139,6 @@ WriteStatus sauvegarde_noms(Donnees& d) {
     for (std::size_t k = 3; k < champs.size(); ++k)
       if (auto& valeur = (d.*champs[k])[e]; valeur.empty()) valeur = "0";
   return write_file(contenu_noms(d));
-}
-
-FileContent contenu_noms_apres_tour(const Donnees& d) {
-  FileContent f{nom_fichier_noms(d.classe_courante), {std::string(entete)}, {}};
-  const int nb = nb_eleves_ecrits(d);
-  for (int e = 1; e <= nb; ++e) {
-    if (f.refusal = refus_texte_libre(d, e); !f.refusal.empty()) return f;
-    std::string ligne = d.prenom[e] + "," + d.mot_de_passe_eleve[e];
-    for (std::size_t k = 2; k < champs.size(); ++k)
-      ligne += "," + nombre_signe(nombre((d.*champs[k])[e]));
-    f.lines.push_back(std::move(ligne));
-  }
-  return f;
-}
-
-WriteStatus ecriture_noms_apres_tour(const Donnees& d) {
-  return write_file(contenu_noms_apres_tour(d));
 }
 
 }  // namespace vimbalo

@@ -1,5 +1,6 @@
 // Every writer of the data folder, made to fail the same way: each reports its own file and
-// leaves the old one as it was.
+// leaves the old one as it was. The end of a turn, which takes the folder's lock first, has its
+// own case in scores_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/records.h"
-#include "data/scores.h"
 #include "tests/data/eleves.h"
 #include "tests/support/dossier_temporaire.h"
 
@@ -59,12 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasEcrivain{"ListeDesClasses", [](Donnees& d) { return sauvegarde_liste_classes(d); },
                     "classes"},
         CasEcrivain{"NomsDeGestion", [](Donnees& d) { return sauvegarde_noms(d); }, "classe.001"},
-        CasEcrivain{"NomsApresTour", [](Donnees& d) { return ecriture_noms_apres_tour(d); },
-                    "classe.001"},
         CasEcrivain{"Options", [](Donnees& d) { return sauvegarde_parametres_du_jeu(d); },
                     "options.001"},
-        CasEcrivain{"Records", [](Donnees& d) { return sauvegarde_records(d); }, "record2.001"},
-        CasEcrivain{"FinDeTour", [](Donnees& d) { return sauvegarde_scores(d); }, "classe.001"}),
+        CasEcrivain{"Records", [](Donnees& d) { return sauvegarde_records(d); }, "record2.001"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
