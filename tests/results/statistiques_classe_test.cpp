@@ -148,6 +148,48 @@ TEST(StatistiquesClasse, ChampsEditesALaMainLusCommeLeNombreParLequelIlsCommence
   EXPECT_EQ(s.temps_multi_classe, 9);
 }
 
+// One field as the statistics read it: the average duration of the only pupil of level 1 is
+// what its field reads as.
+struct CasChamp {
+  const char* texte;
+  int lu;
+};
+
+void PrintTo(const CasChamp& c, std::ostream* os) { *os << "« " << c.texte << " »"; }
+
+class LectureChamp : public ::testing::TestWithParam<CasChamp> {};
+
+TEST_P(LectureChamp, TempsMoyenDuSeulEleve) {
+  const auto s = calcul(classe({{"1", "1", "0", "50", GetParam().texte, "0", "0"}}));
+  EXPECT_EQ(s.temps_100_niveau[1], GetParam().lu);
+  EXPECT_EQ(s.temps_100_classe, GetParam().lu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textes, LectureChamp,
+                         ::testing::Values(CasChamp{"42", 42}, CasChamp{" 42", 42},
+                                           CasChamp{"+42", 42}, CasChamp{"42 s", 42},
+                                           CasChamp{"", 0}, CasChamp{"s42", 0}, CasChamp{"-7", -7},
+                                           // Too wide for an int: saturated, never wrapped.
+                                           CasChamp{"4294967338", 2147483647},
+                                           CasChamp{"99999999999999999999999", 2147483647},
+                                           CasChamp{"-4294967338", -2147483648}));
+
+// Two durations at the top of an int add up in a long, and their average is that top again.
+TEST(StatistiquesClasse, SommesDeNombresTropLargesSansDebordement) {
+  const auto s = calcul(classe({{"1", "1", "0", "50", "99999999999", "0", "0"},
+                                {"1", "1", "0", "50", "4294967338", "0", "0"}}));
+  EXPECT_EQ(s.maxi_temps_100, 2147483647);
+  EXPECT_EQ(s.joueurs_100_niveau[1], 2);
+  EXPECT_EQ(s.temps_100_niveau[1], 2147483647);
+}
+
+// A level too wide for an int is no level: the pupil counts in the class sums only.
+TEST(StatistiquesClasse, NiveauTropLargeHorsDesNiveaux) {
+  const auto s = calcul(classe({{"4294967297", "1", "0", "50", "30", "0", "0"}}));
+  for (int l = 1; l <= 4; ++l) EXPECT_EQ(s.temps_100_niveau[l], 0) << l;
+  EXPECT_EQ(s.temps_100_classe, 30);
+}
+
 TEST(StatistiquesClasse, JamaisAuDelaDesCasesDuRoster) {
   Donnees d = classe({});
   d.nb_eleves = 99;
