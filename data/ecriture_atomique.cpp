@@ -360,8 +360,4 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {
 
 WriteStatus write_file(const FileContent& file) { return ecrire({&file}).front(); }
 
-WriteStatus write_lines(const std::string& name, const std::vector<std::string>& lines) {
-  return write_file({name, lines, {}});
-}
-
 }  // namespace vimbalo
