@@ -166,10 +166,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
 }  // namespace
 
 WriteStatus WriteStatus::failure(std::string file, std::string reason) {
-  WriteStatus s;
-  s.file = std::move(file);
-  s.reason = std::move(reason);
-  return s;
+  return {std::move(file), std::move(reason)};
 }
 
 std::string WriteStatus::message() const {

@@ -11,14 +11,7 @@
 namespace vimbalo {
 namespace {
 
-using Champ = std::array<std::string, 36> Donnees::*;
-
-// The nine fields of a pupil line, in file order.
-constexpr std::array<Champ, 9> champs{
-    &Donnees::prenom,         &Donnees::mot_de_passe_eleve, &Donnees::niveau_eleve,
-    &Donnees::nb_parties_100, &Donnees::nb_parties_multi,   &Donnees::moyenne_100,
-    &Donnees::temps_100,      &Donnees::moyenne_multi,      &Donnees::temps_multi,
-};
+constexpr const auto& champs = champs_ligne_eleve;
 
 constexpr std::string_view entete = "zz";
 
@@ -88,7 +81,7 @@ const std::vector<std::string>& lignes_en_trop(const Donnees& d) {
 std::string nom_fichier_noms(int classe) { return "classe" + suffixe_classe(classe); }
 
 ReadStatus initialisation_noms(Donnees& d) {
-  for (const Champ champ : champs)
+  for (const ChampEleve champ : champs)
     for (auto& valeur : d.*champ) valeur.clear();
   d.nb_eleves = 0;
   d.lignes_noms_en_trop.clear();
@@ -136,7 +129,7 @@ FileContent contenu_noms(const Donnees& d) {
 WriteStatus sauvegarde_noms(Donnees& d) {
   const int nb = nb_eleves_ecrits(d);
   for (int e = 1; e <= nb; ++e)
-    for (std::size_t k = 3; k < champs.size(); ++k)
+    for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
       if (auto& valeur = (d.*champs[k])[e]; valeur.empty()) valeur = "0";
   return write_file(contenu_noms(d));
 }

@@ -11,8 +11,8 @@
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/records.h"
-#include "tests/data/eleves.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -33,13 +33,8 @@ TEST_P(EcrivainEnEchec, SignaleSonFichierEtLeLaisseIntact) {
   d.nb_classes = 1;
   d.nom_classe[1] = "CE1 de Mme Lefèvre";
   d.nb_eleves = 1;
-  d.eleve_courant = 1;
   test::poser_eleve(d, 1, {"Léa", "", "2", "1", "1", "80", "37", "12", "60"});
-  d.niveau_courant = 2;
-  d.nbx_niveau[2] = "5";
-  d.jeu_100 = true;
-  d.nb_bonnes_reponses = 5;
-  d.duree = 30;
+  test::poser_tour(d, {.niveau = 2, .bonnes = 5, .duree = 30});
   test::ecrire_octets(GetParam().fichier, "ancien\r\n");
   WriteStatus s;
   {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/enregistrement_tour.h"
-#include "tests/data/eleves.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -159,12 +159,7 @@ TEST_F(Noms, LesDeuxEcrituresSeRelisentALIdentique) {
   EXPECT_EQ(lire_octets("classe.000"), octets);
 
   // Zoë plays a turn of Le 100 %: 5 right out of 5 in 41 s.
-  d.eleve_courant = 3;
-  d.niveau_courant = 1;
-  d.nbx_niveau[1] = "5";
-  d.jeu_100 = true;
-  d.nb_bonnes_reponses = 5;
-  d.duree = 41;
+  test::poser_tour(d, {.eleve = 3, .bonnes = 5, .duree = 41});
   ASSERT_TRUE(enregistrement_du_tour(d).statut.ok());
   EXPECT_EQ(d.nb_parties_100[3], "13");
   relire(d);

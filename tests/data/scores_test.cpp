@@ -11,8 +11,8 @@
 #include "data/enregistrement_tour.h"
 #include "data/noms.h"
 #include "data/records.h"
-#include "tests/data/eleves.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -22,17 +22,15 @@ using test::lire_octets;
 using Stats = std::array<std::string, 6>;  // roster fields 4 to 9
 
 Stats stats(const Donnees& d, int e) {
-  return {d.nb_parties_100[e], d.nb_parties_multi[e], d.moyenne_100[e],
-          d.temps_100[e],      d.moyenne_multi[e],    d.temps_multi[e]};
+  Stats s;
+  for (std::size_t k = 0; k < s.size(); ++k)
+    s[k] = (d.*champs_ligne_eleve[premiere_statistique + k])[e];
+  return s;
 }
 
 void poser_stats(Donnees& d, int e, const Stats& s) {
-  d.nb_parties_100[e] = s[0];
-  d.nb_parties_multi[e] = s[1];
-  d.moyenne_100[e] = s[2];
-  d.temps_100[e] = s[3];
-  d.moyenne_multi[e] = s[4];
-  d.temps_multi[e] = s[5];
+  for (std::size_t k = 0; k < s.size(); ++k)
+    (d.*champs_ligne_eleve[premiere_statistique + k])[e] = s[k];
 }
 
 struct CasPourcentage {
@@ -94,13 +92,8 @@ TEST_P(MiseAJour, SeulsLesTroisChampsDuJeuJoueChangent) {
   const auto& c = GetParam();
   Donnees d;
   d.nb_eleves = 2;
-  d.eleve_courant = 2;
-  d.niveau_courant = 1;
-  d.nbx_niveau[1] = c.nbx;
-  d.jeu_100 = c.jeu_100;
-  d.jeu_multimaxi = !c.jeu_100;
-  d.nb_bonnes_reponses = c.bonnes;
-  d.duree = c.duree;
+  test::poser_tour(
+      d, {.eleve = 2, .nbx = c.nbx, .jeu_100 = c.jeu_100, .bonnes = c.bonnes, .duree = c.duree});
   const Stats autre{"4", "4", "4", "4", "4", "4"};
   poser_stats(d, 1, autre);
   poser_stats(d, 2, c.avant);
@@ -180,18 +173,16 @@ Donnees classe_de_deux() {
                 "Hugo,,1,0,0,0,0,0,0\r\n");
   Donnees d;
   initialisation_noms(d);
-  d.eleve_courant = 1;
-  d.niveau_courant = 2;
-  d.nbx_niveau[2] = "5";
   return d;
 }
 
+// Léa's turn of Le 100 % at her level 2: 5 right out of 5 in 30 s.
+constexpr test::Tour tour_de_lea{.niveau = 2, .bonnes = 5, .duree = 30};
+
 TEST_F(Scores, FinDeTourNomsPuisRecords) {
   Donnees d = classe_de_deux();
+  test::poser_tour(d, tour_de_lea);
   ASSERT_TRUE(initialisation_records(d).ok());
-  d.jeu_100 = true;
-  d.nb_bonnes_reponses = 5;
-  d.duree = 30;
   const ResultatTour r = enregistrement_du_tour(d);
   ASSERT_TRUE(r.statut.ok()) << r.statut.message();
   EXPECT_EQ(r.place, 1);
@@ -220,9 +211,7 @@ TEST_F(Scores, FinDeTourNomsPuisRecords) {
 TEST_F(Scores, FinDeTourNeChangeEnMemoireQueLesStatistiquesDeLEleve) {
   Donnees d = classe_de_deux();
   const Donnees avant = d;
-  d.jeu_100 = true;
-  d.nb_bonnes_reponses = 5;
-  d.duree = 30;
+  test::poser_tour(d, tour_de_lea);
   ASSERT_TRUE(enregistrement_du_tour(d).statut.ok());
   EXPECT_EQ(test::eleve(d, 2), test::eleve(avant, 2));
   EXPECT_EQ(test::eleve(d, 1), (test::Eleve{"Léa", "", "2", "2", "1", "90", "34", "12", "60"}));
@@ -237,12 +226,7 @@ TEST_F(Scores, FinDeTourLigneDeLElevePasseEnFormeSignee) {
                 "Jean Paul,secret,1x, 3,,80\r\n");
   Donnees d;
   initialisation_noms(d);
-  d.eleve_courant = 1;
-  d.niveau_courant = 1;
-  d.nbx_niveau[1] = "5";
-  d.jeu_multimaxi = true;
-  d.nb_bonnes_reponses = 7;
-  d.duree = 40;
+  test::poser_tour(d, {.jeu_100 = false, .bonnes = 7, .duree = 40});
   const ResultatTour r = enregistrement_du_tour(d);
   ASSERT_TRUE(r.statut.ok()) << r.statut.message();
   EXPECT_EQ(lire_octets("classe.001"), "zz\r\nJean Paul,secret, 1, 3, 1, 80, 0, 7, 40\r\n");
@@ -260,13 +244,8 @@ TEST_F(Scores, NomsImpossiblesLesRecordsSontQuandMemeEcrits) {
   ecrire_octets("classe.001", roster);
   Donnees d;
   initialisation_noms(d);
-  d.eleve_courant = 1;
-  d.niveau_courant = 2;
-  d.nbx_niveau[2] = "5";
+  test::poser_tour(d, {.niveau = 2, .jeu_100 = false, .bonnes = 9, .duree = 50});
   ASSERT_TRUE(initialisation_records(d).ok());
-  d.jeu_multimaxi = true;
-  d.nb_bonnes_reponses = 9;
-  d.duree = 50;
   ResultatTour r;
   {
     // Room for the lock and the podium, not for the roster.
@@ -300,9 +279,7 @@ class TourRefuse : public test::DossierTemporaire,
 
 TEST_P(TourRefuse, NommeLeFichierEtNEcritRien) {
   Donnees d = classe_de_deux();
-  d.jeu_100 = true;
-  d.nb_bonnes_reponses = 5;
-  d.duree = 30;
+  test::poser_tour(d, tour_de_lea);
   GetParam().gacher(d);
   const auto roster = lire_octets("classe.001");
   const auto dossier = test::noms_du_dossier();

@@ -11,29 +11,22 @@
 #include "data/noms.h"
 #include "data/records.h"
 #include "tests/fuzz/commun.h"
+#include "tests/support/eleves.h"
 
 using namespace vimbalo;
 
 namespace {
 
 bool memes_eleves(const Donnees& a, const Donnees& b) {
-  return a.nb_eleves == b.nb_eleves && a.prenom == b.prenom &&
-         a.mot_de_passe_eleve == b.mot_de_passe_eleve && a.niveau_eleve == b.niveau_eleve &&
-         a.nb_parties_100 == b.nb_parties_100 && a.nb_parties_multi == b.nb_parties_multi &&
-         a.moyenne_100 == b.moyenne_100 && a.temps_100 == b.temps_100 &&
-         a.moyenne_multi == b.moyenne_multi && a.temps_multi == b.temps_multi &&
-         a.lignes_noms_en_trop == b.lignes_noms_en_trop;
+  for (const ChampEleve champ : champs_ligne_eleve)
+    if (a.*champ != b.*champ) return false;
+  return a.nb_eleves == b.nb_eleves && a.lignes_noms_en_trop == b.lignes_noms_en_trop;
 }
 
 // A turn of Le 100 % for the first pupil over the roster on disk, which holds what `d` holds.
 void fin_de_tour(const Donnees& d) {
   Donnees joue = d;
-  joue.eleve_courant = 1;
-  joue.jeu_100 = true;
-  joue.niveau_courant = 1;
-  joue.nbx_niveau[1] = "5";
-  joue.nb_bonnes_reponses = 4;
-  joue.duree = 30;
+  test::poser_tour(joue, {.bonnes = 4, .duree = 30});
   const std::string podium = nom_fichier_records(joue);
   std::filesystem::remove(podium);
   const ResultatTour r = enregistrement_du_tour(joue);
@@ -41,32 +34,27 @@ void fin_de_tour(const Donnees& d) {
   // A pupil whose level is not 1 to 4 has no podium; the roster is written all the same.
   const bool sans_niveau = podium == "record.001";
   if (sans_niveau ? r.statut.message() !=
-                        "Impossible d'écrire record.001 : l'élève n'a pas de "
-                        "niveau de 1 à 4"
+                        "Impossible d'écrire record.001 : l'élève n'a pas de niveau de 1 à 4"
                   : !r.statut.ok())
     fuzz::echec("fin de tour refusée : " + r.statut.message());
   if (std::filesystem::exists(".verrou")) fuzz::echec("verrou laissé");
 
   Donnees relu;
   if (!initialisation_noms(relu).ok()) fuzz::echec("relecture après le tour refusée");
+  // On disk: the first two fields as they were, fields 3 to 9 in the signed numeric form, every
+  // other line as it was.
   Donnees attendu = d;
-  if (relu.prenom[1] != d.prenom[1] || relu.mot_de_passe_eleve[1] != d.mot_de_passe_eleve[1])
-    fuzz::echec("le prénom ou le mot de passe de l'élève changé par le tour");
-  for (const auto champ : {&Donnees::niveau_eleve, &Donnees::nb_parties_100,
-                           &Donnees::nb_parties_multi, &Donnees::moyenne_100, &Donnees::temps_100,
-                           &Donnees::moyenne_multi, &Donnees::temps_multi}) {
-    const std::string& ecrit = (relu.*champ)[1];
+  for (std::size_t k = 2; k < champs_ligne_eleve.size(); ++k) {
+    const std::string& ecrit = (relu.*champs_ligne_eleve[k])[1];
     if (ecrit != nombre_signe(nombre(ecrit))) fuzz::echec("champ hors forme signée : " + ecrit);
-    (attendu.*champ)[1] = ecrit;
+    (attendu.*champs_ligne_eleve[k])[1] = ecrit;
   }
-  if (!memes_eleves(attendu, relu)) fuzz::echec("le tour a changé une autre ligne");
+  if (!memes_eleves(attendu, relu)) fuzz::echec("le tour a changé autre chose sur le disque");
 
   // In memory, only the pupil's statistics moved.
   Donnees memoire = joue;
-  for (const auto champ :
-       {&Donnees::nb_parties_100, &Donnees::nb_parties_multi, &Donnees::moyenne_100,
-        &Donnees::temps_100, &Donnees::moyenne_multi, &Donnees::temps_multi})
-    (memoire.*champ)[1] = (d.*champ)[1];
+  for (std::size_t k = premiere_statistique; k < champs_ligne_eleve.size(); ++k)
+    (memoire.*champs_ligne_eleve[k])[1] = (d.*champs_ligne_eleve[k])[1];
   if (!memes_eleves(memoire, d)) fuzz::echec("le tour a changé autre chose en mémoire");
 }
 

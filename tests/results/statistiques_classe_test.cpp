@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
+
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -17,15 +20,9 @@ Donnees classe(const std::vector<Fiche>& fiches) {
   Donnees d;
   d.nb_eleves = static_cast<int>(fiches.size());
   for (int i = 1; i <= d.nb_eleves; ++i) {
-    const Fiche& f = fiches[i - 1];
-    d.prenom[i] = "E" + std::to_string(i);
-    d.niveau_eleve[i] = f[0];
-    d.nb_parties_100[i] = f[1];
-    d.nb_parties_multi[i] = f[2];
-    d.moyenne_100[i] = f[3];
-    d.temps_100[i] = f[4];
-    d.moyenne_multi[i] = f[5];
-    d.temps_multi[i] = f[6];
+    test::Eleve eleve{"E" + std::to_string(i), ""};
+    std::copy(fiches[i - 1].begin(), fiches[i - 1].end(), eleve.begin() + 2);
+    test::poser_eleve(d, i, eleve);
   }
   return d;
 }
