@@ -135,6 +135,4 @@ std::optional<CaractereRefuse> premier_caractere_refuse(std::string_view utf8) {
   return std::nullopt;
 }
 
-bool cp1252_can_hold(std::string_view utf8) { return !premier_caractere_refuse(utf8); }
-
 }  // namespace vimbalo

@@ -10,9 +10,9 @@ namespace vimbalo {
 // Text in memory is UTF-8; on disk it is Windows-1252. Undefined bytes (0x81, 0x8D, ...) map to
 // the C1 code points of the same value, so any file reads back to the same bytes.
 std::string cp1252_to_utf8(std::string_view bytes);
-// Characters that Windows-1252 cannot hold become '?'; callers check with cp1252_can_hold first.
+// Characters that Windows-1252 cannot hold become '?'; writers check with
+// premier_caractere_refuse first.
 std::string utf8_to_cp1252(std::string_view utf8);
-bool cp1252_can_hold(std::string_view utf8);
 
 // A character of a UTF-8 text that Windows-1252 cannot hold (or a malformed byte), as a byte
 // range of that text, so that a message can quote it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,17 @@ struct Donnees {
   // administration screen hands back to the play screen.
   std::array<bool, 11> classe_deverrouillee{};
 };
+
+// A field of the roster in memory: one text per pupil slot.
+using ChampEleve = std::array<std::string, 36> Donnees::*;
+
+// The nine fields of a pupil line, in file order: whatever reads, writes or moves a pupil takes
+// them together. From index 3 on, the statistics of the two games.
+inline constexpr std::array<ChampEleve, 9> champs_ligne_eleve{
+    &Donnees::prenom,         &Donnees::mot_de_passe_eleve, &Donnees::niveau_eleve,
+    &Donnees::nb_parties_100, &Donnees::nb_parties_multi,   &Donnees::moyenne_100,
+    &Donnees::temps_100,      &Donnees::moyenne_multi,      &Donnees::temps_multi,
+};
+inline constexpr std::size_t premiere_statistique = 3;
 
 }  // namespace vimbalo

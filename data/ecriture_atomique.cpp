@@ -166,10 +166,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
 }  // namespace
 
 WriteStatus WriteStatus::failure(std::string file, std::string reason) {
-  WriteStatus s;
-  s.file = std::move(file);
-  s.reason = std::move(reason);
-  return s;
+  return {std::move(file), std::move(reason)};
 }
 
 std::string WriteStatus::message() const {
@@ -359,9 +356,5 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {
 }
 
 WriteStatus write_file(const FileContent& file) { return ecrire({&file}).front(); }
-
-WriteStatus write_lines(const std::string& name, const std::vector<std::string>& lines) {
-  return write_file({name, lines, {}});
-}
 
 }  // namespace vimbalo

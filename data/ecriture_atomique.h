@@ -17,17 +17,6 @@ struct WriteStatus {
   static WriteStatus failure(std::string file, std::string reason);
 };
 
-// Rewrites a file of the data folder atomically and durably: a temporary file in the same
-// folder, each line encoded and ended with CR LF, flushed to disk, renamed over the old file.
-// On any failure the old file stays as it was and the status names the file. A line that would
-// not read back the same (a line break, a character Windows-1252 cannot hold) is refused and
-// nothing is written.
-//
-// Several computers may save into one shared folder at once: each temporary file is named
-// after the host, the process and a random part (".classe.002.salle-3-1a2b3c4d.812.9f….tmp"),
-// created only if no file has that name, and removed by nobody but the saver that created it.
-WriteStatus write_lines(const std::string& name, const std::vector<std::string>& lines);
-
 // A whole file as a writer lays it out. A non-empty refusal says why it must not be written
 // (a text that would read back differently); the file is then left alone.
 struct FileContent {
@@ -36,9 +25,18 @@ struct FileContent {
   std::string refusal;
 };
 
+// Rewrites a file of the data folder atomically and durably: a temporary file in the same
+// folder, each line encoded and ended with CR LF, flushed to disk, renamed over the old file.
+// On any failure the old file stays as it was and the status names the file. A refusal, or a
+// line that would not read back the same (a line break, a character Windows-1252 cannot hold),
+// writes nothing.
+//
+// Several computers may save into one shared folder at once: each temporary file is named
+// after the host, the process and a random part (".classe.002.salle-3-1a2b3c4d.812.9f….tmp"),
+// created only if no file has that name, and removed by nobody but the saver that created it.
 WriteStatus write_file(const FileContent& file);
 
-// Rewrites several files of the data folder, each as write_lines does and in the given order,
+// Rewrites several files of the data folder, each as write_file does and in the given order,
 // with the folder flushed once at the end. A file that fails does not stop the others; one
 // status per file.
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files);

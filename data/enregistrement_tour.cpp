@@ -53,11 +53,6 @@ std::optional<std::size_t> ligne_de_l_eleve(const std::vector<std::string>& lign
   return trouvee;
 }
 
-constexpr std::array<std::array<std::string, 36> Donnees::*, 6> statistiques{
-    &Donnees::nb_parties_100, &Donnees::nb_parties_multi, &Donnees::moyenne_100,
-    &Donnees::temps_100,      &Donnees::moyenne_multi,    &Donnees::temps_multi,
-};
-
 // A name of the data folder that something stands at (a file, a folder, a pipe...).
 bool existe(const std::string& nom) {
   std::error_code erreur;
@@ -115,10 +110,12 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   // The statistics as on disk now (another computer may have counted turns of this pupil),
   // then this turn.
   const Champs champs = champs_de((*lignes)[*ligne]);
-  for (std::size_t k = 0; k < statistiques.size(); ++k) (d.*statistiques[k])[e] = champs[3 + k];
+  for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
+    (d.*champs_ligne_eleve[k])[e] = champs[k];
   mise_a_jour_statistiques(d);
   std::string nouvelle = champs[0] + "," + champs[1] + "," + nombre_signe(nombre(champs[2]));
-  for (const auto champ : statistiques) nouvelle += "," + nombre_signe(nombre((d.*champ)[e]));
+  for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
+    nouvelle += "," + nombre_signe(nombre((d.*champs_ligne_eleve[k])[e]));
   (*lignes)[*ligne] = std::move(nouvelle);
   r.place = classer(d);
 

@@ -13,10 +13,7 @@
 namespace vimbalo {
 
 ReadStatus ReadStatus::failure(std::string file, std::string reason) {
-  ReadStatus s;
-  s.file = std::move(file);
-  s.reason = std::move(reason);
-  return s;
+  return {std::move(file), std::move(reason)};
 }
 
 std::string ReadStatus::message() const {
@@ -26,28 +23,19 @@ std::string ReadStatus::message() const {
 
 namespace {
 
+// A failed read in the words of a failed write, but for what only a read meets.
 std::string raison_lecture(int erreur) {
   switch (erreur) {
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EISDIR:
-      return "un dossier porte ce nom";
-    case ENOTDIR:
-      return "dossier introuvable";
+    case EIO:
+    case EREMOTEIO:
+      return "erreur de lecture sur le disque";
     case ELOOP:
       return "lien symbolique sans fin";
-    case EIO:
-      return "erreur de lecture sur le disque";
-    case ENAMETOOLONG:
-      return "nom trop long";
-    case EMFILE:
-    case ENFILE:
-      return "trop de fichiers ouverts";
-    case ENOMEM:
-      return "mémoire insuffisante";
+    case EINTR:
+    case EAGAIN:
+      return "lecture interrompue, à refaire";
     default:
-      return "erreur système " + std::to_string(erreur);
+      return raison_systeme(erreur);
   }
 }
 

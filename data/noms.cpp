@@ -11,14 +11,7 @@
 namespace vimbalo {
 namespace {
 
-using Champ = std::array<std::string, 36> Donnees::*;
-
-// The nine fields of a pupil line, in file order.
-constexpr std::array<Champ, 9> champs{
-    &Donnees::prenom,         &Donnees::mot_de_passe_eleve, &Donnees::niveau_eleve,
-    &Donnees::nb_parties_100, &Donnees::nb_parties_multi,   &Donnees::moyenne_100,
-    &Donnees::temps_100,      &Donnees::moyenne_multi,      &Donnees::temps_multi,
-};
+constexpr const auto& champs = champs_ligne_eleve;
 
 constexpr std::string_view entete = "zz";
 
@@ -53,7 +46,7 @@ void lire_eleve(Donnees& d, int e, std::string_view ligne) {
   poser_champ(d, e, k, ligne.substr(debut), bits >= 0x80);
 }
 
-// Fields 1 and 2 are free text, written as held by both writers.
+// Fields 1 and 2 are free text, written as held.
 std::string refus_texte_libre(const Donnees& d, int e) {
   const std::string ou = "élève " + std::to_string(e);
   if (auto p = probleme_texte(d.prenom[e], GenreTexte::prenom)) return raison_refus(*p, ou);
@@ -88,7 +81,7 @@ const std::vector<std::string>& lignes_en_trop(const Donnees& d) {
 std::string nom_fichier_noms(int classe) { return "classe" + suffixe_classe(classe); }
 
 ReadStatus initialisation_noms(Donnees& d) {
-  for (const Champ champ : champs)
+  for (const ChampEleve champ : champs)
     for (auto& valeur : d.*champ) valeur.clear();
   d.nb_eleves = 0;
   d.lignes_noms_en_trop.clear();
@@ -136,26 +129,9 @@ FileContent contenu_noms(const Donnees& d) {
 WriteStatus sauvegarde_noms(Donnees& d) {
   const int nb = nb_eleves_ecrits(d);
   for (int e = 1; e <= nb; ++e)
-    for (std::size_t k = 3; k < champs.size(); ++k)
+    for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
       if (auto& valeur = (d.*champs[k])[e]; valeur.empty()) valeur = "0";
   return write_file(contenu_noms(d));
-}
-
-FileContent contenu_noms_apres_tour(const Donnees& d) {
-  FileContent f{nom_fichier_noms(d.classe_courante), {std::string(entete)}, {}};
-  const int nb = nb_eleves_ecrits(d);
-  for (int e = 1; e <= nb; ++e) {
-    if (f.refusal = refus_texte_libre(d, e); !f.refusal.empty()) return f;
-    std::string ligne = d.prenom[e] + "," + d.mot_de_passe_eleve[e];
-    for (std::size_t k = 2; k < champs.size(); ++k)
-      ligne += "," + nombre_signe(nombre((d.*champs[k])[e]));
-    f.lines.push_back(std::move(ligne));
-  }
-  return f;
-}
-
-WriteStatus ecriture_noms_apres_tour(const Donnees& d) {
-  return write_file(contenu_noms_apres_tour(d));
 }
 
 }  // namespace vimbalo

@@ -28,10 +28,4 @@ FileContent contenu_noms(const Donnees& d);
 // is written as held.
 WriteStatus sauvegarde_noms(Donnees& d);
 
-// The roster as the play screen lays it out after a turn, or why it cannot be written.
-FileContent contenu_noms_apres_tour(const Donnees& d);
-
-// The play screen's writer: fields 3 to 9 in the signed numeric form; memory unchanged.
-WriteStatus ecriture_noms_apres_tour(const Donnees& d);
-
 }  // namespace vimbalo

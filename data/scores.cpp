@@ -4,8 +4,6 @@
 #include <string>
 
 #include "data/nombres.h"
-#include "data/noms.h"
-#include "data/records.h"
 
 namespace vimbalo {
 namespace {
@@ -50,13 +48,6 @@ void mise_a_jour_statistiques(Donnees& d) {
     d.moyenne_multi[e] = moyenne(d.nb_bonnes_reponses, m, d.moyenne_multi[e]);
     d.temps_multi[e] = moyenne(d.duree, m, d.temps_multi[e]);
   }
-}
-
-WriteStatus sauvegarde_scores(Donnees& d) {
-  mise_a_jour_statistiques(d);
-  // Both files in one batch: the roster renamed first, then the podium, one flush of the folder.
-  const auto statuts = write_files({contenu_noms_apres_tour(d), contenu_records(d)});
-  return statuts[0].ok() ? statuts[1] : statuts[0];
 }
 
 }  // namespace vimbalo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/donnees.h"
-#include "data/fichier_texte.h"
 
 namespace vimbalo {
 
@@ -11,9 +10,5 @@ int pourcentage_reussite(const Donnees& d);
 
 // Updates the running statistics of eleve_courant for the game just played (memory only).
 void mise_a_jour_statistiques(Donnees& d);
-
-// End of a turn: mise_a_jour_statistiques, the roster rewritten, then the record file.
-// Returns the first failure; the record file is still attempted after a failed roster.
-WriteStatus sauvegarde_scores(Donnees& d);
 
 }  // namespace vimbalo

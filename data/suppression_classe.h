@@ -23,7 +23,7 @@ WriteStatus mise_a_l_ecart_fichiers(int classe);
 // Deletes class classe_courante: its files are put aside, the files of every later class move
 // down one number with it (each class keeps its own pupils, options and podiums), the names
 // move up in nom_classe and the class list is rewritten. classe_courante becomes 1. On failure
-// every rename is undone, memory and class list are as before, and the status says why.
+// every rename is undone, memory and class list stay as they were, and the status says why.
 WriteStatus suppression_classe_fichiers(Donnees& d);
 
 }  // namespace vimbalo

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 #include <climits>
-#include <string>
 
 #include "data/nombres.h"
+
+// Every roster field is read with entier: a field edited by hand reads as the number it starts
+// with, else 0, and a number too wide for an int saturates, so that sums of 35 of them in a long
+// cannot overflow and a level of 4294967297 is not level 1.
 
 namespace vimbalo {
 namespace {
 
-// A roster field as a number: a field edited by hand reads as the number it starts with, else 0,
-// and is kept within int so that sums over a class cannot overflow.
-long champ(const std::string& texte) {
-  return std::clamp(nombre(texte), static_cast<long>(INT_MIN), static_cast<long>(INT_MAX));
-}
-
 int nb_eleves(const Donnees& d) { return std::clamp(d.nb_eleves, 0, max_eleves_fichier); }
 
-int au_moins_un(long valeur) { return valeur == 0 ? 1 : static_cast<int>(valeur); }
+int au_moins_un(int valeur) { return valeur == 0 ? 1 : valeur; }
 
 int moyenne(long somme, int joueurs) {
   return static_cast<int>(std::clamp(arrondi_division(somme, joueurs), static_cast<long>(INT_MIN),
@@ -30,25 +27,25 @@ struct Sommes {
   long moyenne_multi = 0, temps_multi = 0, parties_multi = 0;
 
   void ajouter(const Donnees& d, int i) {
-    moyenne_100 += champ(d.moyenne_100[i]);
-    temps_100 += champ(d.temps_100[i]);
-    parties_100 += champ(d.nb_parties_100[i]);
-    moyenne_multi += champ(d.moyenne_multi[i]);
-    temps_multi += champ(d.temps_multi[i]);
-    parties_multi += champ(d.nb_parties_multi[i]);
+    moyenne_100 += entier(d.moyenne_100[i]);
+    temps_100 += entier(d.temps_100[i]);
+    parties_100 += entier(d.nb_parties_100[i]);
+    moyenne_multi += entier(d.moyenne_multi[i]);
+    temps_multi += entier(d.temps_multi[i]);
+    parties_multi += entier(d.nb_parties_multi[i]);
   }
 };
 
 }  // namespace
 
 void recherche_maxima(const Donnees& d, statistiques_classe& s) {
-  long temps_100 = 0, moyenne_multi = 0, temps_multi = 0, parties_100 = 0, parties_multi = 0;
+  int temps_100 = 0, moyenne_multi = 0, temps_multi = 0, parties_100 = 0, parties_multi = 0;
   for (int i = 1; i <= nb_eleves(d); ++i) {
-    temps_100 = std::max(temps_100, champ(d.temps_100[i]));
-    moyenne_multi = std::max(moyenne_multi, champ(d.moyenne_multi[i]));
-    temps_multi = std::max(temps_multi, champ(d.temps_multi[i]));
-    parties_100 = std::max(parties_100, champ(d.nb_parties_100[i]));
-    parties_multi = std::max(parties_multi, champ(d.nb_parties_multi[i]));
+    temps_100 = std::max(temps_100, entier(d.temps_100[i]));
+    moyenne_multi = std::max(moyenne_multi, entier(d.moyenne_multi[i]));
+    temps_multi = std::max(temps_multi, entier(d.temps_multi[i]));
+    parties_100 = std::max(parties_100, entier(d.nb_parties_100[i]));
+    parties_multi = std::max(parties_multi, entier(d.nb_parties_multi[i]));
   }
   // Bars are scaled by a length divided by the maximum: never by 0.
   s.maxi_temps_100 = au_moins_un(temps_100);
@@ -59,15 +56,15 @@ void recherche_maxima(const Donnees& d, statistiques_classe& s) {
 }
 
 void calcul_moyennes(const Donnees& d, statistiques_classe& s) {
-  long joueurs_100_classe = 0, joueurs_multi_classe = 0;
+  int joueurs_100_classe = 0, joueurs_multi_classe = 0;
   for (int l = 1; l <= nb_niveaux; ++l) {
-    long joueurs_100 = 0, joueurs_multi = 0;
+    int joueurs_100 = 0, joueurs_multi = 0;
     Sommes niveau;
     for (int i = 1; i <= nb_eleves(d); ++i) {
-      if (champ(d.niveau_eleve[i]) != l) continue;
+      if (entier(d.niveau_eleve[i]) != l) continue;
       // A pupil counts as a player of a game once a duration has been recorded for it.
-      if (champ(d.temps_100[i]) != 0) ++joueurs_100;
-      if (champ(d.temps_multi[i]) != 0) ++joueurs_multi;
+      if (entier(d.temps_100[i]) != 0) ++joueurs_100;
+      if (entier(d.temps_multi[i]) != 0) ++joueurs_multi;
       niveau.ajouter(d, i);
     }
     joueurs_100_classe += joueurs_100;

@@ -18,7 +18,6 @@
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/records.h"
-#include "data/scores.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace {
@@ -97,21 +96,10 @@ void lecture_classe_plancher(benchmark::State& state) {
   }
 }
 
-void fin_de_tour(benchmark::State& state) {
-  Donnees d = classe_de_trente();
-  d.jeu_100 = true;
-  d.nbx_niveau[4] = "10";
-  d.nb_bonnes_reponses = 9;
-  d.duree = 48;
-  for (auto _ : state) {
-    if (!sauvegarde_scores(d).ok()) state.SkipWithError("sauvegarde_scores a échoué");
-  }
-}
-
 // The end of a turn as the play screen runs it on a folder other computers may share: the
 // folder's lock taken, the roster and the record file read again, this turn applied, both
 // written, the lock given back.
-void fin_de_tour_partage(benchmark::State& state) {
+void fin_de_tour(benchmark::State& state) {
   Donnees d = classe_de_trente();
   d.jeu_100 = true;
   d.nbx_niveau[4] = "10";
@@ -143,7 +131,6 @@ void fin_de_tour_plancher(benchmark::State& state) {
 BENCHMARK(lecture_classe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(lecture_classe_plancher)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fin_de_tour)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK(fin_de_tour_partage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(fin_de_tour_plancher)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The console report, plus each operation's time over its floor once all have run: the median
@@ -169,8 +156,7 @@ class RapportAvecPlanchers : public benchmark::ConsoleReporter {
       const char* cible;
     };
     for (const auto& c : {Comparaison{"lecture_classe", "lecture_classe_plancher", "1.5"},
-                          Comparaison{"fin_de_tour", "fin_de_tour_plancher", "1.5"},
-                          Comparaison{"fin_de_tour_partage", "fin_de_tour_plancher", "2"}}) {
+                          Comparaison{"fin_de_tour", "fin_de_tour_plancher", "2"}}) {
       const double mesure = mediane(c.nom);
       const double plancher = mediane(c.plancher);
       if (mesure <= 0 || plancher <= 0) continue;
@@ -216,7 +202,8 @@ int main(int argc, char** argv) {
   d.nb_bonnes_reponses = 5;
   d.duree = 30;
   if (!sauvegarde_liste_classes(d).ok() || !sauvegarde_parametres_du_jeu(d).ok() ||
-      !sauvegarde_scores(d).ok())
+      !sauvegarde_noms(d).ok() || !sauvegarde_records(d).ok() ||
+      !enregistrement_du_tour(d).statut.ok())
     return 1;
 
   RapportAvecPlanchers rapport;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "data/cp1252.h"
@@ -12,7 +13,7 @@ TEST(Cp1252, ChaqueOctetRevientTelQuel) {
   std::string tous;
   for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
   const std::string utf8 = cp1252_to_utf8(tous);
-  EXPECT_TRUE(cp1252_can_hold(utf8));
+  EXPECT_EQ(premier_caractere_refuse(utf8), std::nullopt);
   EXPECT_EQ(utf8_to_cp1252(utf8), tous);
 }
 
@@ -57,7 +58,9 @@ class Cp1252Refus : public ::testing::TestWithParam<CasRefus> {};
 
 TEST_P(Cp1252Refus, CeQueLePageDeCodeNePeutTenir) {
   const std::string texte = std::string("a") + GetParam().texte + "b";
-  EXPECT_FALSE(cp1252_can_hold(texte));
+  const auto refuse = premier_caractere_refuse(texte);
+  ASSERT_TRUE(refuse.has_value());
+  EXPECT_EQ(refuse->debut, 1u) << "the character after « a »";
   EXPECT_EQ(utf8_to_cp1252(texte), "a" + std::string(GetParam().remplacements, '?') + "b");
 }
 

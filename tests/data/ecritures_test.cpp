@@ -1,5 +1,6 @@
 // Every writer of the data folder, made to fail the same way: each reports its own file and
-// leaves the old one as it was.
+// leaves the old one as it was. The end of a turn, which takes the folder's lock first, has its
+// own case in scores_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,8 @@
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/records.h"
-#include "data/scores.h"
-#include "tests/data/eleves.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -33,13 +33,8 @@ TEST_P(EcrivainEnEchec, SignaleSonFichierEtLeLaisseIntact) {
   d.nb_classes = 1;
   d.nom_classe[1] = "CE1 de Mme Lefèvre";
   d.nb_eleves = 1;
-  d.eleve_courant = 1;
   test::poser_eleve(d, 1, {"Léa", "", "2", "1", "1", "80", "37", "12", "60"});
-  d.niveau_courant = 2;
-  d.nbx_niveau[2] = "5";
-  d.jeu_100 = true;
-  d.nb_bonnes_reponses = 5;
-  d.duree = 30;
+  test::poser_tour(d, {.niveau = 2, .bonnes = 5, .duree = 30});
   test::ecrire_octets(GetParam().fichier, "ancien\r\n");
   WriteStatus s;
   {
@@ -59,12 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasEcrivain{"ListeDesClasses", [](Donnees& d) { return sauvegarde_liste_classes(d); },
                     "classes"},
         CasEcrivain{"NomsDeGestion", [](Donnees& d) { return sauvegarde_noms(d); }, "classe.001"},
-        CasEcrivain{"NomsApresTour", [](Donnees& d) { return ecriture_noms_apres_tour(d); },
-                    "classe.001"},
         CasEcrivain{"Options", [](Donnees& d) { return sauvegarde_parametres_du_jeu(d); },
                     "options.001"},
-        CasEcrivain{"Records", [](Donnees& d) { return sauvegarde_records(d); }, "record2.001"},
-        CasEcrivain{"FinDeTour", [](Donnees& d) { return sauvegarde_scores(d); }, "classe.001"}),
+        CasEcrivain{"Records", [](Donnees& d) { return sauvegarde_records(d); }, "record2.001"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

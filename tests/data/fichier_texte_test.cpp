@@ -86,7 +86,7 @@ TEST_F(FichierTexte, LectureBorneeAuxFichiersOrdinaires) {
 }
 
 TEST_F(FichierTexte, EcritEnWindows1252AvecCrLf) {
-  ASSERT_TRUE(write_lines("f", {"Léa", "", " Zoé € "}).ok());
+  ASSERT_TRUE(write_file({"f", {"Léa", "", " Zoé € "}, {}}).ok());
   EXPECT_EQ(lire_octets("f"),
             "L\xE9"
             "a\r\n\r\n Zo\xE9 \x80 \r\n");
@@ -101,14 +101,14 @@ TEST_F(FichierTexte, ChaqueOctetSauvegardeSeRelitALIdentique) {
   ecrire_octets("f", fichier);
   const auto lignes = read_lines("f");
   ASSERT_TRUE(lignes);
-  ASSERT_TRUE(write_lines("f", *lignes).ok());
+  ASSERT_TRUE(write_file({"f", *lignes, {}}).ok());
   EXPECT_EQ(lire_octets("f"), fichier);
 }
 
 TEST_F(FichierTexte, LaReecritureGardeLesDroitsDuFichier) {
   ecrire_octets("f", "ancien\r\n");
   ::chmod("f", 0640);
-  ASSERT_TRUE(write_lines("f", {"nouveau"}).ok());
+  ASSERT_TRUE(write_file({"f", {"nouveau"}, {}}).ok());
   struct stat st {};
   ASSERT_EQ(::stat("f", &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -118,14 +118,14 @@ TEST_F(FichierTexte, LaReecritureGardeLesDroitsDuFichier) {
 TEST_F(FichierTexte, RefuseUnTexteQuiSeReliraitAutrement) {
   ecrire_octets("f", "ancien\r\n");
   for (const Lignes& lignes : {Lignes{"a", "b\r\nc"}, Lignes{"a\n"}, Lignes{"coché ✓"}}) {
-    const WriteStatus s = write_lines("f", lignes);
+    const WriteStatus s = write_file({"f", lignes, {}});
     EXPECT_FALSE(s.ok()) << lignes.back();
     EXPECT_EQ(s.file, "f");
     EXPECT_EQ(lire_octets("f"), "ancien\r\n");
   }
-  EXPECT_EQ(write_lines("f", {"coché ✓"}).reason,
+  EXPECT_EQ(write_file({"f", {"coché ✓"}, {}}).reason,
             "le caractère « ✓ » ne peut pas être enregistré (ligne 1)");
-  EXPECT_EQ(write_lines("f", {"a", "b\nc"}).reason,
+  EXPECT_EQ(write_file({"f", {"a", "b\nc"}, {}}).reason,
             "un texte doit tenir sur une seule ligne (ligne 2)");
   EXPECT_EQ(noms_du_dossier(), Lignes{"f"});
 }
@@ -179,7 +179,7 @@ TEST_P(EchecEcriture, SignaleEtGardeLAncienFichier) {
   {
     std::optional<test::LimiteTailleFichier> limite;
     if (cas.limite_taille > 0) limite.emplace(cas.limite_taille);
-    s = write_lines("classe.001", Lignes(200, "Jean Paul,,2,1,1,80,37,12,60"));
+    s = write_file({"classe.001", Lignes(200, "Jean Paul,,2,1,1,80,37,12,60"), {}});
   }
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(s.file, "classe.001");

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/eleves.h"
+#include "data/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -126,29 +127,17 @@ TEST_F(Noms, EcranDeGestionChampsTelsQuelsVidesEnZero) {
   EXPECT_EQ(d.moyenne_multi[2], "0");
 }
 
-TEST_F(Noms, EcranDeJeuFormeSigneeMemoireInchangee) {
-  const Donnees d = deux_eleves();
-  ASSERT_TRUE(ecriture_noms_apres_tour(d).ok());
-  EXPECT_EQ(lire_octets("classe.001"),
-            "zz\r\n"
-            "L\xE9"
-            "a,, 2, 0, 0, 0, 0, 0, 0\r\n"
-            "Jean Paul,secret, 1, 3, 0, 80, 37, 0, 0\r\n");
-  EXPECT_EQ(test::eleve(d, 1), test::eleve(deux_eleves(), 1));
-  EXPECT_EQ(test::eleve(d, 2), test::eleve(deux_eleves(), 2));
-}
-
+// What the administration screen writes reads back the same, and so does what the end of a turn
+// writes over it.
 TEST_F(Noms, LesDeuxEcrituresSeRelisentALIdentique) {
-  for (auto ecrire : {+[](Donnees& d) { return sauvegarde_noms(d); },
-                      +[](Donnees& d) { return ecriture_noms_apres_tour(d); }}) {
-    Donnees d;
-    d.classe_courante = 10;
-    d.nb_eleves = 3;
-    test::poser_eleve(d, 1, {"Léa", "", "2", "1", "1", "80", "37", "12", "60"});
-    test::poser_eleve(d, 2, {" Jean Paul ", "Mot passe", "4", "0", "0", "0", "0", "0", "0"});
-    test::poser_eleve(d, 3, {"Zoë", "", "1", "12", "7", "95", "41", "23", "102"});
-    ASSERT_TRUE(ecrire(d).ok());
-    const auto octets = lire_octets("classe.000");
+  Donnees d;
+  d.classe_courante = 10;
+  d.nb_eleves = 3;
+  test::poser_eleve(d, 1, {"Léa", "", "2", "1", "1", "80", "37", "12", "60"});
+  test::poser_eleve(d, 2, {" Jean Paul ", "Mot passe", "4", "0", "0", "0", "0", "0", "0"});
+  test::poser_eleve(d, 3, {"Zoë", "", "1", "12", "7", "95", "41", "23", "102"});
+  ASSERT_TRUE(sauvegarde_noms(d).ok());
+  const auto relire = [](const Donnees& ecrit) {
     Donnees relu;
     relu.classe_courante = 10;
     initialisation_noms(relu);
@@ -156,13 +145,24 @@ TEST_F(Noms, LesDeuxEcrituresSeRelisentALIdentique) {
     for (int e = 1; e <= 3; ++e)
       for (std::size_t k = 0; k < 9; ++k) {
         const auto lu = test::eleve(relu, e)[k];
-        const auto ecrit = test::eleve(d, e)[k];
-        EXPECT_EQ(k < 2 ? lu : std::to_string(std::stol(lu)), ecrit) << e << " " << k;
+        const auto attendu = test::eleve(ecrit, e)[k];
+        EXPECT_EQ(k < 2 ? lu : std::to_string(std::stol(lu)), attendu) << e << " " << k;
       }
-    // And once more: what was read writes the same bytes.
-    ASSERT_TRUE(ecrire(relu).ok());
-    EXPECT_EQ(lire_octets("classe.000"), octets);
-  }
+  };
+  relire(d);
+  // And once more: what was read writes the same bytes.
+  const auto octets = lire_octets("classe.000");
+  Donnees relu;
+  relu.classe_courante = 10;
+  initialisation_noms(relu);
+  ASSERT_TRUE(sauvegarde_noms(relu).ok());
+  EXPECT_EQ(lire_octets("classe.000"), octets);
+
+  // Zoë plays a turn of Le 100 %: 5 right out of 5 in 41 s.
+  test::poser_tour(d, {.eleve = 3, .bonnes = 5, .duree = 41});
+  ASSERT_TRUE(enregistrement_du_tour(d).statut.ok());
+  EXPECT_EQ(d.nb_parties_100[3], "13");
+  relire(d);
 }
 
 struct CasRefus {
@@ -184,8 +184,6 @@ TEST_P(RefusFichierNoms, RienNEstEcritEtLaRaisonEstDonnee) {
   const WriteStatus admin = sauvegarde_noms(d);
   EXPECT_EQ(admin.file, "classe.001");
   EXPECT_EQ(admin.reason, GetParam().raison);
-  const WriteStatus jeu = ecriture_noms_apres_tour(d);
-  EXPECT_EQ(jeu.file, "classe.001");
   EXPECT_EQ(lire_octets("classe.001"), ancien);
 }
 
@@ -210,13 +208,6 @@ TEST_F(Noms, VirguleDansUnChampNumeriqueRefuseeParLEcranDeGestion) {
   d.niveau_eleve[1] = "2,5";
   EXPECT_EQ(sauvegarde_noms(d).reason, "le champ 3 contient une virgule (élève 1)");
   EXPECT_EQ(lire_octets("classe.001"), std::nullopt);
-  // The play screen writes numbers, which hold no comma.
-  ASSERT_TRUE(ecriture_noms_apres_tour(d).ok());
-  EXPECT_EQ(lire_octets("classe.001"),
-            "zz\r\n"
-            "L\xE9"
-            "a,, 2, 0, 0, 0, 0, 0, 0\r\n"
-            "Jean Paul,secret, 1, 3, 0, 80, 37, 0, 0\r\n");
 }
 
 // Lines beyond the 35 slots come back after the pupils at every rewrite from memory, whatever

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "data/classement.h"
+#include "data/enregistrement_tour.h"
 #include "data/noms.h"
 #include "data/records.h"
-#include "tests/data/eleves.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -19,17 +22,15 @@ using test::lire_octets;
 using Stats = std::array<std::string, 6>;  // roster fields 4 to 9
 
 Stats stats(const Donnees& d, int e) {
-  return {d.nb_parties_100[e], d.nb_parties_multi[e], d.moyenne_100[e],
-          d.temps_100[e],      d.moyenne_multi[e],    d.temps_multi[e]};
+  Stats s;
+  for (std::size_t k = 0; k < s.size(); ++k)
+    s[k] = (d.*champs_ligne_eleve[premiere_statistique + k])[e];
+  return s;
 }
 
 void poser_stats(Donnees& d, int e, const Stats& s) {
-  d.nb_parties_100[e] = s[0];
-  d.nb_parties_multi[e] = s[1];
-  d.moyenne_100[e] = s[2];
-  d.temps_100[e] = s[3];
-  d.moyenne_multi[e] = s[4];
-  d.temps_multi[e] = s[5];
+  for (std::size_t k = 0; k < s.size(); ++k)
+    (d.*champs_ligne_eleve[premiere_statistique + k])[e] = s[k];
 }
 
 struct CasPourcentage {
@@ -91,13 +92,8 @@ TEST_P(MiseAJour, SeulsLesTroisChampsDuJeuJoueChangent) {
   const auto& c = GetParam();
   Donnees d;
   d.nb_eleves = 2;
-  d.eleve_courant = 2;
-  d.niveau_courant = 1;
-  d.nbx_niveau[1] = c.nbx;
-  d.jeu_100 = c.jeu_100;
-  d.jeu_multimaxi = !c.jeu_100;
-  d.nb_bonnes_reponses = c.bonnes;
-  d.duree = c.duree;
+  test::poser_tour(
+      d, {.eleve = 2, .nbx = c.nbx, .jeu_100 = c.jeu_100, .bonnes = c.bonnes, .duree = c.duree});
   const Stats autre{"4", "4", "4", "4", "4", "4"};
   poser_stats(d, 1, autre);
   poser_stats(d, 2, c.avant);
@@ -167,31 +163,35 @@ INSTANTIATE_TEST_SUITE_P(Tours, MiseAJour,
 
 class Scores : public test::DossierTemporaire {};
 
-// Léa (level 2) has played one turn of each game; Hugo has never played.
+// Léa (level 2) has played one turn of each game; Hugo has never played. The roster on disk
+// holds the same.
 Donnees classe_de_deux() {
+  ecrire_octets("classe.001",
+                "zz\r\n"
+                "L\xE9"
+                "a,,2,1,1,80,37,12,60\r\n"
+                "Hugo,,1,0,0,0,0,0,0\r\n");
   Donnees d;
-  d.nb_eleves = 2;
-  test::poser_eleve(d, 1, {"Léa", "", "2", "1", "1", "80", "37", "12", "60"});
-  test::poser_eleve(d, 2, {"Hugo", "", "1", "0", "0", "0", "0", "0", "0"});
-  d.eleve_courant = 1;
-  d.niveau_courant = 2;
-  d.nbx_niveau[2] = "5";
+  initialisation_noms(d);
   return d;
 }
 
+// Léa's turn of Le 100 % at her level 2: 5 right out of 5 in 30 s.
+constexpr test::Tour tour_de_lea{.niveau = 2, .bonnes = 5, .duree = 30};
+
 TEST_F(Scores, FinDeTourNomsPuisRecords) {
   Donnees d = classe_de_deux();
+  test::poser_tour(d, tour_de_lea);
   ASSERT_TRUE(initialisation_records(d).ok());
-  d.jeu_100 = true;
-  d.nb_bonnes_reponses = 5;
-  d.duree = 30;
-  ASSERT_EQ(classement_100(d), 1);
-  ASSERT_TRUE(sauvegarde_scores(d).ok());
+  const ResultatTour r = enregistrement_du_tour(d);
+  ASSERT_TRUE(r.statut.ok()) << r.statut.message();
+  EXPECT_EQ(r.place, 1);
+  // Léa's line in the signed numeric form, Hugo's as it stood.
   EXPECT_EQ(lire_octets("classe.001"),
             "zz\r\n"
             "L\xE9"
             "a,, 2, 2, 1, 90, 34, 12, 60\r\n"
-            "Hugo,, 1, 0, 0, 0, 0, 0, 0\r\n");
+            "Hugo,,1,0,0,0,0,0,0\r\n");
   EXPECT_EQ(lire_octets("record2.001"),
             "records 100% niveau 1\r\nL\xE9"
             "a,30\r\n,0\r\n,0\r\n"
@@ -206,25 +206,106 @@ TEST_F(Scores, FinDeTourNomsPuisRecords) {
   EXPECT_EQ(relu.record100_temps[1], "30");
 }
 
-TEST_F(Scores, NomsImpossiblesLesRecordsSontQuandMemeEcrits) {
-  ecrire_octets("classe.001", "zz\r\nancien\r\n");
+// Memory keeps what the screens show: the other pupils as they were read, and the pupil's name,
+// password and level; only the pupil's statistics take the turn.
+TEST_F(Scores, FinDeTourNeChangeEnMemoireQueLesStatistiquesDeLEleve) {
   Donnees d = classe_de_deux();
-  d.prenom[2] = "Jean,Paul";
+  const Donnees avant = d;
+  test::poser_tour(d, tour_de_lea);
+  ASSERT_TRUE(enregistrement_du_tour(d).statut.ok());
+  EXPECT_EQ(test::eleve(d, 2), test::eleve(avant, 2));
+  EXPECT_EQ(test::eleve(d, 1), (test::Eleve{"Léa", "", "2", "2", "1", "90", "34", "12", "60"}));
+  EXPECT_EQ(d.nb_eleves, 2);
+}
+
+// Every statistic of the pupil's line comes back in the signed numeric form, whatever the line
+// held: empty fields, a short line, blanks, text after the number.
+TEST_F(Scores, FinDeTourLigneDeLElevePasseEnFormeSignee) {
+  ecrire_octets("classe.001",
+                "zz\r\n"
+                "Jean Paul,secret,1x, 3,,80\r\n");
+  Donnees d;
+  initialisation_noms(d);
+  test::poser_tour(d, {.jeu_100 = false, .bonnes = 7, .duree = 40});
+  const ResultatTour r = enregistrement_du_tour(d);
+  ASSERT_TRUE(r.statut.ok()) << r.statut.message();
+  EXPECT_EQ(lire_octets("classe.001"), "zz\r\nJean Paul,secret, 1, 3, 1, 80, 0, 7, 40\r\n");
+  EXPECT_EQ(d.nb_parties_multi[1], "1");
+  EXPECT_EQ(d.moyenne_multi[1], "7");
+}
+
+// A roster that cannot be written is named and left as it was; the podium is written all the
+// same, and memory holds the turn.
+TEST_F(Scores, NomsImpossiblesLesRecordsSontQuandMemeEcrits) {
+  std::string roster =
+      "zz\r\nL\xE9"
+      "a,,2,1,1,80,37,12,60\r\n";
+  for (int e = 2; e <= 30; ++e) roster += "Eleve " + std::to_string(e) + ",,1,0,0,0,0,0,0\r\n";
+  ecrire_octets("classe.001", roster);
+  Donnees d;
+  initialisation_noms(d);
+  test::poser_tour(d, {.niveau = 2, .jeu_100 = false, .bonnes = 9, .duree = 50});
   ASSERT_TRUE(initialisation_records(d).ok());
-  d.jeu_multimaxi = true;
-  d.nb_bonnes_reponses = 9;
-  d.duree = 50;
-  ASSERT_EQ(classement_multi(d), 1);
-  const WriteStatus s = sauvegarde_scores(d);
-  EXPECT_EQ(s.file, "classe.001");
-  EXPECT_EQ(s.reason, "un prénom ne peut pas contenir de virgule (élève 2)");
-  EXPECT_EQ(lire_octets("classe.001"), "zz\r\nancien\r\n");
+  ResultatTour r;
+  {
+    // Room for the lock and the podium, not for the roster.
+    test::LimiteTailleFichier limite(400);
+    r = enregistrement_du_tour(d);
+  }
+  EXPECT_EQ(r.place, 1);
+  EXPECT_EQ(r.statut.message(), "Impossible d'écrire classe.001 : fichier trop grand");
+  EXPECT_EQ(lire_octets("classe.001"), roster);
   EXPECT_EQ(lire_octets("record2.001"),
             "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\n"
             "records MAXI MAXI niveau 1\r\nL\xE9"
             "a,9\r\n,0\r\n,0\r\n");
+  EXPECT_EQ(test::noms_du_dossier(), (std::vector<std::string>{"classe.001", "record2.001"}));
   EXPECT_EQ(d.nb_parties_multi[1], "2") << "memory holds the turn all the same";
 }
+
+// An end of turn that has no pupil or cannot read one of its files names that file, writes
+// nothing, and leaves the turn in memory only.
+struct CasTourRefuse {
+  const char* nom;
+  std::function<void(Donnees&)> gacher;
+  const char* message;
+  const char* parties_en_memoire;  // Léa's count of turns of Le 100 % afterwards
+};
+
+void PrintTo(const CasTourRefuse& c, std::ostream* os) { *os << c.nom; }
+
+class TourRefuse : public test::DossierTemporaire,
+                   public ::testing::WithParamInterface<CasTourRefuse> {};
+
+TEST_P(TourRefuse, NommeLeFichierEtNEcritRien) {
+  Donnees d = classe_de_deux();
+  test::poser_tour(d, tour_de_lea);
+  GetParam().gacher(d);
+  const auto roster = lire_octets("classe.001");
+  const auto dossier = test::noms_du_dossier();
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_EQ(r.statut.message(), GetParam().message);
+  EXPECT_FALSE(r.eleve_introuvable);
+  EXPECT_EQ(lire_octets("classe.001"), roster);
+  EXPECT_EQ(test::noms_du_dossier(), dossier) << "no lock, temporary or podium left behind";
+  EXPECT_EQ(d.nb_parties_100[1], GetParam().parties_en_memoire);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refus, TourRefuse,
+    ::testing::Values(CasTourRefuse{"SansEleve", [](Donnees& d) { d.eleve_courant = 0; },
+                                    "Impossible d'écrire classe.001 : aucun élève choisi", "1"},
+                      CasTourRefuse{"NomsIllisibles",
+                                    [](Donnees&) {
+                                      std::filesystem::remove("classe.001");
+                                      std::filesystem::create_directory("classe.001");
+                                    },
+                                    "Impossible d'écrire classe.001 : lecture impossible", "2"},
+                      CasTourRefuse{
+                          "RecordsIllisibles",
+                          [](Donnees&) { std::filesystem::create_directory("record2.001"); },
+                          "Impossible d'écrire record2.001 : lecture impossible", "2"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace vimbalo

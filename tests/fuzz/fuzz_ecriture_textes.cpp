@@ -31,11 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool stockable = true;
   for (const auto& ligne : lignes) {
     const bool une_ligne = ligne.find_first_of("\r\n") == std::string::npos;
-    const bool tenue = cp1252_can_hold(ligne);
-    if (const auto refuse = premier_caractere_refuse(ligne))
-      if (refuse->debut >= ligne.size() || refuse->longueur == 0 ||
-          refuse->debut + refuse->longueur > ligne.size())
-        fuzz::echec("caractère refusé hors du texte");
+    // A text the code page holds is one that comes back the same through it.
+    const bool tenue = cp1252_to_utf8(utf8_to_cp1252(ligne)) == ligne;
+    const auto refuse = premier_caractere_refuse(ligne);
+    if (refuse.has_value() == tenue) fuzz::echec("premier_caractere_refuse se trompe");
+    if (refuse && (refuse->debut >= ligne.size() || refuse->longueur == 0 ||
+                   refuse->debut + refuse->longueur > ligne.size()))
+      fuzz::echec("caractère refusé hors du texte");
     for (const GenreTexte genre :
          {GenreTexte::nom_classe, GenreTexte::prenom, GenreTexte::mot_de_passe,
           GenreTexte::parametre, GenreTexte::ligne}) {
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (refus_des_lignes(lignes).empty() != stockable) fuzz::echec("refus_des_lignes se trompe");
 
-  const WriteStatus ecrit = write_lines("texte", lignes);
+  const WriteStatus ecrit = write_file({"texte", lignes, {}});
   if (ecrit.ok() != stockable)
     fuzz::echec("le writer accepte ou refuse à tort : " + ecrit.message());
   if (!stockable) return 0;

@@ -1,23 +1,61 @@
-// Any bytes as a roster: at most 35 pupils in their slots, every other line kept aside, and
-// both writers lay out what was read so that it reads back the same.
+// Any bytes as a roster: at most 35 pupils in their slots, every other line kept aside; the
+// roster writer lays out what was read so that it reads back the same, and the end of a turn
+// over it changes nothing but the pupil's numbers, which it writes in the signed numeric form.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
+#include "data/enregistrement_tour.h"
+#include "data/nombres.h"
 #include "data/noms.h"
+#include "data/records.h"
 #include "tests/fuzz/commun.h"
+#include "tests/support/eleves.h"
 
 using namespace vimbalo;
 
 namespace {
 
 bool memes_eleves(const Donnees& a, const Donnees& b) {
-  return a.nb_eleves == b.nb_eleves && a.prenom == b.prenom &&
-         a.mot_de_passe_eleve == b.mot_de_passe_eleve && a.niveau_eleve == b.niveau_eleve &&
-         a.nb_parties_100 == b.nb_parties_100 && a.nb_parties_multi == b.nb_parties_multi &&
-         a.moyenne_100 == b.moyenne_100 && a.temps_100 == b.temps_100 &&
-         a.moyenne_multi == b.moyenne_multi && a.temps_multi == b.temps_multi &&
-         a.lignes_noms_en_trop == b.lignes_noms_en_trop;
+  for (const ChampEleve champ : champs_ligne_eleve)
+    if (a.*champ != b.*champ) return false;
+  return a.nb_eleves == b.nb_eleves && a.lignes_noms_en_trop == b.lignes_noms_en_trop;
+}
+
+// A turn of Le 100 % for the first pupil over the roster on disk, which holds what `d` holds.
+void fin_de_tour(const Donnees& d) {
+  Donnees joue = d;
+  test::poser_tour(joue, {.bonnes = 4, .duree = 30});
+  const std::string podium = nom_fichier_records(joue);
+  std::filesystem::remove(podium);
+  const ResultatTour r = enregistrement_du_tour(joue);
+  if (r.eleve_introuvable) fuzz::echec("le premier élève introuvable à sa place");
+  // A pupil whose level is not 1 to 4 has no podium; the roster is written all the same.
+  const bool sans_niveau = podium == "record.001";
+  if (sans_niveau ? r.statut.message() !=
+                        "Impossible d'écrire record.001 : l'élève n'a pas de niveau de 1 à 4"
+                  : !r.statut.ok())
+    fuzz::echec("fin de tour refusée : " + r.statut.message());
+  if (std::filesystem::exists(".verrou")) fuzz::echec("verrou laissé");
+
+  Donnees relu;
+  if (!initialisation_noms(relu).ok()) fuzz::echec("relecture après le tour refusée");
+  // On disk: the first two fields as they were, fields 3 to 9 in the signed numeric form, every
+  // other line as it was.
+  Donnees attendu = d;
+  for (std::size_t k = 2; k < champs_ligne_eleve.size(); ++k) {
+    const std::string& ecrit = (relu.*champs_ligne_eleve[k])[1];
+    if (ecrit != nombre_signe(nombre(ecrit))) fuzz::echec("champ hors forme signée : " + ecrit);
+    (attendu.*champs_ligne_eleve[k])[1] = ecrit;
+  }
+  if (!memes_eleves(attendu, relu)) fuzz::echec("le tour a changé autre chose sur le disque");
+
+  // In memory, only the pupil's statistics moved.
+  Donnees memoire = joue;
+  for (std::size_t k = premiere_statistique; k < champs_ligne_eleve.size(); ++k)
+    (memoire.*champs_ligne_eleve[k])[1] = (d.*champs_ligne_eleve[k])[1];
+  if (!memes_eleves(memoire, d)) fuzz::echec("le tour a changé autre chose en mémoire");
 }
 
 }  // namespace
@@ -33,8 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::echec("des lignes mises de côté avant la 35e");
   if (d.eleve_courant != d.nb_eleves) fuzz::echec("eleve_courant");
 
-  const FileContent apres_tour = contenu_noms_apres_tour(d);
-  if (!apres_tour.refusal.empty()) fuzz::echec("refus après un tour : " + apres_tour.refusal);
   const FileContent gestion = contenu_noms(d);
   if (!gestion.refusal.empty()) fuzz::echec("refus de l'écran de gestion : " + gestion.refusal);
   if (static_cast<int>(gestion.lines.size()) != 1 + nb_lignes_eleves(d))
@@ -44,5 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Donnees relu;
   if (!initialisation_noms(relu).ok()) fuzz::echec("relecture refusée");
   if (!memes_eleves(d, relu)) fuzz::echec("les élèves ne se relisent pas pareil");
+
+  if (d.nb_eleves >= 1) fin_de_tour(d);
   return 0;
 }

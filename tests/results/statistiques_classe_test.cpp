@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
+
+#include "tests/support/eleves.h"
 
 namespace vimbalo {
 namespace {
@@ -17,15 +20,9 @@ Donnees classe(const std::vector<Fiche>& fiches) {
   Donnees d;
   d.nb_eleves = static_cast<int>(fiches.size());
   for (int i = 1; i <= d.nb_eleves; ++i) {
-    const Fiche& f = fiches[i - 1];
-    d.prenom[i] = "E" + std::to_string(i);
-    d.niveau_eleve[i] = f[0];
-    d.nb_parties_100[i] = f[1];
-    d.nb_parties_multi[i] = f[2];
-    d.moyenne_100[i] = f[3];
-    d.temps_100[i] = f[4];
-    d.moyenne_multi[i] = f[5];
-    d.temps_multi[i] = f[6];
+    test::Eleve eleve{"E" + std::to_string(i), ""};
+    std::copy(fiches[i - 1].begin(), fiches[i - 1].end(), eleve.begin() + 2);
+    test::poser_eleve(d, i, eleve);
   }
   return d;
 }
@@ -146,6 +143,48 @@ TEST(StatistiquesClasse, ChampsEditesALaMainLusCommeLeNombreParLequelIlsCommence
   EXPECT_EQ(s.moyenne_100_niveau[2], 0);
   EXPECT_EQ(s.moyenne_multi_niveau[2], 5);
   EXPECT_EQ(s.temps_multi_classe, 9);
+}
+
+// One field as the statistics read it: the average duration of the only pupil of level 1 is
+// what its field reads as.
+struct CasChamp {
+  const char* texte;
+  int lu;
+};
+
+void PrintTo(const CasChamp& c, std::ostream* os) { *os << "« " << c.texte << " »"; }
+
+class LectureChamp : public ::testing::TestWithParam<CasChamp> {};
+
+TEST_P(LectureChamp, TempsMoyenDuSeulEleve) {
+  const auto s = calcul(classe({{"1", "1", "0", "50", GetParam().texte, "0", "0"}}));
+  EXPECT_EQ(s.temps_100_niveau[1], GetParam().lu);
+  EXPECT_EQ(s.temps_100_classe, GetParam().lu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textes, LectureChamp,
+                         ::testing::Values(CasChamp{"42", 42}, CasChamp{" 42", 42},
+                                           CasChamp{"+42", 42}, CasChamp{"42 s", 42},
+                                           CasChamp{"", 0}, CasChamp{"s42", 0}, CasChamp{"-7", -7},
+                                           // Too wide for an int: saturated, never wrapped.
+                                           CasChamp{"4294967338", 2147483647},
+                                           CasChamp{"99999999999999999999999", 2147483647},
+                                           CasChamp{"-4294967338", -2147483648}));
+
+// Two durations at the top of an int add up in a long, and their average is that top again.
+TEST(StatistiquesClasse, SommesDeNombresTropLargesSansDebordement) {
+  const auto s = calcul(classe({{"1", "1", "0", "50", "99999999999", "0", "0"},
+                                {"1", "1", "0", "50", "4294967338", "0", "0"}}));
+  EXPECT_EQ(s.maxi_temps_100, 2147483647);
+  EXPECT_EQ(s.joueurs_100_niveau[1], 2);
+  EXPECT_EQ(s.temps_100_niveau[1], 2147483647);
+}
+
+// A level too wide for an int is no level: the pupil counts in the class sums only.
+TEST(StatistiquesClasse, NiveauTropLargeHorsDesNiveaux) {
+  const auto s = calcul(classe({{"4294967297", "1", "0", "50", "30", "0", "0"}}));
+  for (int l = 1; l <= 4; ++l) EXPECT_EQ(s.temps_100_niveau[l], 0) << l;
+  EXPECT_EQ(s.temps_100_classe, 30);
 }
 
 TEST(StatistiquesClasse, JamaisAuDelaDesCasesDuRoster) {
