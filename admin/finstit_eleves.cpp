@@ -6,19 +6,6 @@
 
 namespace vimbalo {
 
-namespace {
-
-using Champ = std::array<std::string, 36> Donnees::*;
-
-// The nine fields of a pupil record: whatever moves a pupil moves them together.
-constexpr std::array<Champ, 9> champs_eleve{
-    &Donnees::prenom,         &Donnees::mot_de_passe_eleve, &Donnees::niveau_eleve,
-    &Donnees::nb_parties_100, &Donnees::nb_parties_multi,   &Donnees::moyenne_100,
-    &Donnees::temps_100,      &Donnees::moyenne_multi,      &Donnees::temps_multi,
-};
-
-}  // namespace
-
 void Finstit::affichage_eleves() {
   if (d_.premier_lancement) {
     Lprenom.clear();
@@ -93,7 +80,7 @@ void Finstit::Bnouveau_eleve_Click() {
   Lprenom.add_item("");
   ++d_.nb_eleves;
   d_.eleve_courant = d_.nb_eleves - 1;
-  for (const Champ champ : champs_eleve) (d_.*champ)[d_.nb_eleves].clear();
+  for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[d_.nb_eleves].clear();
   d_.niveau_eleve[d_.nb_eleves].assign(1, '1');
   suivi_.ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;  // no line of the file yet
 
@@ -175,10 +162,10 @@ void Finstit::suppression_eleve() {
   // The line each pupil came from moves with the pupil; the deleted pupil's is dropped.
   auto& ligne_lue = suivi_.ligne_lue;
   for (int i = d_.eleve_courant + 1; i < d_.nb_eleves; ++i) {
-    for (const Champ champ : champs_eleve) (d_.*champ)[i].swap((d_.*champ)[i + 1]);
+    for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[i].swap((d_.*champ)[i + 1]);
     ligne_lue[static_cast<std::size_t>(i)] = ligne_lue[static_cast<std::size_t>(i) + 1];
   }
-  for (const Champ champ : champs_eleve) (d_.*champ)[d_.nb_eleves].clear();
+  for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[d_.nb_eleves].clear();
   ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;
   --d_.nb_eleves;
   for (int i = 1; i <= d_.nb_eleves; ++i) Lprenom.add_item(d_.prenom[i]);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "data/ecriture_atomique.h"
+
 namespace vimbalo {
 namespace fs = std::filesystem;
 namespace {
@@ -19,25 +21,16 @@ std::optional<std::string> variable(const char* nom) {
   return std::string(valeur);
 }
 
-// The usual causes in French; the system's own words for the others.
+// A folder's own wording for a missing or misplaced part of its path; the writers' French
+// reasons for everything else.
 std::string cause(int numero) {
   switch (numero) {
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EROFS:
-      return "disque en lecture seule";
-    case ENOSPC:
-    case EDQUOT:
-      return "plus de place sur le disque";
     case ENOTDIR:
       return "un élément du chemin est un fichier, pas un dossier";
     case ENOENT:
       return "un élément du chemin n'existe pas";
-    case ENAMETOOLONG:
-      return "nom trop long";
     default:
-      return std::strerror(numero);
+      return raison_systeme(numero);
   }
 }
 

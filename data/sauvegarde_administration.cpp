@@ -17,11 +17,6 @@
 namespace vimbalo {
 namespace {
 
-constexpr std::array<std::array<std::string, 36> Donnees::*, 6> statistiques{
-    &Donnees::nb_parties_100, &Donnees::nb_parties_multi, &Donnees::moyenne_100,
-    &Donnees::temps_100,      &Donnees::moyenne_multi,    &Donnees::temps_multi,
-};
-
 std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
 
 // Field k (0-based) of a pupil line, split as the roster reader does.
@@ -102,10 +97,10 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   for (int e = 1; e <= nb; ++e) {
     const int k = suivi.ligne_lue[e];
     if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && lien[k])
-      for (std::size_t s = 0; s < statistiques.size(); ++s)
-        (d.*statistiques[s])[e] = champ(disque[lien[k]], 3 + s);
-    for (const auto stat : statistiques)
-      if (auto& valeur = (d.*stat)[e]; valeur.empty()) valeur = "0";
+      for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
+        (d.*champs_ligne_eleve[s])[e] = champ(disque[lien[k]], s);
+    for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
+      if (auto& valeur = (d.*champs_ligne_eleve[s])[e]; valeur.empty()) valeur = "0";
   }
 
   FileContent roster = contenu_noms(d);

@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Fgenerale& f) -> ui::Control& { return f.Eprenoms[1]; }, 8, 0}),
     [](const auto& info) { return info.param.nom; });
 
-// A double click on a control that stays on screen is two clicks, as before.
+// A double click on a control that stays on screen counts as two clicks.
 TEST_F(Demarrage, UnDoubleClicSurUnBoutonQuiResteCompteDeuxClics) {
   classes({"CM1"});
   Fgenerale& f = ouvrir();
