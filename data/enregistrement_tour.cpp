@@ -95,8 +95,11 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   auto lignes = read_lines(nom_roster);
   if (!lignes && existe(nom_roster))
     return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "lecture impossible"));
-  const auto podium = read_lines(nom_records);
-  if (!podium && existe(nom_records))
+  // A pupil without a level from 1 to 4 (a hand-edited roster) has no podium to rank into: the
+  // turn counts in the statistics, and no record file is made up for it.
+  const bool avec_podium = a_un_podium(d);
+  const auto podium = avec_podium ? read_lines(nom_records) : std::nullopt;
+  if (avec_podium && !podium && existe(nom_records))
     return en_memoire_seulement(d, WriteStatus::failure(nom_records, "lecture impossible"));
   // The podium shown from now on is the one on disk, whatever happens to the turn.
   lecture_podiums(d, podium ? *podium : std::vector<std::string>());
@@ -117,7 +120,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
     nouvelle += "," + nombre_signe(nombre((d.*champs_ligne_eleve[k])[e]));
   (*lignes)[*ligne] = std::move(nouvelle);
-  r.place = classer(d);
+  if (avec_podium) r.place = classer(d);
 
   // A lock held past its time limit (a computer asleep in the middle of a save) may have been
   // taken over: the other holder's files are not overwritten.
@@ -126,9 +129,13 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
         WriteStatus::failure(nom_roster, "dossier des données repris par un autre ordinateur");
     return r;
   }
-  const auto statuts =
-      write_files({FileContent{nom_roster, std::move(*lignes), {}}, contenu_records(d)});
-  r.statut = statuts[0].ok() ? statuts[1] : statuts[0];
+  std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
+  if (avec_podium) fichiers.push_back(contenu_records(d));
+  for (const WriteStatus& statut : write_files(fichiers))
+    if (!statut.ok()) {
+      r.statut = statut;
+      break;
+    }
   return r;
 }
 

@@ -68,6 +68,8 @@ std::string nom_fichier_records(const Donnees& d) {
   return "record" + niveau_du_joueur(d) + suffixe_classe(d.classe_courante);
 }
 
+bool a_un_podium(const Donnees& d) { return !niveau_du_joueur(d).empty(); }
+
 EtatRecords initialisation_records(Donnees& d) {
   vider_podiums(d);
   // A pupil without a level has no record file to read, nor one to create.

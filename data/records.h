@@ -11,6 +11,9 @@ namespace vimbalo {
 // "record" + the current pupil's level (1 to 4; nothing for another level) + class suffix.
 std::string nom_fichier_records(const Donnees& d);
 
+// True when the current pupil has a level from 1 to 4, and so a record file of that level.
+bool a_un_podium(const Donnees& d);
+
 // What loading a podium met: a record file that cannot be read, or one that could not be created.
 struct EtatRecords {
   ReadStatus lecture;

@@ -234,6 +234,20 @@ TEST_F(Scores, FinDeTourLigneDeLElevePasseEnFormeSignee) {
   EXPECT_EQ(d.moyenne_multi[1], "7");
 }
 
+// A level outside 1 to 4 (a hand-edited roster) has no podium: the turn counts in the
+// pupil's statistics and no record file is made up for it, neither record.001 nor record5.001.
+TEST_F(Scores, FinDeTourSansNiveauNeCreeAucunRecord) {
+  ecrire_octets("classe.001", "zz\r\nPaul,,5,0,0,0,0,0,0\r\n");
+  Donnees d;
+  initialisation_noms(d);
+  test::poser_tour(d, {.niveau = 1, .bonnes = 5, .duree = 30});
+  const ResultatTour r = enregistrement_du_tour(d);
+  ASSERT_TRUE(r.statut.ok()) << r.statut.message();
+  EXPECT_EQ(r.place, 0);
+  EXPECT_EQ(lire_octets("classe.001"), "zz\r\nPaul,, 5, 1, 0, 100, 30, 0, 0\r\n");
+  EXPECT_EQ(test::noms_du_dossier(), (std::vector<std::string>{"classe.001"}));
+}
+
 // A roster that cannot be written is named and left as it was; the podium is written all the
 // same, and memory holds the turn.
 TEST_F(Scores, NomsImpossiblesLesRecordsSontQuandMemeEcrits) {

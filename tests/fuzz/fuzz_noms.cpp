@@ -31,12 +31,10 @@ void fin_de_tour(const Donnees& d) {
   std::filesystem::remove(podium);
   const ResultatTour r = enregistrement_du_tour(joue);
   if (r.eleve_introuvable) fuzz::echec("le premier élève introuvable à sa place");
-  // A pupil whose level is not 1 to 4 has no podium; the roster is written all the same.
-  const bool sans_niveau = podium == "record.001";
-  if (sans_niveau ? r.statut.message() !=
-                        "Impossible d'écrire record.001 : l'élève n'a pas de niveau de 1 à 4"
-                  : !r.statut.ok())
-    fuzz::echec("fin de tour refusée : " + r.statut.message());
+  if (!r.statut.ok()) fuzz::echec("fin de tour refusée : " + r.statut.message());
+  // A pupil whose level is not 1 to 4 has no podium: the roster is written, no record file.
+  if (!a_un_podium(joue) && std::filesystem::exists(podium))
+    fuzz::echec("fichier de records créé sans niveau : " + podium);
   if (std::filesystem::exists(".verrou")) fuzz::echec("verrou laissé");
 
   Donnees relu;
