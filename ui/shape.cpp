@@ -22,10 +22,8 @@ class ShapeWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const QRectF area(rect());
-    if (owner_.filled()) p.fillRect(area, detail::to_qcolor(owner_.fill_color()));
-    if (owner_.border_width() <= 0) return;
     // The outline lies inside the shape's area.
-    const double pen = detail::pen_px(owner_.border_width(), scale());
+    const double pen = detail::pen_px(1, scale());
     QPen border(detail::to_qcolor(owner_.border_color()));
     border.setWidthF(pen);
     border.setJoinStyle(Qt::MiterJoin);
@@ -46,17 +44,6 @@ Shape::Shape(Container& container, std::string name)
 
 void Shape::set_border_color(Color c) {
   border_ = c;
-  widget()->update();
-}
-
-void Shape::set_border_width(int pixels) {
-  border_width_ = pixels;
-  widget()->update();
-}
-
-void Shape::set_fill(bool filled, Color c) {
-  filled_ = filled;
-  fill_ = c;
   widget()->update();
 }
 

@@ -63,8 +63,6 @@ void TextBox::set_password_char(char c) {
   as_edit(widget()).setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void TextBox::select_all() { as_edit(widget()).selectAll(); }
-
 void TextBox::on_change(std::function<void()> handler) { change_ = std::move(handler); }
 
 void TextBox::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::move(handler); }

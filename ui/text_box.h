@@ -17,7 +17,6 @@ class TextBox : public Control {
   void set_font(Font f);
   void set_max_length(int characters);  // 0: no limit
   void set_password_char(char c);       // 0: shown in clear
-  void select_all();
 
   void on_change(std::function<void()> handler);
   // Key events of this box, as virtual key codes (the window's own handlers see them too).
