@@ -164,3 +164,51 @@ click_fstats() {
     "$(awk -v o="$FY" -v p="$y" -v s="$FSCALE" 'BEGIN { printf "%d", o + p * s }')" click 1
   sleep 0.5
 }
+
+# A documents folder of the scenario's own (DOCS) and no print system to reach, so that printing
+# writes its PDF there; both folders go when the scenario ends.
+no_printer() {
+  DOCS=$(mktemp -d)
+  XDG_CONFIG_HOME=$(mktemp -d)
+  export XDG_CONFIG_HOME CUPS_SERVER=/nonexistent/cups.sock
+  echo "XDG_DOCUMENTS_DIR=\"$DOCS\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
+  trap 'rm -rf "$DOCS" "$XDG_CONFIG_HOME"' EXIT
+}
+
+# After a print without a printer: waits for the box that says where the PDF went (a screenshot
+# of it when a name is given), closes it, and reads the PDF written in DOCS, whose name must
+# start with PREFIX. The PDF, its page as PNG and its text go to the artefacts; the text, in
+# PDF_TEXT.
+# usage: saved_pdf PREFIX [SCREENSHOT]
+saved_pdf() {
+  local box pdf
+  box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+    fail "pas de message après l'impression"
+  sleep 0.3
+  [ -z "${2:-}" ] || screenshot "$2"
+  close_box "$box"
+  pdf=$(ls "$DOCS"/*.pdf 2>/dev/null | head -n 1) || true
+  [ -n "$pdf" ] || fail "aucun PDF dans $DOCS: $(ls -A "$DOCS")"
+  case "$(basename "$pdf")" in
+    "$1 "*.pdf) ;;
+    *) fail "nom du PDF inattendu: $(basename "$pdf")" ;;
+  esac
+  cp "$pdf" "$ART/page.pdf"
+  pdftoppm -png -r 60 "$pdf" "$ART/page" || true
+  PDF_TEXT=$(pdftotext -layout "$pdf" -)
+  echo "$PDF_TEXT" >"$ART/page.txt"
+}
+
+# Locates controls of the play screen, then controls reached from the administration screen,
+# keeping both sets in POS.
+# usage: locate_play_then_gestion "PLAY..." "GESTION..."
+locate_play_then_gestion() {
+  local -A play
+  local k
+  # shellcheck disable=SC2086
+  locate $1
+  for k in "${!POS[@]}"; do play[$k]=${POS[$k]}; done
+  # shellcheck disable=SC2086
+  locate --gestion $2
+  for k in "${!play[@]}"; do POS[$k]=${play[$k]}; done
+}

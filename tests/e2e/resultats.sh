@@ -8,12 +8,7 @@
 (cd "$DATA" && "$EXEMPLE")
 # Level 1 of class 1: 3 multiplications, 1 second each (lines 8 and 10 of the options file).
 sed -i -e '8s/.*/3\r/' -e '10s/.*/1\r/' "$DATA/options.001"
-# A documents folder of the scenario's own, and no print system to reach.
-DOCS=$(mktemp -d)
-export XDG_CONFIG_HOME
-XDG_CONFIG_HOME=$(mktemp -d)
-echo "XDG_DOCUMENTS_DIR=\"$DOCS\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
-export CUPS_SERVER=/nonexistent/cups.sock
+no_printer
 
 locate Eclasses_1 Eprenoms_1 E100click Estat Feleve:Lprint Feleve:Equitter Equitter
 start_program
@@ -47,24 +42,8 @@ click_feleve() {
 }
 
 click_feleve Lprint
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
-  fail "pas de message après IMPRIMER"
-sleep 0.3
-screenshot resultats-pdf-message
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
-sleep 0.3
-
-pdf=$(ls "$DOCS"/*.pdf 2>/dev/null | head -n 1) || true
-[ -n "$pdf" ] || fail "aucun PDF dans $DOCS: $(ls -A "$DOCS")"
-case "$(basename "$pdf")" in
-  "Vimbalo résultats Léa "*.pdf) ;;
-  *) fail "nom du PDF inattendu: $(basename "$pdf")" ;;
-esac
-cp "$pdf" "$ART/page.pdf"
-pdftoppm -png -r 60 "$pdf" "$ART/page" || true
-text=$(pdftotext -layout "$pdf" -)
-echo "$text" >"$ART/page.txt"
+saved_pdf "Vimbalo résultats Léa" resultats-pdf-message
+text=$PDF_TEXT
 grep -q "Léa, voici tes résultats :" <<<"$text" || fail "le prénom manque au PDF: $text"
 # Léa's turn: every multiplication timed out, three seconds in all.
 [ "$(grep -cE '0 % en 0 mn +3 s' <<<"$text")" -eq 3 ] || fail "chiffres du tour absents: $text"
@@ -81,5 +60,4 @@ kill -0 "$PID" 2>/dev/null || fail "Vimbalo s'est arrêté avec la fenêtre des 
 screenshot resultats-retour
 click Equitter
 expect_gone
-rm -rf "$DOCS" "$XDG_CONFIG_HOME"
 echo "resultats: 1 passed, 0 failed"

@@ -21,20 +21,10 @@
 } | iconv -f UTF-8 -t WINDOWS-1252 >"$DATA/classe.001"
 cp "$DATA/classe.001" "$ART/classe.001"
 
-# A documents folder of the scenario's own, and no print system to reach.
-DOCS=$(mktemp -d)
-export XDG_CONFIG_HOME
-XDG_CONFIG_HOME=$(mktemp -d)
-echo "XDG_DOCUMENTS_DIR=\"$DOCS\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
-export CUPS_SERVER=/nonexistent/cups.sock
-trap 'rm -rf "$DATA" "$DOCS" "$XDG_CONFIG_HOME"' EXIT
+no_printer
 
-locate Emaitre Equitter
-declare -A JEU
-for k in "${!POS[@]}"; do JEU[$k]=${POS[$k]}; done
-locate --gestion Bstat Fstats:O100 Fstats:Omulti Fstats:Oparties Fstats:Bexporter Fstats:Bprint \
-  Fstats:Bquitter Bretour
-for k in "${!JEU[@]}"; do POS[$k]=${JEU[$k]}; done
+locate_play_then_gestion "Emaitre Equitter" \
+  "Bstat Fstats:O100 Fstats:Omulti Fstats:Oparties Fstats:Bexporter Fstats:Bprint Fstats:Bquitter Bretour"
 
 start_program
 click Emaitre
@@ -92,21 +82,8 @@ got=$(tail -c +4 "$csv" | sed 's/\r$//')
 [ "$(grep -c $'\r$' "$csv")" -eq "$(wc -l <"$csv")" ] || fail "le CSV n'a pas de fins CR LF"
 
 click_fstats Bprint
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
-  fail "pas de message après Imprimer"
-sleep 0.3
-screenshot statistiques-pdf-message
-close_box "$box"
-pdf=$(ls "$DOCS"/*.pdf 2>/dev/null | head -n 1) || true
-[ -n "$pdf" ] || fail "aucun PDF dans $DOCS: $(ls -A "$DOCS")"
-case "$(basename "$pdf")" in
-  "Vimbalo statistiques CE1 de Mme Lefèvre "*.pdf) ;;
-  *) fail "nom du PDF inattendu: $(basename "$pdf")" ;;
-esac
-cp "$pdf" "$ART/page.pdf"
-pdftoppm -png -r 60 "$pdf" "$ART/page" || true
-text=$(pdftotext -layout "$pdf" -)
-echo "$text" >"$ART/page.txt"
+saved_pdf "Vimbalo statistiques CE1 de Mme Lefèvre" statistiques-pdf-message
+text=$PDF_TEXT
 grep -q "Résultats de la classe au 100%" <<<"$text" || fail "titre absent du PDF: $text"
 for prenom in Léa Hugo Nathan Chloé Zoé Inès; do
   grep -qw "$prenom" <<<"$text" || fail "$prenom manque au PDF: $text"

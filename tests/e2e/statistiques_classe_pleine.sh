@@ -22,19 +22,10 @@ attendu=$(for l in 1 2 3 4; do
   done
 done)
 
-DOCS=$(mktemp -d)
-export XDG_CONFIG_HOME
-XDG_CONFIG_HOME=$(mktemp -d)
-echo "XDG_DOCUMENTS_DIR=\"$DOCS\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
-export CUPS_SERVER=/nonexistent/cups.sock
-trap 'rm -rf "$DATA" "$DOCS" "$XDG_CONFIG_HOME"' EXIT
+no_printer
 
-locate Emaitre Equitter
-declare -A JEU
-for k in "${!POS[@]}"; do JEU[$k]=${POS[$k]}; done
-locate --gestion Bstat Fstats:O100 Fstats:Omulti Fstats:Oparties Fstats:Bprint Fstats:Bquitter \
-  Bretour
-for k in "${!JEU[@]}"; do POS[$k]=${JEU[$k]}; done
+locate_play_then_gestion "Emaitre Equitter" \
+  "Bstat Fstats:O100 Fstats:Omulti Fstats:Oparties Fstats:Bprint Fstats:Bquitter Bretour"
 
 start_program
 click Emaitre
@@ -49,15 +40,8 @@ for vue in O100 Omulti Oparties; do
 done
 
 click_fstats Bprint
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
-  fail "pas de message après Imprimer"
-close_box "$box"
-pdf=$(ls "$DOCS"/*.pdf 2>/dev/null | head -n 1) || true
-[ -n "$pdf" ] || fail "aucun PDF dans $DOCS: $(ls -A "$DOCS")"
-cp "$pdf" "$ART/page.pdf"
-pdftoppm -png -r 60 "$pdf" "$ART/page" || true
-text=$(pdftotext -layout "$pdf" -)
-echo "$text" >"$ART/page.txt"
+saved_pdf "Vimbalo statistiques"
+text=$PDF_TEXT
 grep -q "Fréquentation du logiciel" <<<"$text" || fail "titre absent du PDF: $text"
 # Level, first name and turns at "Le 100 %" of each row, in the order of the page.
 lignes=$(tr -s ' ' <<<"$text" | sed 's/^ //' | grep -E '^[1-4] [^ ]+ [0-9]+( |$)' | cut -d' ' -f1-3)
