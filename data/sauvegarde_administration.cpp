@@ -103,10 +103,13 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
       if (auto& valeur = (d.*champs_ligne_eleve[s])[e]; valeur.empty()) valeur = "0";
   }
 
+  // The lines of the file that no pupil of the screen came from are the roster's lines aside
+  // now: those read beyond the 35 slots are among them, and go back once, after the pupils.
+  d.lignes_noms_en_trop.clear();
+  for (std::size_t j = 1; j <= nb_disque; ++j)
+    if (!reclamee[j]) d.lignes_noms_en_trop.push_back(disque[j]);
+  d.classe_noms_en_trop = d.classe_courante;
   FileContent roster = contenu_noms(d);
-  if (roster.refusal.empty())
-    for (std::size_t j = 1; j <= nb_disque; ++j)
-      if (!reclamee[j]) roster.lines.push_back(disque[j]);
 
   if (!verrou.verrou.encore_tenu())
     return echec(nom_roster, "dossier des données repris par un autre ordinateur");

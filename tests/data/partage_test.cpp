@@ -318,6 +318,23 @@ TEST_F(FinDeTour, LaGestionGardeLesStatistiquesJoueesPendantQuElleEtaitOuverte) 
   EXPECT_EQ(lignes_de("classe.001").size(), 5u);
 }
 
+// Lines beyond the 35 the screen loads are the screen's lines aside and the disk's unclaimed lines
+// at once: each is written back once, at every save.
+TEST_F(FinDeTour, LaGestionRecritUneFoisLesLignesAuDelaDeTrenteCinq) {
+  std::vector<std::string> roster{"zz"};
+  for (int e = 1; e <= 37; ++e) roster.push_back("E" + std::to_string(e) + ",,1,0,0,0,0,0,0");
+  ecrire_octets("classe.001", joindre(roster));
+  d.nb_classes = 1;
+  d.nom_classe[1] = "CM1";
+  ASSERT_TRUE(initialisation_noms(d).ok());
+  ASSERT_EQ(d.lignes_noms_en_trop.size(), 2u);
+  SuiviRoster suivi = suivi_du_chargement(d);
+  for (int fois = 1; fois <= 2; ++fois) {
+    ASSERT_TRUE(sauvegarde_administration(d, suivi).ok()) << fois;
+    EXPECT_EQ(lignes_de("classe.001"), roster) << fois;
+  }
+}
+
 // --- Two savers at once, as two computers would.
 
 struct Course {
