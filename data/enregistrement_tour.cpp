@@ -3,7 +3,6 @@
 #include "data/enregistrement_tour.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,14 +52,6 @@ std::optional<std::size_t> ligne_de_l_eleve(const std::vector<std::string>& lign
   return trouvee;
 }
 
-// A name of the data folder that something stands at (a file, a folder, a pipe...).
-bool existe(const std::string& nom) {
-  std::error_code erreur;
-  return std::filesystem::symlink_status(nom, erreur).type() !=
-             std::filesystem::file_type::not_found &&
-         !erreur;
-}
-
 int classer(Donnees& d) {
   if (d.jeu_100) return classement_100(d);
   if (d.jeu_multimaxi) return classement_multi(d);
@@ -92,18 +83,21 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
 
   ResultatTour r;
   const std::string nom_records = nom_fichier_records(d);
-  auto lignes = read_lines(nom_roster);
-  if (!lignes && existe(nom_roster))
+  // Read within the bounds the loaders read them: a file they leave alone is not rewritten here.
+  FileLines roster = read_file_lines(nom_roster, max_octets_noms);
+  if (!roster.status.ok())
     return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "lecture impossible"));
   // A pupil without a level from 1 to 4 (a hand-edited roster) has no podium to rank into: the
   // turn counts in the statistics, and no record file is made up for it.
   const bool avec_podium = a_un_podium(d);
-  const auto podium = avec_podium ? read_lines(nom_records) : std::nullopt;
-  if (avec_podium && !podium && existe(nom_records))
+  const FileLines podium =
+      avec_podium ? read_file_lines(nom_records, max_octets_records) : FileLines{};
+  if (!podium.status.ok())
     return en_memoire_seulement(d, WriteStatus::failure(nom_records, "lecture impossible"));
   // The podium shown from now on is the one on disk, whatever happens to the turn.
-  lecture_podiums(d, podium ? *podium : std::vector<std::string>());
+  lecture_podiums(d, podium.lines ? *podium.lines : std::vector<std::string>());
 
+  auto& lignes = roster.lines;
   const auto ligne = lignes ? ligne_de_l_eleve(*lignes, d.prenom[e], e) : std::nullopt;
   if (!ligne) {
     r.eleve_introuvable = true;

@@ -4,7 +4,6 @@
 #include "data/sauvegarde_administration.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -28,13 +27,6 @@ std::string champ(std::string_view ligne, std::size_t k) {
   }
   // Field 9 ends at the next comma too: what follows a ninth comma is not read.
   return std::string(ligne.substr(0, ligne.find(',')));
-}
-
-bool existe(const std::string& nom) {
-  std::error_code erreur;
-  return std::filesystem::symlink_status(nom, erreur).type() !=
-             std::filesystem::file_type::not_found &&
-         !erreur;
 }
 
 ResultatAdministration echec(std::string fichier, std::string raison) {
@@ -69,9 +61,10 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
 
   // The roster as it is now; a missing one is a new class. One that exists but cannot be read
   // is not replaced: its statistics would be lost.
-  auto lu = read_lines(nom_roster);
-  if (!lu && existe(nom_roster)) return echec(nom_roster, "lecture impossible");
-  const std::vector<std::string> disque = lu ? std::move(*lu) : std::vector<std::string>();
+  FileLines lu = read_file_lines(nom_roster, max_octets_noms);
+  if (!lu.status.ok()) return echec(nom_roster, "lecture impossible");
+  const std::vector<std::string> disque =
+      lu.lines ? std::move(*lu.lines) : std::vector<std::string>();
   const std::size_t nb_disque = disque.empty() ? 0 : disque.size() - 1;  // pupil lines
 
   // Each line the screen read, matched to a line of the file as it is now.
