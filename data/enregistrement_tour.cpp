@@ -19,33 +19,16 @@
 namespace vimbalo {
 namespace {
 
-using Champs = std::array<std::string, 9>;
-
-// The nine fields of a pupil line, split as the roster reader does: anything after a ninth
-// comma is dropped, a short line leaves the last fields empty.
-Champs champs_de(std::string_view ligne) {
-  Champs champs;
-  std::size_t k = 0;
-  for (;;) {
-    const auto virgule = ligne.find(',');
-    champs[k] = ligne.substr(0, virgule);
-    if (virgule == std::string_view::npos || ++k == champs.size()) return champs;
-    ligne.remove_prefix(virgule + 1);
-  }
-}
-
-std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
-
 // The line (index into `lignes`, the header being 0) of the pupil named `prenom`, who was pupil
 // `e` when the class was read: that line when it still holds the name, else the only line of
 // that name. nullopt when there is none, or several and none at the pupil's place.
 std::optional<std::size_t> ligne_de_l_eleve(const std::vector<std::string>& lignes,
                                             const std::string& prenom, int e) {
   const auto place = static_cast<std::size_t>(e);
-  if (place >= 1 && place < lignes.size() && prenom_de(lignes[place]) == prenom) return place;
+  if (place >= 1 && place < lignes.size() && prenom_de_ligne(lignes[place]) == prenom) return place;
   std::optional<std::size_t> trouvee;
   for (std::size_t i = 1; i < lignes.size(); ++i) {
-    if (prenom_de(lignes[i]) != prenom) continue;
+    if (prenom_de_ligne(lignes[i]) != prenom) continue;
     if (trouvee) return std::nullopt;
     trouvee = i;
   }
@@ -106,7 +89,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
 
   // The statistics as on disk now (another computer may have counted turns of this pupil),
   // then this turn.
-  const Champs champs = champs_de((*lignes)[*ligne]);
+  const auto champs = champs_de_ligne((*lignes)[*ligne]);
   for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
     (d.*champs_ligne_eleve[k])[e] = champs[k];
   mise_a_jour_statistiques(d);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/fichier_texte.h"
 #include "data/liste_classes.h"
@@ -15,19 +16,6 @@
 
 namespace vimbalo {
 namespace {
-
-std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
-
-// Field k (0-based) of a pupil line, split as the roster reader does.
-std::string champ(std::string_view ligne, std::size_t k) {
-  for (std::size_t i = 0; i < k; ++i) {
-    const auto virgule = ligne.find(',');
-    if (virgule == std::string_view::npos) return {};
-    ligne.remove_prefix(virgule + 1);
-  }
-  // Field 9 ends at the next comma too: what follows a ninth comma is not read.
-  return std::string(ligne.substr(0, ligne.find(',')));
-}
 
 ResultatAdministration echec(std::string fichier, std::string raison) {
   return {{WriteStatus::failure(std::move(fichier), std::move(raison))}};
@@ -72,14 +60,14 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   std::vector<std::size_t> lien(nb_lus + 1, 0);      // read line -> disk line (0: gone)
   std::vector<bool> reclamee(nb_disque + 1, false);  // disk line matched to a read line
   for (std::size_t k = 1; k <= nb_lus; ++k)
-    if (k <= nb_disque && prenom_de(disque[k]) == suivi.prenoms_lus[k - 1]) {
+    if (k <= nb_disque && prenom_de_ligne(disque[k]) == suivi.prenoms_lus[k - 1]) {
       lien[k] = k;
       reclamee[k] = true;
     }
   for (std::size_t k = 1; k <= nb_lus; ++k) {
     if (lien[k]) continue;
     for (std::size_t j = 1; j <= nb_disque; ++j)
-      if (!reclamee[j] && prenom_de(disque[j]) == suivi.prenoms_lus[k - 1]) {
+      if (!reclamee[j] && prenom_de_ligne(disque[j]) == suivi.prenoms_lus[k - 1]) {
         lien[k] = j;
         reclamee[j] = true;
         break;
@@ -89,9 +77,11 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   const int nb = std::clamp(d.nb_eleves, 0, max_eleves_fichier);
   for (int e = 1; e <= nb; ++e) {
     const int k = suivi.ligne_lue[e];
-    if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && lien[k])
-      for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
-        (d.*champs_ligne_eleve[s])[e] = champ(disque[lien[k]], s);
+    if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && lien[k]) {
+      auto champs = champs_de_ligne(disque[lien[k]]);
+      for (std::size_t s = premiere_statistique; s < champs.size(); ++s)
+        (d.*champs_ligne_eleve[s])[e] = std::move(champs[s]);
+    }
     for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
       if (auto& valeur = (d.*champs_ligne_eleve[s])[e]; valeur.empty()) valeur = "0";
   }
