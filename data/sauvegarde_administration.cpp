@@ -99,10 +99,7 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   ResultatAdministration r;
   r.statuts =
       write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
-  if (r.statuts[1].ok()) {
-    suivi = suivi_du_chargement(d);
-    for (int e = nb + 1; e < static_cast<int>(suivi.ligne_lue.size()); ++e) suivi.ligne_lue[e] = 0;
-  }
+  if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
   return r;
 }
 
