@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "data/ecriture_atomique.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 
@@ -15,29 +16,6 @@ namespace vimbalo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string raison(int erreur) {
-  switch (erreur) {
-    case ENOSPC:
-      return "disque plein";
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EROFS:
-      return "disque protégé en écriture";
-    case EISDIR:
-    case ENOTEMPTY:
-    case EEXIST:
-      return "un dossier porte ce nom";
-    case EBUSY:
-      return "fichier verrouillé";
-    case ENOENT:
-    case ENOTDIR:
-      return "dossier introuvable";
-    default:
-      return "erreur système " + std::to_string(erreur);
-  }
-}
 
 bool existe(const std::string& nom) {
   std::error_code e;
@@ -55,7 +33,8 @@ class Journal {
   WriteStatus renommer(const std::string& de, const std::string& vers) {
     if (!existe(de)) return WriteStatus::success();
     if (existe(vers)) return WriteStatus::failure(vers, "ce nom est déjà pris");
-    if (std::rename(de.c_str(), vers.c_str()) != 0) return WriteStatus::failure(de, raison(errno));
+    if (std::rename(de.c_str(), vers.c_str()) != 0)
+      return WriteStatus::failure(de, raison_systeme(errno));
     faits_.emplace_back(de, vers);
     return WriteStatus::success();
   }
