@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "data/ecriture_atomique.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
+#include "data/verrou.h"
 
 namespace vimbalo {
 namespace {
@@ -45,6 +47,15 @@ class Journal {
   bool valide_ = false;
 };
 
+// The end-of-turn and administration saves of other computers read and rewrite a class's files
+// under the data folder's lock: files are renamed under it too, or a save would write a class's
+// roster under the number another class just took. Declared before the Journal, the lock is
+// still held while the Journal undoes its renames.
+std::optional<WriteStatus> refus_du_dossier(const TentativeVerrou& verrou) {
+  if (verrou.tenu()) return std::nullopt;
+  return WriteStatus::failure("classes", "dossier des données " + verrou.raison());
+}
+
 WriteStatus ecarter(Journal& j, int classe) {
   const auto de = fichiers_de_classe(classe);
   const auto vers = noms_mis_a_l_ecart(classe);
@@ -77,6 +88,8 @@ std::vector<std::string> noms_mis_a_l_ecart(int classe) {
 }
 
 WriteStatus mise_a_l_ecart_fichiers(int classe) {
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (auto refus = refus_du_dossier(verrou)) return *refus;
   Journal j;
   if (auto s = ecarter(j, classe); !s.ok()) return s;
   j.valider();
@@ -87,6 +100,8 @@ WriteStatus suppression_classe_fichiers(Donnees& d) {
   const int supprimee = d.classe_courante;
   const int nb = d.nb_classes;
   if (supprimee < 1 || supprimee > nb) return WriteStatus::failure("classes", "classe inconnue");
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (auto refus = refus_du_dossier(verrou)) return *refus;
   Journal j;
   if (auto s = ecarter(j, supprimee); !s.ok()) return s;
   for (int k = supprimee + 1; k <= nb; ++k) {
