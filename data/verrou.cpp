@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -154,8 +155,14 @@ Etat etat(const Contenu& c, long long modification, horloge::duration vu,
   if (c.lisible && c.occupant.meme_machine && !processus_vivant(c.occupant.pid))
     return Etat::perime;
   // An unreadable file (being written, or cut short by a crash) counts from its last change.
-  const long long depuis = c.lisible ? c.occupant.heure : modification;
-  const auto age_horloge = std::chrono::seconds(heure_murale() - depuis);
+  // A time no computer wrote (years away, up to the ends of long long) is brought within a year:
+  // as old or as new for the rules, and an age that neither the subtraction nor the conversion
+  // to nanoseconds can overflow.
+  constexpr long long un_an = 366LL * 24 * 3600;
+  const long long maintenant = heure_murale();
+  const long long depuis = std::clamp(c.lisible ? c.occupant.heure : modification,
+                                      maintenant - un_an, maintenant + un_an);
+  const auto age_horloge = std::chrono::seconds(maintenant - depuis);
   const auto age = std::max<horloge::duration>(age_horloge, vu);
   if (age < reglage.peremption) return Etat::en_usage;
   return vu >= garde ? Etat::perime : Etat::presque_perime;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -111,6 +112,20 @@ TEST_F(Verrous, CeluiDUnProcessusDisparuDeCetOrdinateurEstReprisAussitot) {
   t.verrou.rendre();
   ecrire_octets(".verrou", texte_verrou(moi.hote, pid_disparu(), heure_murale(), moi.cle + "x"));
   EXPECT_FALSE(prendre_verrou(".verrou", {30s, 0ms}).tenu());
+}
+
+// A time no computer wrote (a file edited by hand, or damaged) is no age that overflows: far in
+// the past, the lock is stale once seen unchanged for a moment; far ahead, it is in use.
+TEST_F(Verrous, UneHeureAberranteNeDebordePas) {
+  ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, LLONG_MIN, "autre"));
+  TentativeVerrou ancien = prendre_verrou(".verrou", {30s, 0ms});
+  EXPECT_TRUE(ancien.tenu()) << ancien.raison();
+  ancien.verrou.rendre();
+  ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, LLONG_MAX, "autre"));
+  TentativeVerrou futur = prendre_verrou(".verrou", {30s, 0ms});
+  EXPECT_FALSE(futur.tenu());
+  ASSERT_TRUE(futur.occupant);
+  EXPECT_EQ(futur.occupant->hote, "autre-ordinateur");
 }
 
 TEST_F(Verrous, UnDossierAuNomDuVerrouEstSignale) {
