@@ -105,18 +105,6 @@ std::optional<Contenu> lire(const std::string& nom, std::string& erreur,
   return analyser(std::move(texte));
 }
 
-bool ecrire_tout(int fd, const std::string& texte) {
-  std::size_t ecrits = 0;
-  while (ecrits < texte.size()) {
-    const ssize_t n = ::write(fd, texte.data() + ecrits, texte.size() - ecrits);
-    if (n > 0)
-      ecrits += static_cast<std::size_t>(n);
-    else if (n < 0 && errno != EINTR)
-      return false;
-  }
-  return true;
-}
-
 struct Creation {
   bool pris = false;   // a file already has that name
   std::string erreur;  // the system refused
