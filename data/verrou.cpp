@@ -115,11 +115,12 @@ struct Creation {
 Creation creer(const std::string& nom, const std::string& texte) {
   const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno == EEXIST ? Creation{true, {}} : Creation{false, raison_systeme(errno)};
-  const bool ecrit = ecrire_tout(fd, texte);
-  const int erreur = ecrit ? 0 : errno;
-  if (::close(fd) != 0 || !ecrit) {
+  int erreur = ecrire_tout(fd, texte) ? 0 : errno;
+  // A network disk may tell only at close that the text did not fit (quota, disk full).
+  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  if (erreur != 0) {
     ::unlink(nom.c_str());
-    return {false, raison_systeme(erreur ? erreur : EIO)};
+    return {false, raison_systeme(erreur)};
   }
   return {};
 }
