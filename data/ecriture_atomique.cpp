@@ -55,18 +55,6 @@ std::string octets_du_fichier(const std::vector<std::string>& lines) {
   return octets;
 }
 
-bool tout_ecrire(int fd, const std::string& octets) {
-  std::size_t ecrits = 0;
-  while (ecrits < octets.size()) {
-    const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
-    if (n >= 0)
-      ecrits += static_cast<std::size_t>(n);
-    else if (errno != EINTR)
-      return false;
-  }
-  return true;
-}
-
 // One file of a rewrite on its way: its temporary file open, then flushed, then renamed.
 struct Reecriture {
   const FileContent* file;
@@ -109,7 +97,7 @@ std::string creer_et_ecrire(Reecriture& r) {
   if (r.fd < 0) return raison_systeme(errno);
   r.cree = true;
   if (existe) ::fchmod(r.fd, ancien.st_mode & 07777);
-  if (!tout_ecrire(r.fd, octets_du_fichier(file.lines))) return raison_systeme(errno);
+  if (!ecrire_tout(r.fd, octets_du_fichier(file.lines))) return raison_systeme(errno);
   return {};
 }
 
@@ -172,6 +160,22 @@ WriteStatus WriteStatus::failure(std::string file, std::string reason) {
 std::string WriteStatus::message() const {
   if (ok()) return {};
   return "Impossible d'écrire " + file + " : " + reason;
+}
+
+bool ecrire_tout(int fd, std::string_view octets) {
+  while (!octets.empty()) {
+    const ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n > 0) {
+      octets.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      // Nothing written and no error: the disk takes no more, and asking again would never end.
+      errno = ENOSPC;
+      return false;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // ".classe.002.salle-3-1a2b3c4d.812.<16 random hex digits>.tmp".

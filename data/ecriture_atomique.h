@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vimbalo {
@@ -44,6 +45,10 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files);
 // A temporary name beside `name` that no other saver uses: hidden, then the host, its key, the
 // process id and a random part. Whoever creates a file by it creates it with O_EXCL.
 std::string nom_temporaire_unique(const std::string& name);
+
+// Writes all of `octets` to the descriptor, again after an interruption or a partial write.
+// False on failure, errno saying why.
+bool ecrire_tout(int fd, std::string_view octets);
 
 // The reason of a failed system call, in French ("disque plein", "serveur injoignable").
 std::string raison_systeme(int erreur);

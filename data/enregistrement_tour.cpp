@@ -3,7 +3,6 @@
 #include "data/enregistrement_tour.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,45 +19,20 @@
 namespace vimbalo {
 namespace {
 
-using Champs = std::array<std::string, 9>;
-
-// The nine fields of a pupil line, split as the roster reader does: anything after a ninth
-// comma is dropped, a short line leaves the last fields empty.
-Champs champs_de(std::string_view ligne) {
-  Champs champs;
-  std::size_t k = 0;
-  for (;;) {
-    const auto virgule = ligne.find(',');
-    champs[k] = ligne.substr(0, virgule);
-    if (virgule == std::string_view::npos || ++k == champs.size()) return champs;
-    ligne.remove_prefix(virgule + 1);
-  }
-}
-
-std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
-
 // The line (index into `lignes`, the header being 0) of the pupil named `prenom`, who was pupil
 // `e` when the class was read: that line when it still holds the name, else the only line of
 // that name. nullopt when there is none, or several and none at the pupil's place.
 std::optional<std::size_t> ligne_de_l_eleve(const std::vector<std::string>& lignes,
                                             const std::string& prenom, int e) {
   const auto place = static_cast<std::size_t>(e);
-  if (place >= 1 && place < lignes.size() && prenom_de(lignes[place]) == prenom) return place;
+  if (place >= 1 && place < lignes.size() && prenom_de_ligne(lignes[place]) == prenom) return place;
   std::optional<std::size_t> trouvee;
   for (std::size_t i = 1; i < lignes.size(); ++i) {
-    if (prenom_de(lignes[i]) != prenom) continue;
+    if (prenom_de_ligne(lignes[i]) != prenom) continue;
     if (trouvee) return std::nullopt;
     trouvee = i;
   }
   return trouvee;
-}
-
-// A name of the data folder that something stands at (a file, a folder, a pipe...).
-bool existe(const std::string& nom) {
-  std::error_code erreur;
-  return std::filesystem::symlink_status(nom, erreur).type() !=
-             std::filesystem::file_type::not_found &&
-         !erreur;
 }
 
 int classer(Donnees& d) {
@@ -92,18 +66,21 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
 
   ResultatTour r;
   const std::string nom_records = nom_fichier_records(d);
-  auto lignes = read_lines(nom_roster);
-  if (!lignes && existe(nom_roster))
+  // Read within the bounds the loaders read them: a file they leave alone is not rewritten here.
+  FileLines roster = read_file_lines(nom_roster, max_octets_noms);
+  if (!roster.status.ok())
     return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "lecture impossible"));
   // A pupil without a level from 1 to 4 (a hand-edited roster) has no podium to rank into: the
   // turn counts in the statistics, and no record file is made up for it.
   const bool avec_podium = a_un_podium(d);
-  const auto podium = avec_podium ? read_lines(nom_records) : std::nullopt;
-  if (avec_podium && !podium && existe(nom_records))
+  const FileLines podium =
+      avec_podium ? read_file_lines(nom_records, max_octets_records) : FileLines{};
+  if (!podium.status.ok())
     return en_memoire_seulement(d, WriteStatus::failure(nom_records, "lecture impossible"));
   // The podium shown from now on is the one on disk, whatever happens to the turn.
-  lecture_podiums(d, podium ? *podium : std::vector<std::string>());
+  lecture_podiums(d, podium.lines ? *podium.lines : std::vector<std::string>());
 
+  auto& lignes = roster.lines;
   const auto ligne = lignes ? ligne_de_l_eleve(*lignes, d.prenom[e], e) : std::nullopt;
   if (!ligne) {
     r.eleve_introuvable = true;
@@ -112,7 +89,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
 
   // The statistics as on disk now (another computer may have counted turns of this pupil),
   // then this turn.
-  const Champs champs = champs_de((*lignes)[*ligne]);
+  const auto champs = champs_de_ligne((*lignes)[*ligne]);
   for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
     (d.*champs_ligne_eleve[k])[e] = champs[k];
   mise_a_jour_statistiques(d);

@@ -133,12 +133,16 @@ std::vector<std::string_view> line_views(std::string_view text) {
   return lignes;
 }
 
-std::optional<std::vector<std::string>> read_lines(const std::string& name) {
-  const auto octets = read_bytes(name);
-  if (!octets) return std::nullopt;
-  const std::string texte = cp1252_to_utf8(*octets);
+FileLines read_file_lines(const std::string& name, std::size_t max_bytes) {
+  FileBytes fichier = read_file(name, max_bytes);
+  if (!fichier.bytes) return {std::nullopt, std::move(fichier.status)};
+  const std::string texte = cp1252_to_utf8(*fichier.bytes);
   const auto vues = line_views(texte);
-  return std::vector<std::string>(vues.begin(), vues.end());
+  return {std::vector<std::string>(vues.begin(), vues.end()), {}};
+}
+
+std::optional<std::vector<std::string>> read_lines(const std::string& name) {
+  return read_file_lines(name, max_octets_fichier).lines;
 }
 
 std::optional<unsigned long long> file_size(const std::string& name) {

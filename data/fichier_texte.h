@@ -64,9 +64,20 @@ class LineReader {
   std::size_t pos_ = 0;
 };
 
-// Lines of a file of the data folder (the current directory), decoded to UTF-8. Accepts CR LF,
-// LF and a last line without end (and a lone CR, as some editors write). nullopt when the file
-// does not exist or cannot be read.
+// What read_file_lines found: the lines, or none and the status saying why, as in FileBytes.
+struct FileLines {
+  std::optional<std::vector<std::string>> lines;
+  ReadStatus status;
+  bool missing() const { return !lines && status.ok(); }
+};
+
+// Lines of a file of the data folder (the current directory), read as read_file reads it and
+// decoded to UTF-8. Accepts CR LF, LF and a last line without end (and a lone CR, as some editors
+// write).
+FileLines read_file_lines(const std::string& name, std::size_t max_bytes);
+
+// The same with the bound max_octets_fichier; nullopt when the file does not exist or cannot be
+// read.
 std::optional<std::vector<std::string>> read_lines(const std::string& name);
 
 // Size of a file of the data folder in bytes, nullopt when it does not exist.

@@ -106,6 +106,20 @@ ReadStatus initialisation_noms(Donnees& d) {
   return status;
 }
 
+std::array<std::string, champs_ligne_eleve.size()> champs_de_ligne(std::string_view ligne) {
+  std::array<std::string, champs.size()> valeurs;
+  for (std::size_t k = 0;; ++k) {
+    const auto virgule = ligne.find(',');
+    valeurs[k] = ligne.substr(0, virgule);
+    if (virgule == std::string_view::npos || k + 1 == valeurs.size()) return valeurs;
+    ligne.remove_prefix(virgule + 1);
+  }
+}
+
+std::string_view prenom_de_ligne(std::string_view ligne) {
+  return ligne.substr(0, ligne.find(','));
+}
+
 int nb_lignes_eleves(const Donnees& d) {
   return nb_eleves_ecrits(d) + static_cast<int>(lignes_en_trop(d).size());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
@@ -15,6 +17,14 @@ std::string nom_fichier_noms(int classe);
 // that cannot be read (a folder, a pipe, a device, an oversized or unreadable file) or an empty
 // one (not even the header) also gives a class without pupils, and the status says why.
 ReadStatus initialisation_noms(Donnees& d);
+
+// The nine fields of a pupil line as stored or decoded (a comma is the same byte in both), split
+// as initialisation_noms splits them: anything after a ninth comma is dropped, a short line
+// leaves the last fields empty.
+std::array<std::string, champs_ligne_eleve.size()> champs_de_ligne(std::string_view ligne);
+
+// Field 1 of a pupil line: the first name.
+std::string_view prenom_de_ligne(std::string_view ligne);
 
 // Pupil lines of the roster last read, those kept aside included: more than max_eleves_classe
 // is more than the screens can show.

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/cp1252.h"
 #include "data/nombres.h"
 #include "data/textes.h"
 
@@ -75,11 +74,9 @@ EtatRecords initialisation_records(Donnees& d) {
   // A pupil without a level has no record file to read, nor one to create.
   if (niveau_du_joueur(d).empty()) return {};
   const std::string nom = nom_fichier_records(d);
-  const FileBytes fichier = read_file(nom, max_octets_records);
-  if (fichier.bytes) {
-    const std::string texte = cp1252_to_utf8(*fichier.bytes);
-    const auto vues = line_views(texte);
-    lire_podiums(d, std::vector<std::string>(vues.begin(), vues.end()));
+  const FileLines fichier = read_file_lines(nom, max_octets_records);
+  if (fichier.lines) {
+    lire_podiums(d, *fichier.lines);
     return {};
   }
   // Only a file that does not exist is created: one that exists but cannot be read may still

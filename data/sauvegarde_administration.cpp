@@ -4,9 +4,9 @@
 #include "data/sauvegarde_administration.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/fichier_texte.h"
 #include "data/liste_classes.h"
@@ -16,26 +16,6 @@
 
 namespace vimbalo {
 namespace {
-
-std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
-
-// Field k (0-based) of a pupil line, split as the roster reader does.
-std::string champ(std::string_view ligne, std::size_t k) {
-  for (std::size_t i = 0; i < k; ++i) {
-    const auto virgule = ligne.find(',');
-    if (virgule == std::string_view::npos) return {};
-    ligne.remove_prefix(virgule + 1);
-  }
-  // Field 9 ends at the next comma too: what follows a ninth comma is not read.
-  return std::string(ligne.substr(0, ligne.find(',')));
-}
-
-bool existe(const std::string& nom) {
-  std::error_code erreur;
-  return std::filesystem::symlink_status(nom, erreur).type() !=
-             std::filesystem::file_type::not_found &&
-         !erreur;
-}
 
 ResultatAdministration echec(std::string fichier, std::string raison) {
   return {{WriteStatus::failure(std::move(fichier), std::move(raison))}};
@@ -69,9 +49,10 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
 
   // The roster as it is now; a missing one is a new class. One that exists but cannot be read
   // is not replaced: its statistics would be lost.
-  auto lu = read_lines(nom_roster);
-  if (!lu && existe(nom_roster)) return echec(nom_roster, "lecture impossible");
-  const std::vector<std::string> disque = lu ? std::move(*lu) : std::vector<std::string>();
+  FileLines lu = read_file_lines(nom_roster, max_octets_noms);
+  if (!lu.status.ok()) return echec(nom_roster, "lecture impossible");
+  const std::vector<std::string> disque =
+      lu.lines ? std::move(*lu.lines) : std::vector<std::string>();
   const std::size_t nb_disque = disque.empty() ? 0 : disque.size() - 1;  // pupil lines
 
   // Each line the screen read, matched to a line of the file as it is now.
@@ -79,14 +60,14 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   std::vector<std::size_t> lien(nb_lus + 1, 0);      // read line -> disk line (0: gone)
   std::vector<bool> reclamee(nb_disque + 1, false);  // disk line matched to a read line
   for (std::size_t k = 1; k <= nb_lus; ++k)
-    if (k <= nb_disque && prenom_de(disque[k]) == suivi.prenoms_lus[k - 1]) {
+    if (k <= nb_disque && prenom_de_ligne(disque[k]) == suivi.prenoms_lus[k - 1]) {
       lien[k] = k;
       reclamee[k] = true;
     }
   for (std::size_t k = 1; k <= nb_lus; ++k) {
     if (lien[k]) continue;
     for (std::size_t j = 1; j <= nb_disque; ++j)
-      if (!reclamee[j] && prenom_de(disque[j]) == suivi.prenoms_lus[k - 1]) {
+      if (!reclamee[j] && prenom_de_ligne(disque[j]) == suivi.prenoms_lus[k - 1]) {
         lien[k] = j;
         reclamee[j] = true;
         break;
@@ -96,27 +77,29 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   const int nb = std::clamp(d.nb_eleves, 0, max_eleves_fichier);
   for (int e = 1; e <= nb; ++e) {
     const int k = suivi.ligne_lue[e];
-    if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && lien[k])
-      for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
-        (d.*champs_ligne_eleve[s])[e] = champ(disque[lien[k]], s);
+    if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && lien[k]) {
+      auto champs = champs_de_ligne(disque[lien[k]]);
+      for (std::size_t s = premiere_statistique; s < champs.size(); ++s)
+        (d.*champs_ligne_eleve[s])[e] = std::move(champs[s]);
+    }
     for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
       if (auto& valeur = (d.*champs_ligne_eleve[s])[e]; valeur.empty()) valeur = "0";
   }
 
+  // The lines of the file that no pupil of the screen came from are the roster's lines aside
+  // now: those read beyond the 35 slots are among them, and go back once, after the pupils.
+  d.lignes_noms_en_trop.clear();
+  for (std::size_t j = 1; j <= nb_disque; ++j)
+    if (!reclamee[j]) d.lignes_noms_en_trop.push_back(disque[j]);
+  d.classe_noms_en_trop = d.classe_courante;
   FileContent roster = contenu_noms(d);
-  if (roster.refusal.empty())
-    for (std::size_t j = 1; j <= nb_disque; ++j)
-      if (!reclamee[j]) roster.lines.push_back(disque[j]);
 
   if (!verrou.verrou.encore_tenu())
     return echec(nom_roster, "dossier des données repris par un autre ordinateur");
   ResultatAdministration r;
   r.statuts =
       write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
-  if (r.statuts[1].ok()) {
-    suivi = suivi_du_chargement(d);
-    for (int e = nb + 1; e < static_cast<int>(suivi.ligne_lue.size()); ++e) suivi.ligne_lue[e] = 0;
-  }
+  if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
   return r;
 }
 

@@ -65,7 +65,8 @@ struct ResultatAdministration {
 //   as read: at the line it was read from, else the first unclaimed line of that name), else as
 //   on the screen; empty statistics become "0", as sauvegarde_noms does. The lines of pupils the
 //   teacher deleted are dropped. Lines the screen never read (beyond what it loads, or written by
-//   hand since) are kept exactly, after the screen's pupils.
+//   hand since) are kept exactly, once, after the screen's pupils; they become the lines aside
+//   in memory (lignes_noms_en_trop).
 ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi);
 
 // The editing lock of one class, a file ".edition" + class suffix in the data folder.

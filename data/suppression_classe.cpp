@@ -6,38 +6,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
+#include "data/ecriture_atomique.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
+#include "data/verrou.h"
 
 namespace vimbalo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string raison(int erreur) {
-  switch (erreur) {
-    case ENOSPC:
-      return "disque plein";
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EROFS:
-      return "disque protégé en écriture";
-    case EISDIR:
-    case ENOTEMPTY:
-    case EEXIST:
-      return "un dossier porte ce nom";
-    case EBUSY:
-      return "fichier verrouillé";
-    case ENOENT:
-    case ENOTDIR:
-      return "dossier introuvable";
-    default:
-      return "erreur système " + std::to_string(erreur);
-  }
-}
 
 bool existe(const std::string& nom) {
   std::error_code e;
@@ -55,7 +35,8 @@ class Journal {
   WriteStatus renommer(const std::string& de, const std::string& vers) {
     if (!existe(de)) return WriteStatus::success();
     if (existe(vers)) return WriteStatus::failure(vers, "ce nom est déjà pris");
-    if (std::rename(de.c_str(), vers.c_str()) != 0) return WriteStatus::failure(de, raison(errno));
+    if (std::rename(de.c_str(), vers.c_str()) != 0)
+      return WriteStatus::failure(de, raison_systeme(errno));
     faits_.emplace_back(de, vers);
     return WriteStatus::success();
   }
@@ -65,6 +46,15 @@ class Journal {
   std::vector<std::pair<std::string, std::string>> faits_;
   bool valide_ = false;
 };
+
+// The end-of-turn and administration saves of other computers read and rewrite a class's files
+// under the data folder's lock: files are renamed under it too, or a save would write a class's
+// roster under the number another class just took. Declared before the Journal, the lock is
+// still held while the Journal undoes its renames.
+std::optional<WriteStatus> refus_du_dossier(const TentativeVerrou& verrou) {
+  if (verrou.tenu()) return std::nullopt;
+  return WriteStatus::failure("classes", "dossier des données " + verrou.raison());
+}
 
 WriteStatus ecarter(Journal& j, int classe) {
   const auto de = fichiers_de_classe(classe);
@@ -98,6 +88,8 @@ std::vector<std::string> noms_mis_a_l_ecart(int classe) {
 }
 
 WriteStatus mise_a_l_ecart_fichiers(int classe) {
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (auto refus = refus_du_dossier(verrou)) return *refus;
   Journal j;
   if (auto s = ecarter(j, classe); !s.ok()) return s;
   j.valider();
@@ -108,6 +100,8 @@ WriteStatus suppression_classe_fichiers(Donnees& d) {
   const int supprimee = d.classe_courante;
   const int nb = d.nb_classes;
   if (supprimee < 1 || supprimee > nb) return WriteStatus::failure("classes", "classe inconnue");
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (auto refus = refus_du_dossier(verrou)) return *refus;
   Journal j;
   if (auto s = ecarter(j, supprimee); !s.ok()) return s;
   for (int k = supprimee + 1; k <= nb; ++k) {

@@ -24,6 +24,9 @@ WriteStatus mise_a_l_ecart_fichiers(int classe);
 // down one number with it (each class keeps its own pupils, options and podiums), the names
 // move up in nom_classe and the class list is rewritten. classe_courante becomes 1. On failure
 // every rename is undone, memory and class list stay as they were, and the status says why.
+//
+// Both rename under the data folder's lock, as the saves write: when it cannot be had within a
+// few seconds, nothing is renamed and the status says why.
 WriteStatus suppression_classe_fichiers(Donnees& d);
 
 }  // namespace vimbalo

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -104,18 +105,6 @@ std::optional<Contenu> lire(const std::string& nom, std::string& erreur,
   return analyser(std::move(texte));
 }
 
-bool ecrire_tout(int fd, const std::string& texte) {
-  std::size_t ecrits = 0;
-  while (ecrits < texte.size()) {
-    const ssize_t n = ::write(fd, texte.data() + ecrits, texte.size() - ecrits);
-    if (n > 0)
-      ecrits += static_cast<std::size_t>(n);
-    else if (n < 0 && errno != EINTR)
-      return false;
-  }
-  return true;
-}
-
 struct Creation {
   bool pris = false;   // a file already has that name
   std::string erreur;  // the system refused
@@ -126,11 +115,12 @@ struct Creation {
 Creation creer(const std::string& nom, const std::string& texte) {
   const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno == EEXIST ? Creation{true, {}} : Creation{false, raison_systeme(errno)};
-  const bool ecrit = ecrire_tout(fd, texte);
-  const int erreur = ecrit ? 0 : errno;
-  if (::close(fd) != 0 || !ecrit) {
+  int erreur = ecrire_tout(fd, texte) ? 0 : errno;
+  // A network disk may tell only at close that the text did not fit (quota, disk full).
+  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  if (erreur != 0) {
     ::unlink(nom.c_str());
-    return {false, raison_systeme(erreur ? erreur : EIO)};
+    return {false, raison_systeme(erreur)};
   }
   return {};
 }
@@ -154,8 +144,14 @@ Etat etat(const Contenu& c, long long modification, horloge::duration vu,
   if (c.lisible && c.occupant.meme_machine && !processus_vivant(c.occupant.pid))
     return Etat::perime;
   // An unreadable file (being written, or cut short by a crash) counts from its last change.
-  const long long depuis = c.lisible ? c.occupant.heure : modification;
-  const auto age_horloge = std::chrono::seconds(heure_murale() - depuis);
+  // A time no computer wrote (years away, up to the ends of long long) is brought within a year:
+  // as old or as new for the rules, and an age that neither the subtraction nor the conversion
+  // to nanoseconds can overflow.
+  constexpr long long un_an = 366LL * 24 * 3600;
+  const long long maintenant = heure_murale();
+  const long long depuis = std::clamp(c.lisible ? c.occupant.heure : modification,
+                                      maintenant - un_an, maintenant + un_an);
+  const auto age_horloge = std::chrono::seconds(maintenant - depuis);
   const auto age = std::max<horloge::duration>(age_horloge, vu);
   if (age < reglage.peremption) return Etat::en_usage;
   return vu >= garde ? Etat::perime : Etat::presque_perime;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,16 @@ TEST_F(Noms, LesLignesAuDelaDeTrenteCinqRestentTellesQuelles) {
   ASSERT_TRUE(initialisation_noms(relu).ok());
   EXPECT_EQ(relu.lignes_noms_en_trop, d.lignes_noms_en_trop);
   EXPECT_EQ(test::eleve(relu, 35), test::eleve(d, 35));
+}
+
+TEST(ChampsDeLigne, NeufChampsCommeALaLecture) {
+  using Champs = std::array<std::string, 9>;
+  EXPECT_EQ(champs_de_ligne(" Jean Paul ,,3,1,2,3,4,5,6,reste,encore"),
+            (Champs{" Jean Paul ", "", "3", "1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(champs_de_ligne("Léa,pw,2"), (Champs{"Léa", "pw", "2"}));
+  EXPECT_EQ(champs_de_ligne(""), Champs{});
+  EXPECT_EQ(prenom_de_ligne("Léa,pw,2"), "Léa");
+  EXPECT_EQ(prenom_de_ligne("ligne sans virgule"), "ligne sans virgule");
 }
 
 TEST(NomFichierNoms, SuffixeDeLaClasse) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -111,6 +112,20 @@ TEST_F(Verrous, CeluiDUnProcessusDisparuDeCetOrdinateurEstReprisAussitot) {
   t.verrou.rendre();
   ecrire_octets(".verrou", texte_verrou(moi.hote, pid_disparu(), heure_murale(), moi.cle + "x"));
   EXPECT_FALSE(prendre_verrou(".verrou", {30s, 0ms}).tenu());
+}
+
+// A time no computer wrote (a file edited by hand, or damaged) is no age that overflows: far in
+// the past, the lock is stale once seen unchanged for a moment; far ahead, it is in use.
+TEST_F(Verrous, UneHeureAberranteNeDebordePas) {
+  ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, LLONG_MIN, "autre"));
+  TentativeVerrou ancien = prendre_verrou(".verrou", {30s, 0ms});
+  EXPECT_TRUE(ancien.tenu()) << ancien.raison();
+  ancien.verrou.rendre();
+  ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, LLONG_MAX, "autre"));
+  TentativeVerrou futur = prendre_verrou(".verrou", {30s, 0ms});
+  EXPECT_FALSE(futur.tenu());
+  ASSERT_TRUE(futur.occupant);
+  EXPECT_EQ(futur.occupant->hote, "autre-ordinateur");
 }
 
 TEST_F(Verrous, UnDossierAuNomDuVerrouEstSignale) {
@@ -316,6 +331,23 @@ TEST_F(FinDeTour, LaGestionGardeLesStatistiquesJoueesPendantQuElleEtaitOuverte) 
   // A second save right after changes nothing and keeps the hand-added line once.
   ASSERT_TRUE(sauvegarde_administration(d, suivi).ok());
   EXPECT_EQ(lignes_de("classe.001").size(), 5u);
+}
+
+// Lines beyond the 35 the screen loads are the screen's lines aside and the disk's unclaimed lines
+// at once: each is written back once, at every save.
+TEST_F(FinDeTour, LaGestionRecritUneFoisLesLignesAuDelaDeTrenteCinq) {
+  std::vector<std::string> roster{"zz"};
+  for (int e = 1; e <= 37; ++e) roster.push_back("E" + std::to_string(e) + ",,1,0,0,0,0,0,0");
+  ecrire_octets("classe.001", joindre(roster));
+  d.nb_classes = 1;
+  d.nom_classe[1] = "CM1";
+  ASSERT_TRUE(initialisation_noms(d).ok());
+  ASSERT_EQ(d.lignes_noms_en_trop.size(), 2u);
+  SuiviRoster suivi = suivi_du_chargement(d);
+  for (int fois = 1; fois <= 2; ++fois) {
+    ASSERT_TRUE(sauvegarde_administration(d, suivi).ok()) << fois;
+    EXPECT_EQ(lignes_de("classe.001"), roster) << fois;
+  }
 }
 
 // --- Two savers at once, as two computers would.

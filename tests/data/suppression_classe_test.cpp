@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data/machine.h"
 #include "data/nombres.h"
 #include "tests/support/dossier_temporaire.h"
 
@@ -77,6 +78,25 @@ TEST_F(SuppressionClasse, UnEchecRemetToutEnPlace) {
   EXPECT_EQ(lire_octets("classe.002"), "classe de 2\r\n");
   EXPECT_EQ(d.nb_classes, 3);
   EXPECT_EQ(d.nom_classe[1], "CP");
+}
+
+// A save of another computer reads and rewrites classe.00N under the data folder's lock: files
+// are not renumbered under it.
+TEST_F(SuppressionClasse, UnDossierOccupeNEstPasRenumerote) {
+  trois_classes();
+  ecrire_octets(".verrou", "hote=salle-2\npid=5\nheure=" + std::to_string(heure_murale()) +
+                               "\ncle=autre\njeton=0123456789abcdef\n");
+  const auto avant = noms_du_dossier();
+  d.classe_courante = 2;
+  const WriteStatus s = suppression_classe_fichiers(d);
+  EXPECT_NE(s.message().find("occupé par l'ordinateur « salle-2 »"), std::string::npos)
+      << s.message();
+  EXPECT_EQ(noms_du_dossier(), avant);
+  EXPECT_EQ(lire_octets("classe.002"), "classe de 2\r\n");
+  EXPECT_EQ(d.nb_classes, 3);
+  EXPECT_EQ(d.classe_courante, 2);
+  EXPECT_FALSE(mise_a_l_ecart_fichiers(3).ok());
+  EXPECT_EQ(noms_du_dossier(), avant);
 }
 
 TEST_F(SuppressionClasse, LaMiseALEcartLibereUnNumero) {
