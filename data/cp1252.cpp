@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/cp1252.h"
+#include "data/utf8.h"
 
 namespace vimbalo {
 namespace {
@@ -16,64 +17,6 @@ constexpr std::array<char32_t, 32> zone_80{
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
-
-constexpr char32_t invalide = 0xFFFFFFFF;
-
-void ajouter_utf8(std::string& sortie, char32_t c) {
-  if (c < 0x80) {
-    sortie += static_cast<char>(c);
-  } else if (c < 0x800) {
-    sortie += static_cast<char>(0xC0 | (c >> 6));
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    // Every code point of the table is below 0x10000.
-    sortie += static_cast<char>(0xE0 | (c >> 12));
-    sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes the code point starting at texte[i] and moves i past it; invalide for a malformed
-// sequence (overlong forms, surrogates and values above U+10FFFF included), i then moves by one.
-char32_t lire_utf8(std::string_view texte, std::size_t& i) {
-  const auto octet = [&](std::size_t k) { return static_cast<std::uint8_t>(texte[k]); };
-  const std::uint8_t b0 = octet(i);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int suite = 0;
-  char32_t c = 0;
-  char32_t minimum = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    suite = 1, c = b0 & 0x1F, minimum = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    suite = 2, c = b0 & 0x0F, minimum = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    suite = 3, c = b0 & 0x07, minimum = 0x10000;
-  } else {
-    ++i;
-    return invalide;
-  }
-  if (i + suite >= texte.size()) {
-    ++i;
-    return invalide;
-  }
-  for (int k = 1; k <= suite; ++k) {
-    const std::uint8_t b = octet(i + k);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return invalide;
-    }
-    c = (c << 6) | (b & 0x3F);
-  }
-  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return invalide;
-  }
-  i += suite + 1;
-  return c;
-}
 
 // The Windows-1252 byte of a code point, or -1 when the code page has none.
 int octet_cp1252(char32_t c) {
@@ -95,7 +38,7 @@ void ajouter_cp1252_accents(std::string& sortie, std::string_view octets) {
     sortie.append(octets.data() + debut, i - debut);
     if (i == octets.size()) break;
     const auto b = static_cast<std::uint8_t>(octets[i++]);
-    ajouter_utf8(sortie, b < 0xA0 ? zone_80[b - 0x80] : b);
+    ecrire_utf8(b < 0xA0 ? zone_80[b - 0x80] : b, sortie);
   }
 }
 
@@ -116,7 +59,7 @@ std::string utf8_to_cp1252(std::string_view utf8) {
       continue;
     }
     const char32_t c = lire_utf8(utf8, i);
-    const int octet = c == invalide ? -1 : octet_cp1252(c);
+    const int octet = est_hors_utf8(c) ? -1 : octet_cp1252(c);
     sortie += octet < 0 ? '?' : static_cast<char>(octet);
   }
   return sortie;
@@ -130,7 +73,7 @@ std::optional<CaractereRefuse> premier_caractere_refuse(std::string_view utf8) {
     }
     const std::size_t debut = i;
     const char32_t c = lire_utf8(utf8, i);
-    if (c == invalide || octet_cp1252(c) < 0) return CaractereRefuse{debut, i - debut};
+    if (est_hors_utf8(c) || octet_cp1252(c) < 0) return CaractereRefuse{debut, i - debut};
   }
   return std::nullopt;
 }

@@ -2,8 +2,8 @@
 
 #include "data/cp1252.h"
 #include "data/saisie_mot_de_passe.h"
+#include "data/utf8.h"
 #include "play/fgenerale.h"
-#include "play/majuscules.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo {

@@ -7,9 +7,9 @@
 #include "data/nombres.h"
 #include "data/records.h"
 #include "data/scores.h"
+#include "data/utf8.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
-#include "play/majuscules.h"
 
 namespace vimbalo {
 

@@ -1,7 +1,6 @@
 // A whole "Le 100 %" turn: answers, time-out, bars, counters, summary, podium and files.
 
 #include "banc_ecran.h"
-#include "play/majuscules.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {
@@ -201,32 +200,6 @@ TEST_F(Tour100, LaDureeSeMesureMemeAPresMinuitArrondieAuPair) {
   EXPECT_EQ(f.Emessage2.caption(),
             " 5 bonnes réponses -  0 mauvaises réponses - Soit  100 % de réussite en  12 secondes");
 }
-
-struct CasMajuscules {
-  std::string texte, attendu;
-};
-
-void PrintTo(const CasMajuscules& c, std::ostream* os) { *os << c.texte << " -> " << c.attendu; }
-
-class Majuscules : public ::testing::TestWithParam<CasMajuscules> {};
-
-// The podium writes first names in capitals, accents and all, letter for letter.
-TEST_P(Majuscules, LettreParLettre) { EXPECT_EQ(majuscules(GetParam().texte), GetParam().attendu); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Prenoms, Majuscules,
-    ::testing::Values(CasMajuscules{"Paul", "PAUL"}, CasMajuscules{"zoé", "ZOÉ"},
-                      CasMajuscules{"anaïs-chloé", "ANAÏS-CHLOÉ"},
-                      CasMajuscules{"àâçèêëîôùûüÿ", "ÀÂÇÈÊËÎÔÙÛÜŸ"},
-                      CasMajuscules{"œuf šárka žofie", "ŒUF ŠÁRKA ŽOFIE"},
-                      CasMajuscules{"łukasz ńina", "ŁUKASZ ŃINA"}, CasMajuscules{"ßx", "ßX"},
-                      CasMajuscules{"ирина αλεξία", "ИРИНА ΑΛΕΞΊΑ"},
-                      CasMajuscules{"3 × 7 ÷ 2", "3 × 7 ÷ 2"}, CasMajuscules{"", ""},
-                      CasMajuscules{"a\xE9"
-                                    "b",
-                                    "A\xE9"
-                                    "B"}),
-    [](const auto& info) { return "Cas" + std::to_string(info.index); });
 
 // The bars stay on the summary but leave with it: the game choice, and so a Multi Maxi turn,
 // whose score cells stand where the bars were, come without them.
