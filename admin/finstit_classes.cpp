@@ -88,6 +88,8 @@ void Finstit::Lclasse_Click() {
     if (choisie == d_.nb_classes) return;
     abandon_creation();
     if (choisie == d_.classe_courante) return;
+    // abandon_creation showed the class shown before the new one: the list shows the pick again.
+    selection_classe_silencieuse(choisie);
   }
   if (!classe_accessible(choisie) && !demande_mot_de_passe(choisie)) {
     selection_classe_silencieuse(d_.classe_courante);
