@@ -37,7 +37,7 @@ void Finstit::initialisation_liste_classes() {
   for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
   const int depart = classe_de_depart(d_.classe_courante);
   d_.classe_courante = depart > 0 ? depart : 1;
-  if (depart == 0 && !demande_mot_de_passe(1)) {
+  if (depart == 0 && !ouverture_autorisee(1)) {
     // No class may be shown: the screen hands back at once, without showing anything.
     nav_.retour_au_jeu();
     return;
@@ -91,7 +91,7 @@ void Finstit::Lclasse_Click() {
     // abandon_creation showed the class shown before the new one: the list shows the pick again.
     selection_classe_silencieuse(choisie);
   }
-  if (!classe_accessible(choisie) && !demande_mot_de_passe(choisie)) {
+  if (!ouverture_autorisee(choisie)) {
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
@@ -242,7 +242,7 @@ void Finstit::suppression_classe() {
   Lclasse.clear();
   for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
   const int depart = classe_de_depart(1);
-  if (depart == 0 && !demande_mot_de_passe(1)) {
+  if (depart == 0 && !ouverture_autorisee(1)) {
     // Every class left is guarded by a password not typed: nothing more may be shown.
     d_.classe_deverrouillee.fill(false);
     nav_.retour_au_jeu();

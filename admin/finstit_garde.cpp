@@ -31,13 +31,17 @@ int Finstit::classe_de_depart(int classe_entree) const {
   return 0;
 }
 
-bool Finstit::demande_mot_de_passe(int classe) {
+bool Finstit::ouverture_autorisee(int classe) {
+  if (classe < 1 || classe > d_.nb_classes) return false;
+  if (d_.classe_deverrouillee[classe]) return true;
+  const std::string attendu = mot_de_passe_enregistre(classe);
+  if (attendu.empty()) return true;
   const auto tape = s_.messages.ask_password(
       "La classe « " + nom_affiche(classe) +
           " » est protégée par un mot de passe maître.\nTapez ce mot de passe :",
       "Vimbalo 1.3");
   if (!tape) return false;
-  if (!mot_de_passe_reconnu(mot_de_passe_enregistre(classe), *tape)) {
+  if (!mot_de_passe_reconnu(attendu, *tape)) {
     s_.beeper.beep();
     refus("Mot de passe incorrect.\nLa classe « " + nom_affiche(classe) + " » reste fermée.");
     return false;
