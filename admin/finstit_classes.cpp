@@ -42,10 +42,10 @@ void Finstit::initialisation_liste_classes() {
     nav_.retour_au_jeu();
     return;
   }
-  // The "Gestion" action asked for this first selection to be passed over.
-  d_.ignorer_evenement = -1;
-  selectionner(Lclasse, d_.classe_courante - 1);
+  // The "Gestion" action asked for the first selection to be passed over: it is the screen's
+  // own, made without the save question, and the class is loaded here.
   d_.ignorer_evenement = 0;
+  selection_classe_silencieuse(d_.classe_courante);
   chargement_classe();
 }
 
@@ -79,10 +79,6 @@ void Finstit::selectionner(ui::ComboBox& liste, int index) {
 void Finstit::Lclasse_Click() {
   const int choisie = Lclasse.list_index() + 1;
   if (d_.premier_lancement || silence_ || choisie < 1) return;
-  if (d_.ignorer_evenement) {
-    d_.ignorer_evenement = 0;
-    return;
-  }
   if (nommage_en_cours()) {
     // Picking a class ends the creation of the new one, which had no name yet.
     if (choisie == d_.nb_classes) return;
