@@ -70,8 +70,9 @@ class Finstit : public ui::Window {
   // --- Master passwords guard their classes (finstit_garde.cpp).
   // True when the class may be shown: no master password stored, or it was typed this visit.
   bool classe_accessible(int classe) const;
-  // Asks for the master password of a class; true when the right one was typed.
-  bool demande_mot_de_passe(int classe);
+  // True when the class may be shown, the teacher asked for its master password when it is
+  // stored and not typed yet this visit (the options file read once).
+  bool ouverture_autorisee(int classe);
   // The class the screen opens on: class 1 when it may be shown, else the one the teacher came
   // with, else the first that may be shown; 0 when none may.
   int classe_de_depart(int classe_entree) const;

@@ -37,15 +37,15 @@ void Finstit::initialisation_liste_classes() {
   for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
   const int depart = classe_de_depart(d_.classe_courante);
   d_.classe_courante = depart > 0 ? depart : 1;
-  if (depart == 0 && !demande_mot_de_passe(1)) {
+  if (depart == 0 && !ouverture_autorisee(1)) {
     // No class may be shown: the screen hands back at once, without showing anything.
     nav_.retour_au_jeu();
     return;
   }
-  // The "Gestion" action asked for this first selection to be passed over.
-  d_.ignorer_evenement = -1;
-  selectionner(Lclasse, d_.classe_courante - 1);
+  // The "Gestion" action asked for the first selection to be passed over: it is the screen's
+  // own, made without the save question, and the class is loaded here.
   d_.ignorer_evenement = 0;
+  selection_classe_silencieuse(d_.classe_courante);
   chargement_classe();
 }
 
@@ -79,17 +79,15 @@ void Finstit::selectionner(ui::ComboBox& liste, int index) {
 void Finstit::Lclasse_Click() {
   const int choisie = Lclasse.list_index() + 1;
   if (d_.premier_lancement || silence_ || choisie < 1) return;
-  if (d_.ignorer_evenement) {
-    d_.ignorer_evenement = 0;
-    return;
-  }
   if (nommage_en_cours()) {
     // Picking a class ends the creation of the new one, which had no name yet.
     if (choisie == d_.nb_classes) return;
     abandon_creation();
     if (choisie == d_.classe_courante) return;
+    // abandon_creation showed the class shown before the new one: the list shows the pick again.
+    selection_classe_silencieuse(choisie);
   }
-  if (!classe_accessible(choisie) && !demande_mot_de_passe(choisie)) {
+  if (!ouverture_autorisee(choisie)) {
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
@@ -240,7 +238,7 @@ void Finstit::suppression_classe() {
   Lclasse.clear();
   for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
   const int depart = classe_de_depart(1);
-  if (depart == 0 && !demande_mot_de_passe(1)) {
+  if (depart == 0 && !ouverture_autorisee(1)) {
     // Every class left is guarded by a password not typed: nothing more may be shown.
     d_.classe_deverrouillee.fill(false);
     nav_.retour_au_jeu();

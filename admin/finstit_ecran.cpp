@@ -13,10 +13,11 @@ namespace vimbalo {
 
 void Finstit::Form_Load() {
   initialisation_liste_classes();
+  // A class shown has had its pupils and parameters filled by its loading; the first run has
+  // none, and its defaults are set here.
+  if (!d_.premier_lancement) return;
   affichage_eleves();
   init_parametres_du_jeu();
-  // The refresh above enables what a class shown read only keeps disabled.
-  if (lecture_seule()) mode_lecture_seule(lecture_seule_);
 }
 
 void Finstit::Form_Activate() {

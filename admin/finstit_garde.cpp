@@ -1,55 +1,13 @@
 // A class whose master password is set is shown only once that password has been typed during
 // this visit, at the gate or at the prompt below.
 
-#include <cstdint>
-
 #include "admin/finstit.h"
 #include "data/options.h"
+#include "data/saisie_mot_de_passe.h"
 
 namespace vimbalo {
 
 namespace {
-
-// The next character of a UTF-8 text, as a code point; malformed bytes stand for themselves.
-std::uint32_t caractere_suivant(const std::string& s, std::size_t& i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  const std::size_t suite = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  if (suite == 0 || i + suite >= s.size()) {
-    ++i;
-    return c;
-  }
-  std::uint32_t cp = c & (0x3Fu >> suite);
-  for (std::size_t k = 1; k <= suite; ++k)
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-  i += suite + 1;
-  return cp;
-}
-
-// Capital of a letter that the options file can hold (Windows-1252), accented ones included.
-std::uint32_t majuscule(std::uint32_t c) {
-  if (c >= 'a' && c <= 'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  switch (c) {
-    case 0xFF:
-      return 0x178;  // ÿ
-    case 0x161:
-      return 0x160;  // š
-    case 0x153:
-      return 0x152;  // œ
-    case 0x17E:
-      return 0x17D;  // ž
-    default:
-      return c;
-  }
-}
-
-// Letters match in either case; everything else must be the same.
-bool memes_lettres(const std::string& a, const std::string& b) {
-  std::size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size())
-    if (majuscule(caractere_suivant(a, i)) != majuscule(caractere_suivant(b, j))) return false;
-  return i == a.size() && j == b.size();
-}
 
 std::string mot_de_passe_enregistre(int classe) {
   Donnees lu;
@@ -73,13 +31,17 @@ int Finstit::classe_de_depart(int classe_entree) const {
   return 0;
 }
 
-bool Finstit::demande_mot_de_passe(int classe) {
+bool Finstit::ouverture_autorisee(int classe) {
+  if (classe < 1 || classe > d_.nb_classes) return false;
+  if (d_.classe_deverrouillee[classe]) return true;
+  const std::string attendu = mot_de_passe_enregistre(classe);
+  if (attendu.empty()) return true;
   const auto tape = s_.messages.ask_password(
       "La classe « " + nom_affiche(classe) +
           " » est protégée par un mot de passe maître.\nTapez ce mot de passe :",
       "Vimbalo 1.3");
   if (!tape) return false;
-  if (!memes_lettres(*tape, mot_de_passe_enregistre(classe))) {
+  if (!mot_de_passe_reconnu(attendu, *tape)) {
     s_.beeper.beep();
     refus("Mot de passe incorrect.\nLa classe « " + nom_affiche(classe) + " » reste fermée.");
     return false;

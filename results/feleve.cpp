@@ -48,7 +48,7 @@ Feleve::Feleve(const Donnees& d, ui::Services& s)
       Eprenom(*this, "Eprenom"),
       Lprint(*this, "Lprint"),
       Equitter(*this, "Equitter"),
-      d_(d),
+      roster_(d),
       s_(s) {
   creation_controles();
 }
@@ -84,17 +84,16 @@ void Feleve::Form_Activate() {
 }
 
 std::string Feleve::relecture_roster() {
-  relu_.reset();
-  if (d_.eleve_courant < 1 || d_.eleve_courant > max_eleves_fichier) return {};
-  const std::string& prenom = d_.prenom[static_cast<std::size_t>(d_.eleve_courant)];
-  const std::string fichier = nom_fichier_noms(d_.classe_courante);
+  if (roster_.eleve_courant < 1 || roster_.eleve_courant > max_eleves_fichier) return {};
+  const std::string prenom = roster_.prenom[static_cast<std::size_t>(roster_.eleve_courant)];
+  const std::string fichier = nom_fichier_noms(roster_.classe_courante);
   if (!file_size(fichier)) return {};
-  Donnees lu = d_;
+  Donnees lu = roster_;
   if (const ReadStatus s = initialisation_noms(lu); !s.ok()) return s.message() + ".";
   for (int e = 1; e <= lu.nb_eleves; ++e)
     if (lu.prenom[static_cast<std::size_t>(e)] == prenom) {
       lu.eleve_courant = e;
-      relu_ = std::move(lu);
+      roster_ = std::move(lu);
       return {};
     }
   return "Le prénom « " + prenom + " » n'est plus dans la liste de la classe (" + fichier +

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "data/donnees.h"
@@ -26,13 +25,13 @@ class Feleve : public ui::Window {
   void Form_Load();
   // Builds the panels, once per opening of the window, from the roster as it is on disk now.
   void Form_Activate();
-  // Reads the roster of the current class into a copy and finds the pupil there by first name.
-  // When the file cannot be read or no longer holds the pupil, the window shows what memory
-  // holds, and the text returned says why; "" otherwise (a class without a roster file yet
+  // Reads the roster of the current class again and finds the pupil there by first name. When
+  // the file cannot be read or no longer holds the pupil, the window shows what memory held when
+  // it opened, and the text returned says why; "" otherwise (a class without a roster file yet
   // included: memory is all there is).
   std::string relecture_roster();
-  // The roster the window shows: the one read again, else the one in memory.
-  const Donnees& roster() const { return relu_ ? *relu_ : d_; }
+  // The roster the window shows: the one read again, else memory as it was when it opened.
+  const Donnees& roster() const { return roster_; }
   void affichage_resultats_eleve();
   void affichage_moyenne_niveau();
   void affichage_moyenne_classe();
@@ -60,8 +59,8 @@ class Feleve : public ui::Window {
   void ligne(int r, int haut, const char* titre, long figure, long secondes, bool multi);
   void titre_panneau(int p, const std::string& texte, int haut);
 
-  const Donnees& d_;
-  std::optional<Donnees> relu_;
+  // A copy: the play screen behind the window goes on changing the shared data.
+  Donnees roster_;
   ui::Services& s_;
   bool panneaux_construits_ = false;
 };

@@ -19,8 +19,8 @@ namespace vimbalo {
 
 // The class statistics window: one row per pupil, grouped by level, with two bars and two
 // figures, and the averages of each level and of the class, in three views chosen in the frame
-// "Méthode de tri". Reads the roster in memory; writes no file but the ones the teacher asks for
-// (printed page as PDF, export).
+// "Méthode de tri". Shows the roster in memory as it is when the window opens; writes no file but
+// the ones the teacher asks for (printed page as PDF, export).
 //
 // Everything is public on purpose, as on the play screen: its tests drive the handlers.
 class Fstats : public ui::Window {
@@ -96,7 +96,9 @@ class Fstats : public ui::Window {
   void affichage_stats(const Vue& v);
   void ligne(const Vue& v, int i, int k, int y);
 
-  const Donnees& d_;
+  // The class as it was when the window opened: the window may stay open over the play screen,
+  // which loads another class into the shared data.
+  const Donnees d_;
   ui::Services& s_;
   bool active_ = false;
   std::vector<int> lignes_;  // pupils with a row in the view shown

@@ -114,9 +114,15 @@ TEST_F(Classes, ChoisirUneClassePendantLeNommageTermineLaCreationSansViderPerson
   EXPECT_EQ(d_.nb_classes, 3);
   EXPECT_EQ(f.Lclasse.list_count(), 3);
   EXPECT_EQ(d_.classe_courante, 2);
+  // The list shows the class picked, the one now loaded.
+  EXPECT_EQ(f.Lclasse.list_index(), 1);
+  EXPECT_EQ(f.Lclasse.text(), "CE1");
   EXPECT_TRUE(f.Frame1.visible() && f.Frame3.visible());
   // A following "Valider" only renames CE1; its pupil stays.
+  messages();
   f.Bvalider2.click();
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(d_.nom_classe[2], "CE1");
   EXPECT_EQ(d_.nb_eleves, 1);
   EXPECT_EQ(d_.prenom[1], "Zoé");
   EXPECT_TRUE(f.Frame1.visible());

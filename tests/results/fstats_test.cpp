@@ -250,6 +250,28 @@ TEST_F(FstatsTest, ExporterEcritLeCsvDansLesDocuments) {
       std::filesystem::exists(dossier_documents_ / "Vimbalo classe CM1 2026-12-24 09h00 (2).csv"));
 }
 
+// Left open over the play screen after "Retour au jeu", the window keeps the class it was opened
+// on while the play screen loads another one into memory.
+TEST_F(FstatsTest, LExportEstCeluiDeLaClasseOuverteQuandLaMemoireChangeDeClasse) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  d_.nb_classes = 2;
+  d_.classe_courante = 2;
+  d_.nom_classe[2] = "CE2";
+  roster({{"Autre", " 1", " 7", " 0", " 10", " 20"}});
+  f.O100.set_value(true);
+  EXPECT_EQ(rangees(), (std::vector<std::string>{"Paul", "Zoé", "Léa", "Inès"}));
+  f.Bexporter.click();
+  const auto fichiers = documents();
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].filename().string(), "Vimbalo classe CM1 2026-12-24 09h00.csv");
+  const std::string csv = lire(fichiers[0]);
+  EXPECT_NE(csv.find("\r\n1;Paul;1;40;84;0;0;0\r\n2;Zoé;3;85;42;1;23;65\r\n2;Léa;"),
+            std::string::npos)
+      << csv;
+  EXPECT_EQ(csv.find("Autre"), std::string::npos) << csv;
+}
+
 TEST_F(FstatsTest, UnExportImpossibleLeDitAvecSaRaison) {
   roster(petite_classe);
   std::filesystem::create_directories(dossier_documents_);
