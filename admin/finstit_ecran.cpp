@@ -82,14 +82,12 @@ std::string Finstit::ecriture_classe() {
       "La classe « " + nom_affiche(d_.classe_courante) + " » n'a pas pu être enregistrée :\n";
   if (std::string raison; !verrou_assure(raison))
     return entete + "elle est ouverte dans une autre gestion (" + raison + ").\n";
-  // A roster that cannot be read is not replaced: the pupils' statistics it holds would be lost.
-  if (const FileBytes roster = read_file(nom_fichier_noms(d_.classe_courante), max_octets_noms);
-      !roster.status.ok())
-    return entete + roster.status.message() +
-           "\nRien n'a été écrit : ce fichier n'est pas remplacé.\n";
   // The class list, the roster merged with the turns played meanwhile, the options, in order; a
   // file that fails does not keep the others unwritten.
   const ResultatAdministration r = sauvegarde_administration(d_, suivi_);
+  // A roster that cannot be read is not replaced: the pupils' statistics it holds would be lost.
+  if (!r.lecture.ok())
+    return entete + r.lecture.message() + "\nRien n'a été écrit : ce fichier n'est pas remplacé.\n";
   std::string echecs;
   for (const WriteStatus& e : r.statuts)
     if (!e.ok()) echecs += e.message() + "\n";

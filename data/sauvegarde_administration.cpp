@@ -17,8 +17,9 @@
 namespace vimbalo {
 namespace {
 
-ResultatAdministration echec(std::string fichier, std::string raison) {
-  return {{WriteStatus::failure(std::move(fichier), std::move(raison))}};
+ResultatAdministration echec(std::string fichier, std::string raison,
+                             ReadStatus lecture = ReadStatus::success()) {
+  return {{WriteStatus::failure(std::move(fichier), std::move(raison))}, std::move(lecture)};
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   // The roster as it is now; a missing one is a new class. One that exists but cannot be read
   // is not replaced: its statistics would be lost.
   FileLines lu = read_file_lines(nom_roster, max_octets_noms);
-  if (!lu.status.ok()) return echec(nom_roster, "lecture impossible");
+  if (!lu.status.ok()) return echec(nom_roster, "lecture impossible", lu.status);
   const std::vector<std::string> disque =
       lu.lines ? std::move(*lu.lines) : std::vector<std::string>();
   const std::size_t nb_disque = disque.empty() ? 0 : disque.size() - 1;  // pupil lines

@@ -7,6 +7,7 @@
 
 #include "data/donnees.h"
 #include "data/ecriture_atomique.h"
+#include "data/fichier_texte.h"
 #include "data/verrou.h"
 
 namespace vimbalo {
@@ -54,6 +55,8 @@ struct ResultatAdministration {
   // folder's lock could not be had, or the roster exists but cannot be read, a single failure
   // and nothing written.
   std::vector<WriteStatus> statuts;
+  // When the roster exists but cannot be read: why, as its reading said.
+  ReadStatus lecture;
   bool ok() const;
   WriteStatus premier_echec() const;  // success when every file was written
 };
