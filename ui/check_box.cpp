@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/container.h"
+#include "ui/mark_style.h"
 #include "ui/qt_convert.h"
 #include "ui/window.h"
 #include "ui/window_widget.h"
@@ -16,6 +17,7 @@ namespace {
 class CheckWidget : public QCheckBox {
  public:
   explicit CheckWidget(CheckBox& owner) : owner_(owner) {}
+  MarkStyle& marks() { return *marks_; }
 
  protected:
   // The whole control takes the click, not only its mark and caption.
@@ -24,6 +26,7 @@ class CheckWidget : public QCheckBox {
 
  private:
   CheckBox& owner_;
+  MarkStyle* marks_ = new MarkStyle(this);
 };
 
 QCheckBox& as_check(QWidget* w) { return *static_cast<QCheckBox*>(w); }
@@ -78,6 +81,7 @@ void CheckBox::click() {
 
 void CheckBox::apply_scale() {
   widget()->setFont(detail::to_qfont(font_, scale()));
+  static_cast<CheckWidget*>(widget())->marks().set_scale(scale());
   Control::apply_scale();
 }
 

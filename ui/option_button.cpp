@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "ui/container.h"
+#include "ui/mark_style.h"
 #include "ui/qt_convert.h"
 #include "ui/window.h"
 #include "ui/window_widget.h"
@@ -16,6 +17,7 @@ namespace {
 class OptionWidget : public QRadioButton {
  public:
   explicit OptionWidget(OptionButton& owner) : owner_(owner) { setAutoExclusive(false); }
+  MarkStyle& marks() { return *marks_; }
 
  protected:
   // The whole control takes the click, not only its mark and caption: a child clicks
@@ -25,6 +27,7 @@ class OptionWidget : public QRadioButton {
 
  private:
   OptionButton& owner_;
+  MarkStyle* marks_ = new MarkStyle(this);
 };
 
 QRadioButton& as_radio(QWidget* w) { return *static_cast<QRadioButton*>(w); }
@@ -84,6 +87,7 @@ void OptionButton::click() {
 
 void OptionButton::apply_scale() {
   widget()->setFont(detail::to_qfont(font_, scale()));
+  static_cast<OptionWidget*>(widget())->marks().set_scale(scale());
   Control::apply_scale();
 }
 

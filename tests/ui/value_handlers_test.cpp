@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -206,4 +209,38 @@ TEST(MarkedControls, TakeAClickAnywhereOnTheirArea) {
   }
   EXPECT_EQ(coche.value(), 1);
   EXPECT_TRUE(option.value());
+}
+
+// The mark of a check box or an option button grows with the window's scale, as its caption
+// does; at a scale of 1 it keeps the style's own size.
+TEST(MarkedControls, MarksGrowWithTheWindowScale) {
+  ui::Window w("Finstit", 6000, 6000);
+  ui::CheckBox coche(w, "Ccoche");
+  coche.move(300, 300, 4000, 450);
+  ui::OptionButton option(w, "Ooption");
+  option.move(300, 900, 4000, 450);
+  const struct {
+    const char* name;
+    QStyle::SubElement mark;
+    QStyle::PixelMetric size;
+  } marks[] = {{"Ccoche", QStyle::SE_CheckBoxIndicator, QStyle::PM_IndicatorWidth},
+               {"Ooption", QStyle::SE_RadioButtonIndicator, QStyle::PM_ExclusiveIndicatorWidth}};
+  auto mark_rect = [&](const char* name, QStyle::SubElement mark) {
+    auto* button = w.widget()->findChild<QAbstractButton*>(name);
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    return button->style()->subElementRect(mark, &opt, button);
+  };
+  for (const auto& m : marks) {
+    SCOPED_TRACE(m.name);
+    const int own = QApplication::style()->pixelMetric(m.size);
+    w.set_scale(1.0);
+    EXPECT_EQ(mark_rect(m.name, m.mark).width(), own);
+    w.set_scale(2.0);
+    const QRect big = mark_rect(m.name, m.mark);
+    EXPECT_NEAR(big.width(), 2 * own, 1);
+    EXPECT_NEAR(big.height(), 2 * own, 1);
+    w.set_scale(0.5);
+    EXPECT_EQ(mark_rect(m.name, m.mark).width(), own) << "never smaller than the style's own";
+  }
 }
