@@ -1,9 +1,9 @@
 #include "banc_resultats.h"
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
+#include "tests/support/eleves.h"
+#include "tests/support/fichiers_bruts.h"
 #include "ui/documents.h"
 
 namespace vimbalo::test {
@@ -24,18 +24,13 @@ BancResultats::~BancResultats() {
   std::filesystem::remove_all(dossier_documents_, ignore);
 }
 
-void BancResultats::roster(const std::vector<Eleve>& eleves) {
+void BancResultats::roster(const std::vector<FicheEleve>& eleves) {
   d_.nb_eleves = static_cast<int>(eleves.size());
   for (std::size_t i = 1; i <= eleves.size(); ++i) {
-    const Eleve& e = eleves[i - 1];
-    d_.prenom[i] = e.prenom;
-    d_.niveau_eleve[i] = e.niveau;
-    d_.nb_parties_100[i] = e.parties_100;
-    d_.nb_parties_multi[i] = e.parties_multi;
-    d_.moyenne_100[i] = e.moyenne_100;
-    d_.temps_100[i] = e.temps_100;
-    d_.moyenne_multi[i] = e.moyenne_multi;
-    d_.temps_multi[i] = e.temps_multi;
+    const FicheEleve& e = eleves[i - 1];
+    poser_eleve(d_, static_cast<int>(i),
+                {e.prenom, "", e.niveau, e.parties_100, e.parties_multi, e.moyenne_100, e.temps_100,
+                 e.moyenne_multi, e.temps_multi});
   }
   d_.eleve_courant = 1;
 }
@@ -48,9 +43,9 @@ void BancResultats::classe_de(int n) {
       "Alexandrine", "Lucas",       "Manon",        "Guillaume",     "Camille",      "Hugo",
       "Clémentine",  "Nathanaël",   "Lina",         "Maël",          "Joséphine",    "Tom",
       "Arthur",      "Rose",        "Jules",        "Alice",         "Gabriel"};
-  std::vector<Eleve> eleves;
+  std::vector<FicheEleve> eleves;
   for (int i = 0; i < n; ++i) {
-    Eleve e;
+    FicheEleve e;
     e.prenom = prenoms[i % 35];
     e.niveau = " " + std::to_string(1 + (i * 7) % 4);
     if (i % 9 != 4) {  // a few have never played
@@ -67,10 +62,7 @@ void BancResultats::classe_de(int n) {
 }
 
 std::string BancResultats::lire(const std::filesystem::path& fichier) const {
-  std::ifstream in(fichier, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return lire_octets(fichier).value_or("");
 }
 
 std::vector<std::filesystem::path> BancResultats::documents() const {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@
 
 namespace vimbalo::test {
 
-// One pupil of the roster in memory: first name, level and the statistics fields as stored.
-struct Eleve {
+// One pupil of the roster in memory, by name: first name, level and the statistics fields as
+// stored (no password: the results windows never show it).
+struct FicheEleve {
   std::string prenom;
   std::string niveau = " 1";
   std::string parties_100 = " 0", parties_multi = " 0";
@@ -24,16 +26,27 @@ struct Eleve {
   std::string moyenne_multi = " 0", temps_multi = " 0";
 };
 
-// The results windows read the roster in memory only: no data folder, fake services, and a
-// documents folder of their own.
+// The results windows over a roster in memory, with fake services and a documents folder of
+// their own (not made yet, as on a fresh account). The pupil's window also reads the roster
+// file of the current folder: its tests give it a folder of its own.
 class BancResultats : public ::testing::Test {
  protected:
   BancResultats();
   ~BancResultats() override;
 
-  void roster(const std::vector<Eleve>& eleves);
+  void roster(const std::vector<FicheEleve>& eleves);
   // n pupils with various figures over the four levels, as a full class has.
   void classe_de(int n);
+
+  // Makes a results window as the program opens it: loaded, shown, activated.
+  template <class Fenetre>
+  Fenetre& ouvrir_fenetre(std::unique_ptr<Fenetre>& f) {
+    f = std::make_unique<Fenetre>(d_, fs_.services);
+    f->Form_Load();
+    f->show();
+    f->Form_Activate();
+    return *f;
+  }
 
   std::string lire(const std::filesystem::path& fichier) const;
   std::vector<std::filesystem::path> documents() const;

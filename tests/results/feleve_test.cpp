@@ -20,11 +20,7 @@ class FeleveTest : public BancResultats {
   DossierCourantTemporaire dossier_;
   Feleve& ouvrir(int eleve = 1) {
     d_.eleve_courant = eleve;
-    f_ = std::make_unique<Feleve>(d_, fs_.services);
-    f_->Form_Load();
-    f_->show();
-    f_->Form_Activate();
-    return *f_;
+    return ouvrir_fenetre(f_);
   }
   std::vector<std::string> valeurs() const {
     std::vector<std::string> v;

@@ -15,13 +15,7 @@ constexpr ui::Color bleu{0, 0, 255};
 
 class FstatsTest : public BancResultats {
  protected:
-  Fstats& ouvrir() {
-    f_ = std::make_unique<Fstats>(d_, fs_.services);
-    f_->Form_Load();
-    f_->show();
-    f_->Form_Activate();
-    return *f_;
-  }
+  Fstats& ouvrir() { return ouvrir_fenetre(f_); }
   // First names of the rows, top to bottom.
   std::vector<std::string> rangees() const {
     std::vector<std::pair<int, std::string>> r;
@@ -45,7 +39,7 @@ class FstatsTest : public BancResultats {
 };
 
 // Level 2 first in the roster, a level without pupils, one outside 1 to 4.
-const std::vector<Eleve> petite_classe{
+const std::vector<FicheEleve> petite_classe{
     {"Zoé", " 2", " 3", " 1", " 85", " 42", " 23", " 65"},
     {"Paul", " 1", " 1", " 0", " 40", " 84", " 0", " 0"},
     {"Max", " 9", " 5", " 5", " 99", " 99", " 9", " 99"},
