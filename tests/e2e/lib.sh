@@ -175,6 +175,18 @@ no_printer() {
   trap 'rm -rf "$DOCS" "$XDG_CONFIG_HOME"' EXIT
 }
 
+# The one file of the given extension in DOCS, whose name must start with PREFIX: its path in
+# SAVED.
+# usage: saved_document EXTENSION PREFIX
+saved_document() {
+  SAVED=$(ls "$DOCS"/*."$1" 2>/dev/null | head -n 1) || true
+  [ -n "$SAVED" ] || fail "aucun fichier .$1 dans $DOCS: $(ls -A "$DOCS")"
+  case "$(basename "$SAVED")" in
+    "$2 "*."$1") ;;
+    *) fail "nom inattendu: $(basename "$SAVED")" ;;
+  esac
+}
+
 # After a print without a printer: waits for the box that says where the PDF went (a screenshot
 # of it when a name is given), closes it, and reads the PDF written in DOCS, whose name must
 # start with PREFIX. The PDF, its page as PNG and its text go to the artefacts; the text, in
@@ -187,12 +199,8 @@ saved_pdf() {
   sleep 0.3
   [ -z "${2:-}" ] || screenshot "$2"
   close_box "$box"
-  pdf=$(ls "$DOCS"/*.pdf 2>/dev/null | head -n 1) || true
-  [ -n "$pdf" ] || fail "aucun PDF dans $DOCS: $(ls -A "$DOCS")"
-  case "$(basename "$pdf")" in
-    "$1 "*.pdf) ;;
-    *) fail "nom du PDF inattendu: $(basename "$pdf")" ;;
-  esac
+  saved_document pdf "$1"
+  pdf=$SAVED
   cp "$pdf" "$ART/page.pdf"
   pdftoppm -png -r 60 "$pdf" "$ART/page" || true
   PDF_TEXT=$(pdftotext -layout "$pdf" -)

@@ -55,12 +55,8 @@ box=$(new_window "$GESTION" "$FID") || fail "pas de message après Exporter"
 sleep 0.3
 screenshot statistiques-export-message
 close_box "$box"
-csv=$(ls "$DOCS"/*.csv 2>/dev/null | head -n 1) || true
-[ -n "$csv" ] || fail "aucun CSV dans $DOCS: $(ls -A "$DOCS")"
-case "$(basename "$csv")" in
-  "Vimbalo classe CE1 de Mme Lefèvre "*.csv) ;;
-  *) fail "nom du CSV inattendu: $(basename "$csv")" ;;
-esac
+saved_document csv "Vimbalo classe CE1 de Mme Lefèvre"
+csv=$SAVED
 cp "$csv" "$ART/classe.csv"
 [ "$(head -c 3 "$csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "le CSV n'a pas de BOM"
 want=$(printf '%s\n' \
