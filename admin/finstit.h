@@ -217,8 +217,23 @@ class Finstit : public ui::Window {
   Donnees& d_;
   ui::Services& s_;
   NavigationGestion& nav_;
-  bool sans_effet_ = false;  // handlers run by a refresh from memory do nothing
-  bool silence_ = false;     // a class-list selection made by the screen itself
+  // Events the screen causes itself (a refresh from memory, its own selection in the class
+  // list) reach the handlers, which then do nothing. Set for the span of a scope by
+  // EvenementsPropres, and given back as it was.
+  bool evenement_propre_ = false;
+  class EvenementsPropres {
+   public:
+    explicit EvenementsPropres(Finstit& f) : drapeau_(f.evenement_propre_), avant_(drapeau_) {
+      drapeau_ = true;
+    }
+    ~EvenementsPropres() { drapeau_ = avant_; }
+    EvenementsPropres(const EvenementsPropres&) = delete;
+    EvenementsPropres& operator=(const EvenementsPropres&) = delete;
+
+   private:
+    bool& drapeau_;
+    bool avant_;
+  };
   int classe_avant_nouveau_ = 1;
   bool nom_valide_ = false;  // the new class has its name
   std::string avant_tnbx_;   // the field's text when its key went down

@@ -64,10 +64,9 @@ void Finstit::chargement_classe() {
 
 // The screen's own selection: no question, no handler.
 void Finstit::selection_classe_silencieuse(int classe) {
-  silence_ = true;
+  const EvenementsPropres propres(*this);
   Lclasse.set_list_index(classe - 1);
   Lclasse.set_text(d_.nom_classe[classe]);
-  silence_ = false;
 }
 
 void Finstit::selectionner(ui::ComboBox& liste, int index) {
@@ -78,7 +77,7 @@ void Finstit::selectionner(ui::ComboBox& liste, int index) {
 
 void Finstit::Lclasse_Click() {
   const int choisie = Lclasse.list_index() + 1;
-  if (d_.premier_lancement || silence_ || choisie < 1) return;
+  if (d_.premier_lancement || evenement_propre_ || choisie < 1) return;
   if (nommage_en_cours()) {
     // Picking a class ends the creation of the new one, which had no name yet.
     if (choisie == d_.nb_classes) return;
