@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ namespace vimbalo {
 //
 // Everything is public on purpose: the screen is a module of handlers and procedures working on
 // its controls, and its tests drive it the same way the events do.
+// Why a password cannot be kept (a character the gate or the pupil's prompt cannot take, or the
+// files cannot hold), or nullopt.
+std::optional<std::string> probleme_mot_de_passe(const std::string& texte);
+
 class Finstit : public ui::Window {
  public:
   Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav);
@@ -95,6 +100,8 @@ class Finstit : public ui::Window {
   void Bsupprimer_Click();
   void message_prenom_non_unique();
   void suppression_eleve();
+  // Before a save: the pupils added by "Nouveau" and never validated go, without a word.
+  void retrait_eleves_sans_prenom();
 
   // --- Game parameters and master password (finstit_parametres.cpp).
   void init_parametres_du_jeu();
@@ -108,6 +115,11 @@ class Finstit : public ui::Window {
   void Ctoutes_Click();
   void CmotdepasseM_Click();
   void TmotdepasseM_Change();
+  void Cmotdepasse_enfant_Click();  // "oui" or "non": pupils type their password
+
+  // --- The pupil's password (finstit_eleves.cpp): shown as stars unless "Afficher" is ticked.
+  void Tmotdepasse_Change();
+  void Cvoir_motdepasse_Click();
 
   // --- Controls.
   ui::Label Etiquette7;
@@ -119,6 +131,7 @@ class Finstit : public ui::Window {
   ui::PushButton Bsupprimer2;
   ui::CheckBox CmotdepasseM;
   ui::TextBox TmotdepasseM;
+  ui::CheckBox Cmotdepasse_enfant;
   ui::Frame Frame1;
   ui::Label Etiquette2;
   ui::ComboBox Lprenom;
@@ -130,6 +143,9 @@ class Finstit : public ui::Window {
   ui::OptionButton Oniv2;
   ui::OptionButton Oniv3;
   ui::OptionButton Oniv4;
+  ui::Label Etiquette8;
+  ui::TextBox Tmotdepasse;
+  ui::CheckBox Cvoir_motdepasse;
   ui::PushButton Bnouveau_eleve;
   ui::PushButton Bvalider;
   ui::PushButton Bsupprimer;
@@ -184,13 +200,16 @@ class Finstit : public ui::Window {
   void activer(std::initializer_list<ui::Control*> controles, bool oui);
   // Sets a check box in code without running its handler's effects (a refresh from memory).
   void cocher_sans_effet(ui::CheckBox& c, int valeur);
-  void choisir_option(int niveau);  // selects the level and refreshes its fields
+  void choisir_option(int niveau);
+  void affichage_mot_de_passe_eleve();  // the current pupil's password, from memory  // selects the
+                                        // level and refreshes its fields
   void touche_champ(ui::TextBox& champ, int key_code, const std::string& avant);
   void stocker(std::array<std::string, 6>& valeurs, const std::string& texte);
   void selection_classe_silencieuse(int classe);
   // Selects a list entry so that its handler runs, even when it was selected already.
   static void selectionner(ui::ComboBox& liste, int index);
   void abandon_creation();
+  void retirer_eleve(int slot);  // its nine fields and its roster line, the later ones moved up
   bool nommage_en_cours() const;
   // Texts of the current class, of a class by number.
   std::string nom_affiche(int classe) const;

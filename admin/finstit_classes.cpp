@@ -56,6 +56,8 @@ void Finstit::chargement_classe() {
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
   fin_lecture_seule();
+  // Another class's passwords are shown as stars until the teacher asks again.
+  Cvoir_motdepasse.set_value(0);
   affichage_eleves();
   // Every control of the parameters shows the class just loaded, master password included.
   init_parametres_du_jeu();

@@ -38,14 +38,18 @@ void Finstit::Form_Activate() {
 void Finstit::etat_premier_lancement() {
   Frame1.hide();
   Frame3.hide();
-  activer({&CmotdepasseM, &TmotdepasseM, &Bvalider2, &Bsupprimer2, &Bretour, &Bstat}, false);
+  activer({&CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant, &Bvalider2, &Bsupprimer2, &Bretour,
+           &Bstat},
+          false);
   Bnouveau2.set_default(true);
 }
 
 void Finstit::etat_nommage() {
   Frame1.hide();
   Frame3.hide();
-  activer({&CmotdepasseM, &TmotdepasseM, &Bsupprimer2, &Bretour, &Bstat, &Bnouveau2}, false);
+  activer({&CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant, &Bsupprimer2, &Bretour, &Bstat,
+           &Bnouveau2},
+          false);
   Lclasse.set_fore_color(ui::black);
   Bvalider2.set_enabled(true);
   Bvalider2.set_default(true);
@@ -53,11 +57,11 @@ void Finstit::etat_nommage() {
 
 void Finstit::etat_premier_eleve() {
   Bvalider2.set_default(false);
-  activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4}, false);
+  activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse}, false);
   Frame1.show();
   Frame2.hide();
   Frame3.hide();
-  activer({&CmotdepasseM, &TmotdepasseM, &Bnouveau2, &Bsupprimer2}, true);
+  activer({&CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant, &Bnouveau2, &Bsupprimer2}, true);
   activer({&Bsupprimer, &Bvalider}, false);
 }
 
@@ -65,8 +69,9 @@ void Finstit::etat_normal() {
   Frame1.show();
   Frame2.show();
   Frame3.show();
-  activer({&Oniv1, &Oniv2, &Oniv3, &Oniv4, &Bvalider, &BDnumero, &Bsupprimer, &Bnouveau_eleve,
-           &Bstat, &Bretour, &Bnouveau2, &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM},
+  activer({&Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse, &Bvalider, &BDnumero,
+           &Bsupprimer, &Bnouveau_eleve, &Bstat, &Bretour, &Bnouveau2, &Bvalider2, &Bsupprimer2,
+           &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant},
           true);
   Bvalider2.set_default(false);
   Frame1.set_fore_color(ui::black);
@@ -78,6 +83,7 @@ void Finstit::etat_normal() {
 std::string Finstit::ecriture_classe() {
   // A class shown read only is not this screen's to write: nothing of it can have changed here.
   if (lecture_seule()) return {};
+  retrait_eleves_sans_prenom();
   const std::string entete =
       "La classe « " + nom_affiche(d_.classe_courante) + " » n'a pas pu être enregistrée :\n";
   if (std::string raison; !verrou_assure(raison))

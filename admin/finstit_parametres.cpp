@@ -34,7 +34,8 @@ bool vaut_zero(const std::string& s) {
   return que_des_chiffres(s.substr(debut, fin - debut + 1)) && nombre(s) == 0;
 }
 
-// Why the gate could not take this character in a master password, or nullopt.
+}  // namespace
+
 std::optional<std::string> probleme_mot_de_passe(const std::string& texte) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const auto c = static_cast<unsigned char>(texte[i]);
@@ -46,8 +47,6 @@ std::optional<std::string> probleme_mot_de_passe(const std::string& texte) {
   }
   return probleme_texte(texte, GenreTexte::mot_de_passe);
 }
-
-}  // namespace
 
 void Finstit::cocher_sans_effet(ui::CheckBox& c, int valeur) {
   const EvenementsPropres propres(*this);
@@ -68,6 +67,7 @@ void Finstit::init_parametres_du_jeu() {
     Tnbx.set_text("5");
     Ttps.set_text("5");
     choisir_option(1);
+    cocher_sans_effet(Cmotdepasse_enfant, 0);
     return;
   }
   // What the previous class showed goes first, without touching memory.
@@ -91,6 +91,13 @@ void Finstit::init_parametres_du_jeu() {
     }
   }
   if (d_.chronometre_ouinon == "non") Ctps.set_value(1);
+  // The play screen asks for the pupils' passwords unless the class says "non".
+  cocher_sans_effet(Cmotdepasse_enfant, d_.mot_de_passe_enfant != "non" ? 1 : 0);
+}
+
+void Finstit::Cmotdepasse_enfant_Click() {
+  if (evenement_propre_) return;
+  d_.mot_de_passe_enfant = Cmotdepasse_enfant.value() ? "oui" : "non";
 }
 
 void Finstit::Option_Click(int niveau) {
