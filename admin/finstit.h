@@ -55,6 +55,11 @@ class Finstit : public ui::Window {
   // The save of a way out: when it fails, the teacher is asked whether to leave all the same
   // (the files named); true when the screen may go.
   bool sauvegarde_avant_de_partir(const std::string& action);
+  // The levels that have pupils and no table ticked: on the play screen, those pupils could not
+  // play a turn.
+  std::vector<int> niveaux_sans_table() const;
+  // Leaving with such levels: the teacher is told which, and may go back to set them (false).
+  bool depart_sans_tables_accepte();
   void Bretour_Click();
   void Bfin_Click();
   void Bstat_Click();
