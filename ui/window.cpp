@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/application.h"
@@ -91,6 +92,12 @@ void Window::center_on_screen_of(const Window& other) {
   const QRect area = screen->availableGeometry();
   widget_->move(area.x() + (area.width() - widget_->width()) / 2,
                 area.y() + (area.height() - widget_->height()) / 2);
+}
+
+void Window::stay_above(const Window& owner) {
+  widget_->winId();
+  owner.widget()->winId();
+  if (QWindow* w = widget_->windowHandle()) w->setTransientParent(owner.widget()->windowHandle());
 }
 
 void Window::show() {
