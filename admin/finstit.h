@@ -34,6 +34,14 @@ namespace vimbalo {
 // files cannot hold), or nullopt.
 std::optional<std::string> probleme_mot_de_passe(const std::string& texte);
 
+// The longest names the screen accepts, in letters: they fit, in smaller type at worst, where
+// the play screen, its podium and the results windows show them.
+inline constexpr std::size_t lettres_max_nom_classe = 30;
+inline constexpr std::size_t lettres_max_prenom = 20;
+
+// Letters, not bytes: "É" is one letter.
+std::size_t nb_lettres(const std::string& texte);
+
 class Finstit : public ui::Window {
  public:
   Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav);

@@ -11,16 +11,11 @@
 
 namespace vimbalo {
 
-namespace {
-
-// Letters, not bytes: "É" is one letter.
 std::size_t nb_lettres(const std::string& texte) {
   std::size_t n = 0;
   for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
-
-}  // namespace
 
 std::string Finstit::nom_affiche(int classe) const {
   return classe >= 1 && classe <= max_classes ? d_.nom_classe[classe] : std::string();
@@ -163,6 +158,12 @@ void Finstit::Bvalider2_Click() {
   }
   if (t.empty()) {
     refus("Il faut saisir un nom de classe\navant de cliquer sur valider !");
+    Lclasse.set_focus();
+    return;
+  }
+  if (nb_lettres(t) > lettres_max_nom_classe) {
+    refus("Le nom de la classe ne peut pas dépasser " + std::to_string(lettres_max_nom_classe) +
+          " lettres :\nil doit tenir sur l'écran de jeu.\nChoisissez un nom plus court.");
     Lclasse.set_focus();
     return;
   }

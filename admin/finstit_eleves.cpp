@@ -135,6 +135,13 @@ void Finstit::Bvalider_Click() {
     refus("Il faut saisir un prénom \navant de cliquer sur valider !");
     return;
   }
+  if (nb_lettres(t) > lettres_max_prenom) {
+    refus("Un prénom ne peut pas dépasser " + std::to_string(lettres_max_prenom) +
+          " lettres :\nil doit tenir sur l'écran de jeu.\nRaccourcissez-le avant de cliquer sur "
+          "valider.");
+    Lprenom.set_focus();
+    return;
+  }
   if (const auto probleme = probleme_texte(t, GenreTexte::prenom)) {
     refus(*probleme + "\nCorrigez le prénom avant de cliquer sur valider.");
     Lprenom.set_focus();
