@@ -95,9 +95,13 @@ void Window::center_on_screen_of(const Window& other) {
 }
 
 void Window::stay_above(const Window& owner) {
+  // The desktop keeps a dialog window in front of the window it belongs to.
+  const bool shown = widget_->isVisible();
+  widget_->setWindowFlags((widget_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   widget_->winId();
   owner.widget()->winId();
   if (QWindow* w = widget_->windowHandle()) w->setTransientParent(owner.widget()->windowHandle());
+  if (shown) widget_->show();
 }
 
 void Window::show() {
