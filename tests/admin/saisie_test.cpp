@@ -36,6 +36,20 @@ class Saisie : public BancGestion {
 // default button).
 enum class Sortie { clic_valider, tab_puis_valider, entree };
 
+const char* nom_sortie(Sortie s) {
+  switch (s) {
+    case Sortie::clic_valider:
+      return "ClicValider";
+    case Sortie::tab_puis_valider:
+      return "TabPuisValider";
+    case Sortie::entree:
+      return "Entree";
+  }
+  return "";
+}
+
+void PrintTo(Sortie s, std::ostream* os) { *os << nom_sortie(s); }
+
 class PrenomTape : public Saisie, public ::testing::WithParamInterface<Sortie> {
  protected:
   void quitter_le_champ(Finstit& f) {
@@ -91,17 +105,7 @@ TEST_P(PrenomTape, UnPrenomQuiExisteNeChangePasLeNiveauDeLAutre) {
 INSTANTIATE_TEST_SUITE_P(Sorties, PrenomTape,
                          ::testing::Values(Sortie::clic_valider, Sortie::tab_puis_valider,
                                            Sortie::entree),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case Sortie::clic_valider:
-                               return std::string("ClicValider");
-                             case Sortie::tab_puis_valider:
-                               return std::string("TabPuisValider");
-                             case Sortie::entree:
-                               return std::string("Entree");
-                           }
-                           return std::string();
-                         });
+                         [](const auto& info) { return std::string(nom_sortie(info.param)); });
 
 TEST_F(Saisie, UnPrenomChoisiDansLaListeMontreCetEleve) {
   classe_lea_paul();
@@ -145,9 +149,11 @@ struct CasRenommage {
   bool enregistre;
 };
 
-class RenommagepuisChoix : public Saisie, public ::testing::WithParamInterface<CasRenommage> {};
+void PrintTo(const CasRenommage& c, std::ostream* os) { *os << c.cas; }
 
-TEST_P(RenommagepuisChoix, LePremierChoixChangeDeClasse) {
+class RenommagePuisChoix : public Saisie, public ::testing::WithParamInterface<CasRenommage> {};
+
+TEST_P(RenommagePuisChoix, LePremierChoixChangeDeClasse) {
   classe_lea_paul();
   const std::string classes_avant = octets("classes");
   const std::string roster_avant = octets("classe.001");
@@ -178,7 +184,7 @@ TEST_P(RenommagepuisChoix, LePremierChoixChangeDeClasse) {
   EXPECT_EQ(d_.prenom[1], "Léa");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reponses, RenommagepuisChoix,
+INSTANTIATE_TEST_SUITE_P(Reponses, RenommagePuisChoix,
                          ::testing::Values(CasRenommage{"Oui", ui::Answer::yes, true},
                                            CasRenommage{"Non", ui::Answer::no, false},
                                            CasRenommage{"Annuler", ui::Answer::cancel, false}),
@@ -203,6 +209,8 @@ struct CasDepart {
   const char* cas;
   void (*partir)(Finstit&, BancGestion&);
 };
+
+void PrintTo(const CasDepart& c, std::ostream* os) { *os << c.cas; }
 
 class EleveNonValide : public Saisie, public ::testing::WithParamInterface<CasDepart> {};
 
