@@ -3,7 +3,11 @@
 
 #include <Qt>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "banc_gestion.h"
+#include "banc_porte.h"
 
 namespace vimbalo::test {
 namespace {
@@ -56,6 +60,25 @@ TEST_F(NomsLongs, UnPrenomDe20LettresPasDe21EnComptantLesLettresAccentuees) {
   clic(f.Bvalider);
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_EQ(d_.prenom[3], vingt);
+}
+
+class NomsLongsPorte : public BancPorte {};
+
+// The gate's class field shows the longest class name whole, at the window's two usual scales.
+TEST_F(NomsLongsPorte, LeNomDeClasseLePlusLongTientDansLeChamp) {
+  const std::string trente = "CM2-CM1 de Mme Marie-Lefevre W";
+  ASSERT_EQ(trente.size(), lettres_max_nom_classe);
+  ecole({{trente, ""}});
+  Fmotdepassem& p = ouvrir();
+  p.show();
+  auto* champ = qobject_cast<QLineEdit*>(p.Tclasse.widget());
+  ASSERT_NE(champ, nullptr);
+  QTest::keyClicks(champ, QString::fromStdString(trente));
+  for (const double echelle : {1.0, 1.59}) {
+    p.set_scale(echelle);
+    const int largeur = champ->fontMetrics().horizontalAdvance(champ->text());
+    EXPECT_LE(largeur, champ->contentsRect().width() - 8) << echelle;
+  }
 }
 
 }  // namespace
