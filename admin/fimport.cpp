@@ -9,12 +9,12 @@ namespace vimbalo {
 
 namespace {
 
-constexpr int largeur = 10800;
+constexpr int largeur = 12360;
 constexpr int hauteur = 6900;
 constexpr int marge = 240;
 constexpr int haut_listes = 1380;
 constexpr int hauteur_listes = 4260;
-constexpr int largeur_ajouts = 4200;
+constexpr int largeur_ajouts = 3900;
 constexpr int gauche_refus = marge + largeur_ajouts + 240;
 constexpr int haut_boutons = hauteur - marge - 420;
 
@@ -92,7 +92,7 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
         marge, 1080, arial(10, true));
   Lajouts.set_font(arial(10));
   Lajouts.move(marge, haut_listes, largeur_ajouts, hauteur_listes);
-  Lajouts.set_columns({"Ligne", "Prénom", "Niveau"}, {780, 2460, 900});
+  Lajouts.set_columns({"Ligne", "Prénom", "Niveau"}, {660, 2220, 900});
   for (const EleveImporte& e : a.ajouts)
     Lajouts.add_row({std::to_string(e.ligne), e.prenom, e.niveau});
 
@@ -103,7 +103,7 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
         gauche_refus, 1080, arial(10, true));
   Lrefus.set_font(arial(10));
   Lrefus.move(gauche_refus, haut_listes, largeur - marge - gauche_refus, hauteur_listes);
-  Lrefus.set_columns({"Ligne", "Texte lu", "Raison"}, {780, 1800, 3000});
+  Lrefus.set_columns({"Ligne", "Texte lu", "Raison"}, {660, 1620, 4000});
   for (const LigneRefusee& r : a.refusees)
     Lrefus.add_row({std::to_string(r.ligne), r.texte, r.raison});
 
