@@ -74,7 +74,7 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
       Enote(*this, "Enote"),
       Bajouter(*this, "Bajouter"),
       Bannuler(*this, "Bannuler") {
-  set_caption("Importer des élèves");
+  set_caption("Élèves à importer");
   set_back_color(ui::Color{192, 192, 192});
 
   texte(Etitre, "Importer des élèves dans la classe « " + classe + " »", marge, 200,
