@@ -80,7 +80,8 @@ std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
     }
   }
   std::vector<ClasseMiseALEcart> liste;
-  for (auto& [cle, c] : ensembles) {
+  for (auto& ensemble : ensembles) {
+    ClasseMiseALEcart& c = ensemble.second;
     const std::string fichier_nom = nom_fichier_nom_mis_a_l_ecart(c.numero, c.fin);
     if (const auto lignes = read_lines(fichier_nom); lignes && !lignes->empty()) {
       c.nom = lignes->front();

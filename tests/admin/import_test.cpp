@@ -1,8 +1,10 @@
 // «Importer des élèves»: the file chosen in the dialog, its preview, nothing written until
 // "Ajouter", then the pupils in the class and in its roster.
 
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -10,6 +12,7 @@
 
 #include "admin/fimport.h"
 #include "banc_gestion.h"
+#include "ui/documents.h"
 
 namespace vimbalo::test {
 namespace {
@@ -67,6 +70,7 @@ TEST_F(Import, LApercuMontreCeQuiEstAjouteEtRefuseEtNEcritRienSiOnAnnule) {
     QTest::mouseClick(a.Bannuler.widget(), Qt::LeftButton);
   });
   EXPECT_EQ(fs_.files.titles, std::vector<std::string>{"Importer des élèves"});
+  EXPECT_EQ(fs_.files.folders, std::vector<std::string>{ui::documents_folder()});
   EXPECT_EQ(d_.nb_eleves, 2);
   EXPECT_EQ(f.Lprenom.list_count(), 2);
   EXPECT_EQ(octets("classe.001"), avant);
@@ -106,9 +110,9 @@ TEST_F(Import, UnFichierSansPrenomsEstRefuseSansApercu) {
 TEST_F(Import, UneNouvelleClasseSeRemplitDUnFichier) {
   ecole();
   Finstit& f = ouvrir();
-  f.Bnouveau2_Click();
-  f.Lclasse.set_text("CM1");
-  f.Bvalider2_Click();
+  QTest::mouseClick(f.Bnouveau2.widget(), Qt::LeftButton);
+  QTest::keyClicks(qobject_cast<QComboBox*>(f.Lclasse.widget())->lineEdit(), "CM1");
+  QTest::mouseClick(f.Bvalider2.widget(), Qt::LeftButton);
   ASSERT_TRUE(f.Bimporter.visible());
   std::string noms = "Prénom\n";
   for (int i = 1; i <= 28; ++i) noms += "Élève " + std::to_string(i) + "\n";
