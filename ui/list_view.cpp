@@ -33,7 +33,8 @@ ListView::ListView(Container& container, std::string name)
     auto handler = click_;
     handler();
   });
-  QObject::connect(&tree, &QTreeWidget::itemActivated, [this] {
+  // Enter is left to the window (its default button answers it).
+  QObject::connect(&tree, &QTreeWidget::itemDoubleClicked, [this] {
     if (!double_click_) return;
     auto handler = double_click_;
     handler();

@@ -25,7 +25,7 @@ class ListView : public Control {
   void set_list_index(int row);
 
   void on_click(std::function<void()> handler);
-  void on_double_click(std::function<void()> handler);
+  void on_double_click(std::function<void()> handler);  // a double click on a row
 
   void apply_scale() override;
 
