@@ -80,9 +80,12 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
   texte(Etitre, "Importer des élèves dans la classe « " + classe + " »", marge, 200,
         arial(13, true));
   texte(Efichier, lecture(a, fichier), marge, 640, arial(9));
-  if (Efichier.width() > largeur - 2 * marge) {
-    Efichier.set_auto_size(false);
-    Efichier.move(marge, 640, largeur - 2 * marge, 300);
+  // A long class or file name is cut at the window's edge rather than running past it.
+  for (ui::Label* l : {&Etitre, &Efichier}) {
+    if (l->width() <= largeur - 2 * marge) continue;
+    const int hauteur_texte = l->height();
+    l->set_auto_size(false);
+    l->move(marge, l->top(), largeur - 2 * marge, hauteur_texte);
   }
 
   texte(Eajouts,
