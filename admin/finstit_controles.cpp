@@ -11,14 +11,14 @@ namespace {
 
 // Window and frames, in twips.
 constexpr int largeur_fenetre = 12360;
-constexpr int hauteur_fenetre = 7140;
+constexpr int hauteur_fenetre = 8000;
 constexpr int marge = 240;
 constexpr int haut_cadres = 780;
 constexpr int largeur_gauche = 5400;
-constexpr int haut_eleves = 3360;
+constexpr int haut_eleves = 3720;
 constexpr int gauche_parametres = marge + largeur_gauche + marge;
 constexpr int largeur_parametres = largeur_fenetre - gauche_parametres - marge;
-constexpr int haut_boutons_bas = 6360;
+constexpr int haut_boutons_bas = 7220;
 
 // Inside the frames: the edit column on the left, the command buttons on the right.
 constexpr int largeur_saisie = 3480;
@@ -86,6 +86,8 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       CmotdepasseM(Frame2, "CmotdepasseM"),
       TmotdepasseM(Frame2, "TmotdepasseM"),
       Cmotdepasse_enfant(Frame2, "Cmotdepasse_enfant"),
+      Bnouvelle_annee(Frame2, "Bnouvelle_annee"),
+      Brestaurer(Frame2, "Brestaurer"),
       Frame1(*this, "Frame1"),
       Etiquette2(Frame1, "Etiquette2"),
       Lprenom(Frame1, "Lprenom"),
@@ -103,6 +105,7 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Bnouveau_eleve(Frame1, "Bnouveau_eleve"),
       Bvalider(Frame1, "Bvalider"),
       Bsupprimer(Frame1, "Bsupprimer"),
+      Bimporter(Frame1, "Bimporter"),
       Frame3(*this, "Frame3"),
       Option1(Frame3, "Option1"),
       Option2(Frame3, "Option2"),
@@ -160,20 +163,25 @@ void Finstit::creation_controles() {
   // Classes.
   cadre(Frame2, "Gestion classes",
         {marge, haut_cadres, largeur_gauche, haut_eleves - 180 - haut_cadres});
-  libelle(Etiquette1, "Classe", marge, 330);
+  libelle(Etiquette1, "Classe", marge, 300);
   Lclasse.set_font(arial(10));
-  Lclasse.move(marge, 600, largeur_saisie, hauteur_saisie);
+  Lclasse.move(marge, 540, largeur_saisie, hauteur_saisie);
   commande(Bnouveau2, "Nouveau", 0);
   commande(Bvalider2, "Valider", 1);
   commande(Bsupprimer2, "Supprimer", 2);
-  case_a_cocher(CmotdepasseM, "Mot de passe Maitre", {marge, 1080, largeur_saisie, hauteur_case});
+  case_a_cocher(CmotdepasseM, "Mot de passe Maitre", {marge, 1000, largeur_saisie, hauteur_case});
   TmotdepasseM.set_font(arial(10));
   TmotdepasseM.set_password_char('*');
   TmotdepasseM.set_max_length(longueur_mot_de_passe);
-  TmotdepasseM.move(marge, 1440, largeur_saisie, hauteur_saisie);
+  TmotdepasseM.move(marge, 1360, largeur_saisie, hauteur_saisie);
   TmotdepasseM.hide();
   case_a_cocher(Cmotdepasse_enfant, "Les élèves tapent leur mot de passe",
-                {marge, 1920, largeur_gauche - 2 * marge, hauteur_case});
+                {marge, 1800, largeur_gauche - 2 * marge, hauteur_case});
+  // The class's year: a row of its own under the class, wide enough for its captions.
+  constexpr int largeur_rangee = (gauche_commandes + largeur_commande - marge - 120) / 2;
+  bouton(Bnouvelle_annee, "Nouvelle année...", {marge, 2220, largeur_rangee, hauteur_commande});
+  bouton(Brestaurer, "Restaurer une classe...",
+         {marge + largeur_rangee + 120, 2220, largeur_rangee, hauteur_commande});
 
   // Pupils.
   cadre(Frame1, "Gestion élèves",
@@ -205,6 +213,7 @@ void Finstit::creation_controles() {
   commande(Bnouveau_eleve, "Nouveau", 0);
   commande(Bvalider, "Valider", 1);
   commande(Bsupprimer, "Supprimer", 2);
+  bouton(Bimporter, "Importer des élèves...", {marge, 2660, largeur_rangee, hauteur_commande});
 
   // Game parameters.
   cadre(Frame3, "Paramètres de jeu",
@@ -281,6 +290,9 @@ void Finstit::liaison_evenements() {
   Bsupprimer.on_click([this] { Bsupprimer_Click(); });
   Tmotdepasse.on_change([this] { Tmotdepasse_Change(); });
   Cvoir_motdepasse.on_click([this] { Cvoir_motdepasse_Click(); });
+  Bimporter.on_click([this] { Bimporter_Click(); });
+  Bnouvelle_annee.on_click([this] { Bnouvelle_annee_Click(); });
+  Brestaurer.on_click([this] { Brestaurer_Click(); });
 
   for (int k = 1; k <= nb_niveaux; ++k) Option[k]->on_click([this, k] { Option_Click(k); });
   Option5.on_click([this] { Option5_Click(); });

@@ -43,6 +43,7 @@ void Finstit::etat_premier_lancement() {
            &Bstat},
           false);
   Bnouveau2.set_default(true);
+  etat_commandes_annee();
 }
 
 void Finstit::etat_nommage() {
@@ -54,6 +55,7 @@ void Finstit::etat_nommage() {
   Lclasse.set_fore_color(ui::black);
   Bvalider2.set_enabled(true);
   Bvalider2.set_default(true);
+  etat_commandes_annee();
 }
 
 void Finstit::etat_premier_eleve() {
@@ -64,6 +66,7 @@ void Finstit::etat_premier_eleve() {
   Frame3.hide();
   activer({&CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant, &Bnouveau2, &Bsupprimer2}, true);
   activer({&Bsupprimer, &Bvalider}, false);
+  etat_commandes_annee();
 }
 
 void Finstit::etat_normal() {
@@ -79,6 +82,7 @@ void Finstit::etat_normal() {
   Frame2.set_fore_color(ui::black);
   Lclasse.set_fore_color(ui::black);
   Lprenom.set_fore_color(ui::black);
+  etat_commandes_annee();
 }
 
 std::string Finstit::ecriture_classe() {
