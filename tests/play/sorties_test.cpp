@@ -143,6 +143,7 @@ TEST_P(FenetreDessus, LEntreeQuiLaFermeNeLancePasDeTour) {
     pose(2, 3);
     touche(ui::vk::enter);
     repond(6);
+    fs_.clock.advance(Fgenerale::delai_resume);
   }
   ASSERT_EQ(d_.etape, 5);
   const std::string fichiers = octets("classe.001") + octets("record1.001");
