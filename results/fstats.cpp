@@ -66,6 +66,7 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Ltexte2(*this, "Ltexte2"),
       Etexte4(*this, "Etexte4"),
       Etexte5(*this, "Etexte5"),
+      Ehors_niveaux(*this, "Ehors_niveaux"),
       Eniv(*this, "Eniv"),
       Eprenom(*this, "Eprenom"),
       Enbx(*this, "Enbx"),
@@ -113,6 +114,8 @@ void Fstats::creation_controles() {
   trait(Ltexte2, ui::magenta, 5, 7200, 2280, 7320, 2280);
   texte(Etexte4, "Etexte4", bleu, 7200, 2400);
   texte(Etexte5, "Etexte5", ui::magenta, 7200, 3480);
+  // At the foot of the chart, below the rows of a full class, beside the buttons.
+  texte(Ehors_niveaux, "", ui::black, 240, 5880);
 
   texte(Eniv[0], "Eniv(0)", rouge, 0, 240);
   texte(Eprenom[0], "Eprenom(0)", ui::black, 240, 240);
@@ -227,6 +230,8 @@ void Fstats::affichage_stats(const Vue& v) {
   Etexte4.show();
   Etexte5.set_caption(lignes2);
   Etexte5.show();
+  Ehors_niveaux.set_caption(texte_hors_niveaux(stats.eleves_hors_niveaux));
+  Ehors_niveaux.set_visible(stats.eleves_hors_niveaux > 0);
 
   const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
   int k = 0;

@@ -64,6 +64,13 @@ std::string ligne_classe(long valeur, const std::string& suffixe) {
   return "moyenne classe : " + nombre_signe(valeur) + suffixe;
 }
 
+std::string texte_hors_niveaux(int nombre) {
+  if (nombre <= 0) return {};
+  if (nombre == 1) return "1 élève n'est pas compté : son niveau n'est pas entre 1 et 4.";
+  return std::to_string(nombre) +
+         " élèves ne sont pas comptés : leur niveau n'est pas entre 1 et 4.";
+}
+
 std::string horodatage(int annee, int mois, int jour, double secondes) {
   const long minutes = secondes > 0 ? static_cast<long>(secondes) / 60 : 0;
   char texte[96];

@@ -25,6 +25,10 @@ std::string ligne_niveau(int niveau, long valeur, const std::string& suffixe);
 // «moyenne classe :  85%»
 std::string ligne_classe(long valeur, const std::string& suffixe);
 
+// The pupils the class chart leaves out: «2 élèves ne sont pas comptés : leur niveau n'est pas
+// entre 1 et 4.»; "" for none.
+std::string texte_hors_niveaux(int nombre);
+
 // Names of the files a results window writes into the documents folder, from the date and time
 // of day (seconds since midnight): "Vimbalo résultats Léa 2026-12-24 10h32".
 std::string horodatage(int annee, int mois, int jour, double secondes);

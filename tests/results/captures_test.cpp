@@ -79,6 +79,29 @@ TEST_F(Captures, FstatsTroisVues30Eleves) {
   }
 }
 
+// Two pupils at no level: the note under the averages says so, within the window.
+TEST_F(Captures, FstatsElevesHorsDesNiveaux) {
+  classe_de(28);
+  d_.niveau_eleve[3] = " 0";
+  d_.niveau_eleve[7] = " 7";
+  for (double e : echelles) {
+    Fstats f(d_, fs_.services);
+    f.set_scale(e);
+    f.Form_Load();
+    f.show();
+    f.Form_Activate();
+    f.O100.click();
+    ASSERT_TRUE(f.Ehors_niveaux.visible());
+    for (int i = 1; i <= 28; ++i) {
+      if (f.Eprenom.exists(i)) {
+        EXPECT_LE(f.Eprenom[i].top() + f.Eprenom[i].height(), f.Ehors_niveaux.top()) << i;
+      }
+    }
+    EXPECT_LE(f.Ehors_niveaux.left() + f.Ehors_niveaux.width(), f.Bexporter.left());
+    capture(f, "fstats_" + std::to_string(static_cast<int>(e * 1024)) + "_hors_niveaux");
+  }
+}
+
 // Without a printer the real service writes the page as a PDF: the window's text is in it,
 // its buttons are not, and it is a landscape page.
 TEST_F(Captures, PageImprimeeEnPdf) {

@@ -76,11 +76,11 @@ TEST_F(FstatsTest, Vue100) {
   EXPECT_EQ(f.Etexte2.caption(), "Temps moyen (mn's)");
   EXPECT_EQ(f.Etexte4.caption(),
             "moyenne niveau  1 :  40%\r\nmoyenne niveau  2 :  68%\r\nmoyenne niveau  3 :  0%\r\n"
-            "moyenne niveau  4 :  0%\r\nmoyenne classe :  91%\r\n");
+            "moyenne niveau  4 :  0%\r\nmoyenne classe :  58%\r\n");
   EXPECT_EQ(f.Etexte5.caption(),
             "moyenne niveau  1 :  1' 24''\r\nmoyenne niveau  2 : 0' 54''\r\n"
             "moyenne niveau  3 : 0' 0''\r\nmoyenne niveau  4 : 0' 0''\r\n"
-            "moyenne classe :  1' 37''\r\n");
+            "moyenne classe :  1' 4''\r\n");
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &f.Eniveau, &f.Etexte1, &f.Etexte2, &f.Ltexte1, &f.Ltexte2, &f.Etexte4, &f.Etexte5})
     EXPECT_TRUE(c->visible()) << c->name();
@@ -113,7 +113,8 @@ TEST_F(FstatsTest, Vue100) {
   }
   EXPECT_FALSE(f.Eprenom.exists(3));
 
-  // 20 twips per percent; the longest turn of the class (Max, 99 s, no row) is 2000 twips.
+  // 20 twips per percent; the longest turn with a row (Paul, 84 s) is 2000 twips: Max, at no
+  // level, sets no scale.
   const std::vector<ui::DrawOp> b = traits(f, bleu);
   const std::vector<ui::DrawOp> m = traits(f, ui::magenta);
   ASSERT_EQ(b.size(), 3u);
@@ -124,8 +125,34 @@ TEST_F(FstatsTest, Vue100) {
   EXPECT_EQ(b[0].pen_width, 5);
   EXPECT_EQ(b[1].x2 - b[1].x1, 1700);
   EXPECT_EQ(m[0].x1, 4490);
-  EXPECT_EQ(m[0].x2 - m[0].x1, 1697);  // 84 / 99
-  EXPECT_EQ(m[1].x2 - m[1].x1, 848);   // 42 / 99
+  EXPECT_EQ(m[0].x2 - m[0].x1, 2000);  // 84 / 84
+  EXPECT_EQ(m[1].x2 - m[1].x1, 1000);  // 42 / 84
+}
+
+// The pupils left out of the chart are counted on the window, with the reason, in every view.
+TEST_F(FstatsTest, LesElevesHorsDesNiveauxSontSignales) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  EXPECT_FALSE(f.Ehors_niveaux.visible());
+  for (ui::OptionButton* o : {&f.O100, &f.Omulti, &f.Oparties}) {
+    o->click();
+    EXPECT_TRUE(f.Ehors_niveaux.visible()) << o->name();
+    EXPECT_EQ(f.Ehors_niveaux.caption(),
+              "1 élève n'est pas compté : son niveau n'est pas entre 1 et 4.");
+  }
+  f_.reset();
+  d_.niveau_eleve[1] = " 0";
+  Fstats& g = ouvrir();
+  g.Omulti.click();
+  EXPECT_EQ(g.Ehors_niveaux.caption(),
+            "2 élèves ne sont pas comptés : leur niveau n'est pas entre 1 et 4.");
+  // Every pupil at a level: no note.
+  f_.reset();
+  d_.niveau_eleve[1] = " 1";
+  d_.niveau_eleve[3] = " 3";
+  Fstats& h = ouvrir();
+  h.O100.click();
+  EXPECT_FALSE(h.Ehors_niveaux.visible());
 }
 
 TEST_F(FstatsTest, LePlusLongTourAUneBarreEntiereEtLaMoitieUneDemiBarre) {
@@ -166,8 +193,8 @@ TEST_F(FstatsTest, ChangerDeVueNeLaisseRienDeLaPrecedente) {
   EXPECT_EQ(f.Etps[1].caption(), " 1");  // as stored
   EXPECT_EQ(traits(f, bleu).size(), 3u);
   EXPECT_EQ(traits(f, ui::magenta).size(), 2u);
-  // Max's 5 turns set the scale: Zoé's 3 are 1200 twips.
-  EXPECT_EQ(traits(f, bleu)[1].x2 - traits(f, bleu)[1].x1, 1200);
+  // Zoé's 3 turns set the scale, not Max's 5, who has no row.
+  EXPECT_EQ(traits(f, bleu)[1].x2 - traits(f, bleu)[1].x1, 2000);
   EXPECT_EQ(f.Etexte5.caption().substr(0, 24), "moyenne niveau  1 :  0X\r");
 }
 
