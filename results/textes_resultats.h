@@ -30,7 +30,8 @@ std::string ligne_classe(long valeur, const std::string& suffixe);
 std::string texte_hors_niveaux(int nombre);
 
 // Names of the files a results window writes into the documents folder, from the date and time
-// of day (seconds since midnight): "Vimbalo résultats Léa 2026-12-24 10h32".
+// of day (seconds since midnight): "Vimbalo résultats Léa 2026-12-24 10h32". A name too long for
+// a file name is cut, with "…", so that the whole name fits in 255 bytes with « (999).pdf ».
 std::string horodatage(int annee, int mois, int jour, double secondes);
 std::string nom_document_eleve(const std::string& prenom, const std::string& horodatage);
 std::string nom_document_classe(const std::string& classe, const std::string& horodatage);

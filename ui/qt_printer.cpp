@@ -71,7 +71,7 @@ PrintResult QtPrinter::print(const Window& window, const std::string& document_n
   }
   QSaveFile file(detail::qstr(result.pdf_path));
   if (!file.open(QIODevice::WriteOnly)) {
-    result.pdf_reason = detail::str(file.errorString());
+    result.pdf_reason = file_error_reason(file);
     return result;
   }
   {
@@ -89,7 +89,7 @@ PrintResult QtPrinter::print(const Window& window, const std::string& document_n
     painter.end();
   }
   if (!file.commit()) {
-    result.pdf_reason = detail::str(file.errorString());
+    result.pdf_reason = file_error_reason(file);
     return result;
   }
   result.outcome = PrintResult::Outcome::saved_as_pdf;

@@ -307,6 +307,73 @@ TEST_F(FstatsTest, UnExportImpossibleLeDitAvecSaRaison) {
   EXPECT_NE(m.text.find("ne peut pas être créé"), std::string::npos) << m.text;
 }
 
+// The class's name as the file's: cut when too long for the file system (a file is written all
+// the same), rid of the characters that reverse or hide text.
+struct CasNomDeFichier {
+  std::string nom;
+  std::string classe;
+  std::string fichier;  // "" when only its length is checked
+};
+
+void PrintTo(const CasNomDeFichier& c, std::ostream* os) { *os << c.nom; }
+
+class NomDuFichierExporte : public FstatsTest,
+                            public ::testing::WithParamInterface<CasNomDeFichier> {};
+
+TEST_P(NomDuFichierExporte, TientEtNeMentPas) {
+  roster(petite_classe);
+  d_.nom_classe[1] = GetParam().classe;
+  Fstats& f = ouvrir();
+  f.Bexporter.click();
+  f.Bexporter.click();
+  const auto fichiers = documents();
+  ASSERT_EQ(fichiers.size(), 2u);
+  ASSERT_EQ(fs_.messages.shown.size(), 2u);
+  EXPECT_EQ(fs_.messages.shown[0].icon, ui::Icon::information) << fs_.messages.shown[0].text;
+  for (const auto& chemin : fichiers) {
+    const std::string nom = chemin.filename().string();
+    EXPECT_LE(nom.size(), 255u);
+    for (const char* cache :
+         {"\u202E", "\u202B", "\u2066", "\u200B", "\u200F", "\uFEFF", "\u00AD", "\u061C"})
+      EXPECT_EQ(nom.find(cache), std::string::npos) << nom;
+  }
+  if (!GetParam().fichier.empty()) {
+    EXPECT_TRUE(std::filesystem::exists(dossier_documents_ / GetParam().fichier));
+  }
+}
+
+std::string fois(int n, const std::string& texte) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += texte;
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomDuFichierExporte,
+    ::testing::Values(CasNomDeFichier{"Long", fois(180, "é"), ""},
+                      CasNomDeFichier{"LongEnEuros", fois(100, "€") + "/" + fois(100, "€"), ""},
+                      CasNomDeFichier{"Renverse", "CM1\u202Efdp.exe",
+                                      "Vimbalo classe CM1fdp.exe 2026-12-24 09h00.csv"},
+                      CasNomDeFichier{"Invisibles",
+                                      "C\u200BE\u200F2\u2066\uFEFF \u202Bb\u00AD\u061C",
+                                      "Vimbalo classe CE2 b 2026-12-24 09h00.csv"}),
+    [](const auto& info) { return info.param.nom; });
+
+// The reason a file could not be written is said in French, whatever the system says.
+TEST_F(FstatsTest, LaRaisonDUnExportImpossibleEstEnFrancais) {
+  if (!std::filesystem::is_directory("/sys")) GTEST_SKIP() << "no /sys";
+  roster(petite_classe);
+  ui::set_documents_folder("/sys");
+  Fstats& f = ouvrir();
+  f.Bexporter.click();
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.icon, ui::Icon::critical);
+  EXPECT_NE(m.text.find("dossier /sys"), std::string::npos) << m.text;
+  for (const char* anglais : {"denied", "Permission", "such", "file", "system"})
+    EXPECT_EQ(m.text.find(anglais), std::string::npos) << m.text;
+}
+
 TEST_F(FstatsTest, RetourFermeLaFenetre) {
   roster(petite_classe);
   Fstats& f = ouvrir();
