@@ -85,6 +85,8 @@ void Fstats::creation_controles() {
   set_back_color(ui::white);
 
   Bprint.set_caption("Imprimer");
+  // Offered once a view is drawn.
+  Bprint.set_enabled(false);
   // A button as low as 195 would cut its own caption: it grows upwards, clear of the frame.
   Bprint.move(7320, 90, 1935, 255);
   Ftri.set_caption("Méthode de tri");
@@ -204,6 +206,7 @@ void Fstats::affichage_stats_parties() {
 }
 
 void Fstats::affichage_stats(const Vue& v) {
+  Bprint.set_enabled(true);
   const int h = pas_lignes;
   int y = Eprenom[0].top() + h / 2 + 10;
 
@@ -280,10 +283,14 @@ void Fstats::ligne(const Vue& v, int i, int k, int y) {
   guide2.show();
 }
 
+// The page says which class, which view and when; the controls of the screen stay off it.
 void Fstats::Bprint_Click() {
+  if (premier_affichage) return;  // no view yet: nothing worth a page
   const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
-  imprimer_sans(*this, s_, nom_document_classe(d_.nom_classe[c], maintenant(s_)),
-                {&Bquitter, &Bprint, &Bexporter});
+  imprimer_sans(*this, s_,
+                {nom_document_classe(d_.nom_classe[c], maintenant(s_)),
+                 {"Classe : " + d_.nom_classe[c], "Vue : " + Etitre.caption(), imprime_le(s_)}},
+                {&Bquitter, &Bprint, &Bexporter, &Ftri});
 }
 
 void Fstats::Bexporter_Click() {

@@ -72,6 +72,22 @@ std::string texte_hors_niveaux(int nombre) {
          " élèves ne sont pas comptés : leur niveau n'est pas entre 1 et 4.";
 }
 
+std::string imprime_le(int jour_semaine, int jour, int mois, int annee, double secondes) {
+  static const char* const jours[] = {"dimanche", "lundi",    "mardi", "mercredi",
+                                      "jeudi",    "vendredi", "samedi"};
+  static const char* const mois_[] = {"janvier",   "février", "mars",     "avril",
+                                      "mai",       "juin",    "juillet",  "août",
+                                      "septembre", "octobre", "novembre", "décembre"};
+  const long minutes = secondes > 0 ? static_cast<long>(secondes) / 60 : 0;
+  char heure[32];
+  std::snprintf(heure, sizeof heure, "%ldh%02ld", (minutes / 60) % 24, minutes % 60);
+  std::string texte = "Imprimé le ";
+  if (jour_semaine >= 1 && jour_semaine <= 7) texte += std::string(jours[jour_semaine - 1]) + " ";
+  texte += std::to_string(jour) + " ";
+  if (mois >= 1 && mois <= 12) texte += std::string(mois_[mois - 1]) + " ";
+  return texte + std::to_string(annee) + " à " + heure;
+}
+
 std::string horodatage(int annee, int mois, int jour, double secondes) {
   const long minutes = secondes > 0 ? static_cast<long>(secondes) / 60 : 0;
   char texte[96];

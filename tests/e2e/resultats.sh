@@ -46,6 +46,9 @@ click_feleve Lprint
 saved_pdf "Vimbalo résultats Léa" resultats-pdf-message
 text=$PDF_TEXT
 grep -q "Léa, voici tes résultats :" <<<"$text" || fail "le prénom manque au PDF: $text"
+grep -q "Élève : Léa" <<<"$text" || fail "l'élève manque à l'en-tête: $text"
+grep -q "Classe : CE1 de Mme Lefèvre" <<<"$text" || fail "la classe manque à l'en-tête: $text"
+grep -q "Imprimé le " <<<"$text" || fail "la date manque à l'en-tête: $text"
 # Léa's turn: every multiplication timed out, three seconds in all.
 [ "$(grep -cE '0 % en 0 mn +3 s' <<<"$text")" -eq 3 ] || fail "chiffres du tour absents: $text"
 [ "$(grep -cE '0 X en 0 mn +0 s' <<<"$text")" -eq 3 ] || fail "lignes Multi Maxi absentes: $text"

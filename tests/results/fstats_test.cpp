@@ -232,20 +232,46 @@ TEST_P(FstatsRangees, ToutesLesRangeesSontDansLaFenetre) {
 INSTANTIATE_TEST_SUITE_P(Classes, FstatsRangees, ::testing::Values(30, 35),
                          [](const auto& info) { return std::to_string(info.param) + "eleves"; });
 
-TEST_F(FstatsTest, ImprimerCacheLesBoutonsPuisLesRemontre) {
+// The page carries the class, the view and the date, and none of the screen's controls: the
+// buttons, the frame of the views and its option buttons come back once it is printed.
+TEST_F(FstatsTest, ImprimerCacheLesControlesPuisLesRemontre) {
   classe_de(30);
   Fstats& f = ouvrir();
-  f.O100.click();
+  f.Omulti.click();
   f.Bprint.click();
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
   EXPECT_EQ(fs_.printer.names[0], "Vimbalo statistiques CM1 2026-12-24 09h00");
+  EXPECT_EQ(fs_.printer.headings[0],
+            (std::vector<std::string>{"Classe : CM1", "Vue : Résultats de la classe au Multi Maxi",
+                                      "Imprimé le jeudi 24 décembre 2026 à 9h00"}));
   const QImage& page = fs_.printer.pages[0];
-  EXPECT_TRUE(tout_blanc(page, f, f.Bprint));
-  EXPECT_TRUE(tout_blanc(page, f, f.Bquitter));
-  EXPECT_TRUE(tout_blanc(page, f, f.Bexporter));
-  EXPECT_FALSE(tout_blanc(page, f, f.Ftri));
-  EXPECT_TRUE(f.Bprint.visible() && f.Bquitter.visible() && f.Bexporter.visible());
+  // The frame's place holds its option buttons.
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&f.Bprint, &f.Bquitter, &f.Bexporter, &f.Ftri})
+    EXPECT_TRUE(tout_blanc(page, f, *c)) << c->name();
+  EXPECT_FALSE(tout_blanc(page, f, f.Etexte4));
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Bprint, &f.Bquitter, &f.Bexporter,
+                                                            &f.Ftri, &f.Omulti})
+    EXPECT_TRUE(c->visible()) << c->name();
+  EXPECT_TRUE(f.Omulti.value());
   EXPECT_FALSE(tout_blanc(f.grab(), f, f.Bquitter));
+  EXPECT_FALSE(tout_blanc(f.grab(), f, f.Ftri));
+}
+
+// Before a view is chosen the page would be an empty chart: printing is not offered yet.
+TEST_F(FstatsTest, ImprimerNEstOffertQuApresUneVue) {
+  classe_de(3);
+  Fstats& f = ouvrir();
+  EXPECT_TRUE(f.Bprint.visible());
+  EXPECT_FALSE(f.Bprint.enabled());
+  f.Bprint_Click();
+  EXPECT_TRUE(fs_.printer.pages.empty());
+  EXPECT_TRUE(fs_.messages.shown.empty());
+  clic_sur(f.Oparties);
+  EXPECT_TRUE(f.Bprint.enabled());
+  clic_sur(f.Bprint);
+  EXPECT_EQ(fs_.printer.pages.size(), 1u);
+  EXPECT_EQ(fs_.printer.headings[0][1], "Vue : Fréquentation du logiciel");
 }
 
 TEST_F(FstatsTest, ExporterEcritLeCsvDansLesDocuments) {
