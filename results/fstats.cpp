@@ -147,19 +147,11 @@ void Fstats::Form_Activate() {
   calcul_moyennes(d_, stats);
 }
 
+// Every view has a row for the same pupils in the same places: the rows stay, and the next view
+// gives them its figures. Made and shown one by one, the 180 controls of a class of 30 cost ten
+// times the painting of the view itself.
 void Fstats::effacement_lignes() {
-  if (!premier_affichage) {
-    for (int i : lignes_) {
-      Eprenom.unload(i);
-      Enbx.unload(i);
-      Etps.unload(i);
-      Lnbx.unload(i);
-      Ltps.unload(i);
-      Eniv.unload(i);
-    }
-    lignes_.clear();
-    clear_drawing();
-  }
+  if (!premier_affichage) clear_drawing();
   premier_affichage = false;
 }
 
@@ -262,25 +254,29 @@ void Fstats::ligne(const Vue& v, int i, int k, int y) {
   if (mesure2 != 0)
     draw_line(xb, y, xb + longueur(mesure2, v.echelle2), y, ui::magenta, epaisseur_barre);
 
-  lignes_.push_back(i);
+  if (std::find(lignes_.begin(), lignes_.end(), i) == lignes_.end()) lignes_.push_back(i);
+  // A row kept from the view before is in its place already: placing a label lays its text out
+  // again, which only a new row needs.
   auto place = [&](ui::ControlArray<ui::Label>& tableau, const std::string& legende, int gauche) {
     ui::Label& e = tableau.load(i);
     e.set_caption(legende);
-    e.set_position(gauche, tableau[0].top() * 85 / 100 + k * h);
-    e.show();
+    const int haut = tableau[0].top() * 85 / 100 + k * h;
+    if (e.left() != gauche || e.top() != haut) e.set_position(gauche, haut);
+    if (!e.visible()) e.show();
     return &e;
+  };
+  auto guide = [&](ui::ControlArray<ui::Line>& tableau, int x1, int x2) {
+    ui::Line& g = tableau.load(i);
+    if (g.x1() != x1 || g.x2() != x2 || g.y1() != y || g.y2() != y) g.set_points(x1, y, x2, y);
+    if (!g.visible()) g.show();
   };
   place(Eniv, champ(d_.niveau_eleve, i), Eniv[0].left());
   place(Eprenom, champ(d_.prenom, i), Eprenom[0].left());
   ui::Label* nbx = place(Enbx, premier, xn);
   ui::Label* tps = place(Etps, v.temps2 ? duree_ligne(mesure2) : second, xt);
 
-  ui::Line& guide1 = Lnbx.load(i);
-  guide1.set_points(x0, y, nbx->left() - 100, y);
-  guide1.show();
-  ui::Line& guide2 = Ltps.load(i);
-  guide2.set_points(xb, y, tps->left() - 100, y);
-  guide2.show();
+  guide(Lnbx, x0, nbx->left() - 100);
+  guide(Ltps, xb, tps->left() - 100);
 }
 
 // The page says which class, which view and when; the controls of the screen stay off it.
