@@ -145,6 +145,15 @@ void Fstats::Form_Activate() {
   premier_affichage = true;
   recherche_maxima(d_, stats);
   calcul_moyennes(d_, stats);
+  // The rows are made now, hidden, while the teacher reads the window: the first view only
+  // fills and shows them.
+  const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
+  for (int i = 1; i <= n; ++i) {
+    if (!niveau_compte(d_, i)) continue;
+    for (auto* tableau : {&Eniv, &Eprenom, &Enbx, &Etps}) tableau->load(i);
+    Lnbx.load(i);
+    Ltps.load(i);
+  }
 }
 
 // Every view has a row for the same pupils in the same places: the rows stay, and the next view

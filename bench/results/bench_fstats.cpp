@@ -1,7 +1,8 @@
 // How fast a view of the class statistics is drawn for a class of 30: from the click on one of
 // the three options until the window is repainted, against a floor in the same run, the same
 // controls and one painter that draws the same texts, lines and bars. The runs of the two are
-// interleaved, a view of each in turn, and the medians compared.
+// interleaved, a view of each in turn, and the medians compared; then the first view of a window
+// just opened, where its rows are made.
 //
 // Run on the offscreen platform (set by main when nothing else is): bench_results; on an X server
 // (QT_QPA_PLATFORM=xcb under xvfb-run) to count the server's round trips as a teacher's screen has
@@ -277,6 +278,29 @@ double mediane(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The first view of a window just opened, where the rows are made: nine openings of each, in
+// turn, their medians compared.
+void premiere_vue(const vimbalo::Donnees& d) {
+  std::vector<double> v, p;
+  for (int n = 0; n < 9; ++n) {
+    ui::testing::FakeServices fs;
+    vimbalo::Fstats f(d, fs.services);
+    f.Form_Load();
+    f.show();
+    f.Form_Activate();
+    Plancher pl(d);
+    pl.remove_title_bar();
+    pl.show();
+    QApplication::processEvents();
+    v.push_back(une_vue(f, f.O100));
+    p.push_back(une_vue(pl, pl.O100));
+  }
+  std::printf(
+      "Première vue d'une fenêtre ouverte (les lignes y sont créées) : %.2f ms, plancher %.2f ms, "
+      "rapport %.2f\n",
+      mediane(v) * 1e3, mediane(p) * 1e3, mediane(p) > 0 ? mediane(v) / mediane(p) : 0.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,5 +333,8 @@ int main(int argc, char** argv) {
       "Vue des statistiques de la classe (30 élèves) dessinée : %.2f ms, plancher %.2f ms, "
       "rapport %.2f (objectif <= 2)\n",
       v * 1e3, pl * 1e3, pl > 0 ? v / pl : 0.0);
+  fenetre = nullptr;
+  plancher = nullptr;
+  premiere_vue(d);
   return 0;
 }

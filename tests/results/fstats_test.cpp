@@ -26,9 +26,11 @@ class FstatsTest : public BancResultats {
     for (auto& [haut, nom] : r) noms.push_back(nom);
     return noms;
   }
+  // Row elements on screen (the window may make them beforehand, hidden).
   int elements_de_lignes() const {
     int n = 0;
     for (ui::Control* c : f_->controls()) {
+      if (!c->visible()) continue;
       const std::string& nom = c->name();
       for (const char* t : {"Eniv_", "Eprenom_", "Enbx_", "Etps_", "Lnbx_", "Ltps_"})
         if (nom.rfind(t, 0) == 0 && nom != std::string(t) + "0") ++n;
