@@ -7,6 +7,7 @@
 namespace ui {
 
 class Window;
+class FileDialogs;
 
 struct Date {
   int weekday = 1;  // 1 = Sunday .. 7 = Saturday
@@ -99,6 +100,7 @@ struct Services {
   MessageBoxes& messages;
   Beeper& beeper;
   Printer& printer;
+  FileDialogs& files;
 };
 
 }  // namespace ui

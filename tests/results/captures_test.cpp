@@ -124,7 +124,7 @@ TEST_F(Captures, PageImprimeeEnPdf) {
   d_.eleve_courant = 2;
   d_.nom_classe[1] = "CE1 de Mme Lefèvre";
   ui::QtPrinter imprimante;
-  ui::Services services{fs_.clock, fs_.random, fs_.messages, fs_.beeper, imprimante};
+  ui::Services services{fs_.clock, fs_.random, fs_.messages, fs_.beeper, imprimante, fs_.files};
   Feleve f(d_, services);
   f.Form_Load();
   f.show();
@@ -162,7 +162,7 @@ TEST_F(Captures, PageDeLaClasseEnPdf) {
   classe_de(30);
   d_.nom_classe[1] = "CE1 de Mme Lefèvre";
   ui::QtPrinter imprimante;
-  ui::Services services{fs_.clock, fs_.random, fs_.messages, fs_.beeper, imprimante};
+  ui::Services services{fs_.clock, fs_.random, fs_.messages, fs_.beeper, imprimante, fs_.files};
   Fstats f(d_, services);
   f.Form_Load();
   f.show();
@@ -190,7 +190,7 @@ TEST_F(Captures, UnPrenomTresLongDonneSaPage) {
   for (int i = 0; i < 180; ++i) prenom += "é";
   roster({{prenom}});
   ui::QtPrinter imprimante;
-  ui::Services services{fs_.clock, fs_.random, fs_.messages, fs_.beeper, imprimante};
+  ui::Services services{fs_.clock, fs_.random, fs_.messages, fs_.beeper, imprimante, fs_.files};
   Feleve f(d_, services);
   f.Form_Load();
   f.show();
