@@ -166,6 +166,7 @@ void Finstit::creation_controles() {
   TmotdepasseM.set_password_char('*');
   TmotdepasseM.set_max_length(40);
   TmotdepasseM.move(marge, 1530, largeur_saisie, hauteur_saisie);
+  TmotdepasseM.set_accessible_name(CmotdepasseM.caption());
   TmotdepasseM.hide();
 
   // Pupils.
@@ -204,10 +205,12 @@ void Finstit::creation_controles() {
   Tnbx.set_font(arial(10));
   Tnbx.set_max_length(4);
   Tnbx.move(gauche_champs, 400, 720, hauteur_saisie);
+  Tnbx.set_label(Etiquette5);
   libelle(Etps, "Temps", gauche_libelles, 920);
   Ttps.set_font(arial(10));
   Ttps.set_max_length(4);
   Ttps.move(gauche_champs, 880, 720, hauteur_saisie);
+  Ttps.set_label(Etps);
   libelle(Esecondes, "secondes", gauche_champs + 720 + 90, 920);
   case_a_cocher(Ctps, "Temps illimité", {gauche_libelles, 1380, 3000, hauteur_case});
   // Nothing reads this setting: it is not shown, so that no teacher expects an effect.
