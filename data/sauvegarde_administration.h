@@ -52,7 +52,8 @@ struct SuiviRoster {
 SuiviRoster suivi_du_chargement(const Donnees& d);
 
 struct ResultatAdministration {
-  // One status per file, in the order written: "classes", the roster, the options. When the
+  // One status per file, in the order written: "classes", the roster, the options, then the
+  // fact file when it was written or left alone (faits_de_l_administration). When the
   // folder's lock could not be had, or the roster exists but cannot be read, a single failure
   // and nothing written.
   std::vector<WriteStatus> statuts;

@@ -1,0 +1,52 @@
+// The fact file written with the turn and with the administration screen's save.
+
+#include "data/faits_tour.h"
+
+#include <algorithm>
+
+#include "data/faits.h"
+
+namespace vimbalo {
+
+std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus) {
+  refus = WriteStatus::success();
+  if (d.tentatives_tour.empty()) return std::nullopt;
+  const std::string nom = nom_fichier_faits(d.classe_courante);
+  LectureFaits lu = lecture_faits(d.classe_courante);
+  if (!lu.ecrivable()) {
+    refus = WriteStatus::failure(nom, lu.raison);
+    return std::nullopt;
+  }
+  const std::string& prenom = d.prenom[static_cast<std::size_t>(d.eleve_courant)];
+  if (!ajouter_tentatives(lu.fichier, prenom, d.tentatives_tour)) {
+    refus = WriteStatus::failure(nom, "la ligne de « " + prenom + " » ne peut pas être lue");
+    return std::nullopt;
+  }
+  return contenu_faits(d.classe_courante, lu.fichier);
+}
+
+std::optional<FileContent> faits_de_l_administration(const Donnees& d,
+                                                     const std::vector<std::string>& noms_lus,
+                                                     const std::vector<std::string>& noms_ecran,
+                                                     WriteStatus& refus) {
+  refus = WriteStatus::success();
+  LectureFaits lu = lecture_faits(d.classe_courante);
+  if (!lu.ecrivable()) {
+    refus = WriteStatus::failure(nom_fichier_faits(d.classe_courante), lu.raison);
+    return std::nullopt;
+  }
+  // A class without the file gets one only for a threshold other than the default.
+  if (!lu.existe && d.seuil_faits == seuil_faits_defaut) return std::nullopt;
+  const std::vector<std::string> avant = lignes_faits(lu.fichier);
+  lu.fichier.seuil = std::clamp(d.seuil_faits, 1, seuil_faits_max);
+  suivre_les_eleves(lu.fichier, noms_lus, noms_ecran);
+  FileContent c = contenu_faits(d.classe_courante, lu.fichier);
+  if (lu.existe && c.lines == avant) return std::nullopt;
+  return c;
+}
+
+void lecture_seuil_faits(Donnees& d) {
+  d.seuil_faits = lecture_faits(d.classe_courante).fichier.seuil;
+}
+
+}  // namespace vimbalo
