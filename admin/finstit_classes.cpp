@@ -55,6 +55,7 @@ void Finstit::chargement_classe() {
   const ReadStatus noms = initialisation_noms(d_);
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
+  init_seuil_faits();
   fin_lecture_seule();
   affichage_eleves();
   // Every control of the parameters shows the class just loaded, master password included.

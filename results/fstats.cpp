@@ -5,6 +5,7 @@
 
 #include "data/nombres.h"
 #include "results/export_csv.h"
+#include "results/export_faits.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 
@@ -72,6 +73,12 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Etps(*this, "Etps"),
       Lnbx(*this, "Lnbx"),
       Ltps(*this, "Ltps"),
+      Ofaits(Ftri, "Ofaits"),
+      Ecle_classe(*this, "Ecle_classe"),
+      Emoins_sues(*this, "Emoins_sues"),
+      Etitre_eleves(*this, "Etitre_eleves"),
+      Efaits_prenom(*this, "Efaits_prenom"),
+      Efaits_nombre(*this, "Efaits_nombre"),
       d_(d),
       s_(s) {
   creation_controles();
@@ -129,6 +136,7 @@ void Fstats::creation_controles() {
   O100.on_click([this] { O100_Click(); });
   Omulti.on_click([this] { Omulti_Click(); });
   Oparties.on_click([this] { Oparties_Click(); });
+  creation_vue_faits();
 }
 
 void Fstats::Form_Load() { remove_title_bar(); }
@@ -143,6 +151,7 @@ void Fstats::Form_Activate() {
 }
 
 void Fstats::effacement_lignes() {
+  effacement_faits();
   if (!premier_affichage) {
     for (int i : lignes_) {
       Eprenom.unload(i);
@@ -284,7 +293,7 @@ void Fstats::Bprint_Click() {
 void Fstats::Bexporter_Click() {
   const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
   enregistrer_export(s_, nom_export_classe(d_.nom_classe[c], maintenant(s_)), "csv",
-                     contenu_csv(d_, stats));
+                     contenu_csv(d_, stats) + lignes_csv_faits(d_, faits_classe().fichier));
 }
 
 void Fstats::Bquitter_Click() { unload(); }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/donnees.h"
+#include "data/faits.h"
+#include "results/carte_faits.h"
 #include "results/statistiques_classe.h"
 #include "ui/control_array.h"
 #include "ui/frame.h"
@@ -36,6 +39,9 @@ class Fstats : public ui::Window {
   void Bprint_Click();
   void Bexporter_Click();
   void Bquitter_Click();
+  // «Tables de la classe» (fstats_faits.cpp).
+  void Ofaits_Click();
+  void affichage_faits_classe();
 
   void effacement_lignes();
   void affichage_stats_100();
@@ -63,6 +69,14 @@ class Fstats : public ui::Window {
   ui::ControlArray<ui::Label> Etps;
   ui::ControlArray<ui::Line> Lnbx;
   ui::ControlArray<ui::Line> Ltps;
+  ui::OptionButton Ofaits;
+  std::unique_ptr<CarteFaits> carte_classe;
+  ui::Label Ecle_classe;
+  ui::Label Emoins_sues;
+  ui::Label Etitre_eleves;
+  ui::ControlArray<ui::Label> Efaits_prenom;
+  ui::ControlArray<ui::Label> Efaits_nombre;
+  LectureFaits faits;  // the class's fact file, read when first needed
 
   bool premier_affichage = true;
   statistiques_classe stats;
@@ -93,6 +107,9 @@ class Fstats : public ui::Window {
 
  private:
   void creation_controles();
+  void creation_vue_faits();
+  void effacement_faits();
+  const LectureFaits& faits_classe();
   void affichage_stats(const Vue& v);
   void ligne(const Vue& v, int i, int k, int y);
 
@@ -102,6 +119,9 @@ class Fstats : public ui::Window {
   ui::Services& s_;
   bool active_ = false;
   std::vector<int> lignes_;  // pupils with a row in the view shown
+  std::vector<int> lignes_faits_;
+  bool faits_lus_ = false;
+  bool faits_signales_ = false;
 };
 
 }  // namespace vimbalo

@@ -1,0 +1,96 @@
+// The pupil's map of the multiplications, right of the figures: each one known, slow, not known
+// or not asked yet, the tables of the pupil's level lit, a key and the count of those known.
+
+#include <algorithm>
+
+#include "data/nombres.h"
+#include "results/feleve.h"
+
+namespace vimbalo {
+
+namespace {
+
+constexpr int cote_case = 360;
+constexpr int gauche_carte = Feleve::largeur_resultats + 240;
+constexpr int haut_carte = 1080;
+
+void texte(ui::Label& l, const std::string& legende, double taille, bool gras) {
+  l.set_font(ui::Font{"Arial", taille, gras});
+  l.set_fore_color(ui::black);
+  l.set_transparent(true);
+  l.set_auto_size(true);
+  l.set_caption(legende);
+}
+
+}  // namespace
+
+void Feleve::creation_carte() {
+  carte = std::make_unique<CarteFaits>(*this, "Ecarte");
+  carte->placer(gauche_carte, haut_carte, cote_case);
+  texte(Ecarte_titre, "Tes multiplications :", 14.25, true);
+  Ecarte_titre.set_position(gauche_carte + (carte->largeur() - Ecarte_titre.width()) / 2,
+                            haut_carte - 3 * hauteur_ligne / 2);
+  Ecarte_titre.hide();
+  Ecle[0].hide();
+  // The key: each state's symbol on its colour, then its word, on one line.
+  int x = gauche_carte;
+  const int y = haut_carte + 10 * cote_case + 150;
+  for (int k = 0; k < 4; ++k) {
+    const AspectEtat& a = aspect(static_cast<EtatFait>(3 - k));
+    ui::Label& s = Ecle.load(2 * k + 1);
+    s.set_font(ui::Font{"Arial", 9, true});
+    s.set_alignment(ui::Alignment::center);
+    s.set_vertical_center(true);
+    s.set_caption(a.symbole);
+    s.set_back_color(a.fond);
+    s.set_fore_color(a.encre);
+    s.move(x, y, 240, 240);
+    ui::Label& t = Ecle.load(2 * k + 2);
+    texte(t, a.legende, 8.25, false);
+    t.set_position(x + 300, y + 15);
+    x += 300 + t.width() + 180;
+  }
+  texte(Ecompte, "Ecompte", 10, true);
+  Ecompte.set_position(gauche_carte, y + 420);
+  Ecompte.hide();
+  texte(Efaits_illisibles, "Efaits_illisibles", 8.25, false);
+  Efaits_illisibles.set_fore_color(ui::Color{120, 120, 120});
+  Efaits_illisibles.set_position(gauche_carte, y + 780);
+  Efaits_illisibles.hide();
+}
+
+void Feleve::affichage_carte() {
+  const Donnees& d = roster();
+  const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
+  const auto e = static_cast<std::size_t>(choisi ? d.eleve_courant : 0);
+  faits = lecture_faits(d.classe_courante);
+  const FaitsEleve* eleve = choisi ? faits.fichier.eleve(d.prenom[e]) : nullptr;
+  const long l = choisi ? nombre(d.niveau_eleve[e]) : 0;
+  const auto& tables = d.tables_niveau[static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0)];
+  for (int b = 1; b <= 9; ++b) {
+    if (tables[static_cast<std::size_t>(b)] == 0) {
+      carte->eteindre(b);
+      continue;
+    }
+    carte->en_tete_table(b).set_fore_color(ui::black);
+    for (int a = 1; a <= 9; ++a) {
+      const EtatFait etat =
+          eleve ? etat_du_fait(eleve->fait(a, b), faits.fichier.seuil) : EtatFait::jamais_posee;
+      const AspectEtat& s = aspect(etat);
+      carte->remplir(a, b, s.symbole, s.fond, s.encre);
+    }
+  }
+  carte->montrer(true);
+  Ecarte_titre.show();
+  for (int k = 1; k <= 8; ++k) Ecle[k].show();
+  const BilanFaits bilan = bilan_faits(eleve, tables, faits.fichier.seuil);
+  Ecompte.set_caption("Tu connais " + std::to_string(bilan.sues) + " multiplications sur " +
+                      std::to_string(bilan.allumees));
+  Ecompte.show();
+  if (!faits.ecrivable() || !faits.statut.ok()) {
+    Efaits_illisibles.set_caption("Le fichier des multiplications ne peut pas être lu.");
+    Efaits_illisibles.show();
+  }
+}
+
+}  // namespace vimbalo
