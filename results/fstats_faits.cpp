@@ -59,8 +59,8 @@ void Fstats::creation_vue_faits() {
   texte(Ecle_classe, "Ecle_classe");
   Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 90);
   texte(Emoins_sues, "Emoins_sues");
-  Emoins_sues.set_position(gauche_carte, haut_carte + 10 * cote_case + 420);
-  texte(Etitre_eleves, "Multiplications sues, parmi celles posées à son niveau :");
+  Emoins_sues.set_position(gauche_carte, haut_carte + 10 * cote_case + 540);
+  texte(Etitre_eleves, "Sues / posées à son niveau :");
   Etitre_eleves.set_position(gauche_eleves, haut_carte - 180);
   texte(Efaits_prenom[0], "Efaits_prenom(0)");
   texte(Efaits_nombre[0], "Efaits_nombre(0)");
@@ -161,7 +161,7 @@ void Fstats::affichage_faits_classe() {
     }
   }
   carte_classe->montrer(true);
-  Ecle_classe.set_caption("Dans chaque case : le nombre d'élèves qui savent la multiplication.");
+  Ecle_classe.set_caption("Dans chaque case : le nombre d'élèves\r\nqui savent la multiplication.");
   Ecle_classe.show();
 
   // The five the class knows least: of those asked, the smallest share known, then the most
