@@ -39,7 +39,7 @@ const char* nom_etat(EtatFait etat) {
 }
 
 std::string lignes_csv_faits(const Donnees& d, const FichierFaits& faits) {
-  std::string sortie = "\r\nÉlève;Multiplication;Posée;Juste;Derniers essais;État\r\n";
+  std::string sortie;
   const int n = std::clamp(d.nb_eleves, 0, max_eleves_fichier);
   for (int i = 1; i <= n; ++i) {
     const std::string& prenom = d.prenom[static_cast<std::size_t>(i)];
@@ -57,7 +57,8 @@ std::string lignes_csv_faits(const Donnees& d, const FichierFaits& faits) {
                   nom_etat(etat_du_fait(h, faits.seuil)) + "\r\n";
       }
   }
-  return sortie;
+  if (sortie.empty()) return sortie;
+  return "\r\nÉlève;Multiplication;Posée;Juste;Derniers essais;État\r\n" + sortie;
 }
 
 }  // namespace vimbalo

@@ -11,7 +11,7 @@ namespace vimbalo {
 // one row per pupil of the roster and multiplication asked at least once (tables in order):
 // pupil; multiplication ("7 x 8"); asked; right; last times (the last five attempts, seconds
 // with a decimal comma, "faux", "temps écoulé"); state. Same separator and line ends as
-// contenu_csv.
+// contenu_csv. Nothing at all when no pupil of the roster has a multiplication asked.
 std::string lignes_csv_faits(const Donnees& d, const FichierFaits& faits);
 
 // The word of a state, as the export and the keys write it.

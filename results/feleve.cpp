@@ -48,10 +48,7 @@ Feleve::Feleve(const Donnees& d, ui::Services& s)
       Eprenom(*this, "Eprenom"),
       Lprint(*this, "Lprint"),
       Equitter(*this, "Equitter"),
-      Ecarte_titre(*this, "Ecarte_titre"),
-      Ecle(*this, "Ecle"),
-      Ecompte(*this, "Ecompte"),
-      Efaits_illisibles(*this, "Efaits_illisibles"),
+      carte_eleve(*this, largeur_resultats + 240, hauteur_ligne),
       roster_(d),
       s_(s) {
   creation_controles();
@@ -69,7 +66,6 @@ void Feleve::creation_controles() {
   bouton(Equitter, "RETOUR AU JEU", {largeur_fenetre - 240 - 1305, 5640, 1305, 195});
   Lprint.on_click([this] { Lprint_Click(); });
   Equitter.on_click([this] { Equitter_Click(); });
-  creation_carte();
 }
 
 void Feleve::Form_Load() { remove_title_bar(); }
@@ -82,7 +78,7 @@ void Feleve::Form_Activate() {
   recherche_maxima(roster(), stats);
   calcul_moyennes(roster(), stats);
   affichage_resultats_eleve();
-  affichage_carte();
+  carte_eleve.affichage(roster());
   if (!pourquoi.empty())
     s_.messages.show(
         {pourquoi + "\nVoici tes résultats tels qu'ils étaient quand tu as choisi ton prénom.",

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "data/donnees.h"
-#include "data/faits.h"
-#include "results/carte_faits.h"
+#include "results/carte_eleve.h"
 #include "results/statistiques_classe.h"
 #include "ui/control_array.h"
 #include "ui/label.h"
@@ -40,20 +39,14 @@ class Feleve : public ui::Window {
   void affichage_moyenne_classe();
   void Equitter_Click();
   void Lprint_Click();
-  // The map of the multiplications, from the class's fact file as it is now (feleve_carte.cpp).
-  void affichage_carte();
 
   ui::ControlArray<ui::Label> Etexte1;
   ui::ControlArray<ui::Label> Etexte2;
   ui::ControlArray<ui::Label> Eprenom;
   ui::Label Lprint;
   ui::Label Equitter;
-  std::unique_ptr<CarteFaits> carte;
-  ui::Label Ecarte_titre;
-  ui::ControlArray<ui::Label> Ecle;  // the key: symbol 1, word 2, symbol 3, ...
-  ui::Label Ecompte;                 // «Tu connais 23 multiplications sur 45»
-  ui::Label Efaits_illisibles;
-  LectureFaits faits;
+  // The map of the multiplications, right of the figures.
+  CarteEleve carte_eleve;
 
   statistiques_classe stats;
 
@@ -69,7 +62,6 @@ class Feleve : public ui::Window {
 
  private:
   void creation_controles();
-  void creation_carte();
   // Row r: its title and value text at `haut`, and its bar when the figure is not 0.
   void ligne(int r, int haut, const char* titre, long figure, long secondes, bool multi);
   void titre_panneau(int p, const std::string& texte, int haut);

@@ -51,29 +51,29 @@ class CartesFaits : public BancResultats {
 TEST_F(CartesFaits, LaCarteDeLEleve) {
   std::unique_ptr<Feleve> fenetre;
   Feleve& f = ouvrir_fenetre(fenetre);
-  ASSERT_TRUE(f.carte);
+  ASSERT_TRUE(f.carte_eleve.carte);
   const struct {
     int a, b;
     const char* symbole;
   } cases[] = {{7, 8, "!"}, {6, 8, "~"}, {2, 3, "√"}, {4, 5, "√"}, {9, 9, "~"}, {3, 3, "·"}};
   for (const auto& c : cases) {
-    const ui::Label& l = f.carte->cellule(c.a, c.b);
+    const ui::Label& l = f.carte_eleve.carte->cellule(c.a, c.b);
     EXPECT_TRUE(l.visible());
     EXPECT_EQ(l.caption(), c.symbole) << c.a << " x " << c.b;
     EXPECT_EQ(l.name(), "Ecarte_" + std::to_string(c.a) + "x" + std::to_string(c.b));
   }
   // Not known and known differ by colour as well as by symbol.
-  EXPECT_NE(f.carte->cellule(7, 8).back_color(), f.carte->cellule(2, 3).back_color());
+  EXPECT_NE(f.carte_eleve.carte->cellule(7, 8).back_color(), f.carte_eleve.carte->cellule(2, 3).back_color());
   // Table 1 is not played at her level: not lit.
-  EXPECT_EQ(f.carte->cellule(5, 1).caption(), "");
-  EXPECT_EQ(f.Ecompte.caption(), "Tu connais 2 multiplications sur 72");
-  for (int k = 1; k <= 8; ++k) EXPECT_TRUE(f.Ecle[k].visible()) << k;
+  EXPECT_EQ(f.carte_eleve.carte->cellule(5, 1).caption(), "");
+  EXPECT_EQ(f.carte_eleve.Ecompte.caption(), "Tu connais 2 multiplications sur 72");
+  for (int k = 1; k <= 8; ++k) EXPECT_TRUE(f.carte_eleve.Ecle[k].visible()) << k;
 
   // Printed with the page.
   f.Lprint.click();
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
   const QImage page = fs_.printer.pages[0];
-  EXPECT_FALSE(tout_blanc(page, f, f.carte->cellule(7, 8)));
+  EXPECT_FALSE(tout_blanc(page, f, f.carte_eleve.carte->cellule(7, 8)));
 
   for (double e : echelles) {
     Feleve g(d_, fs_.services);
@@ -89,8 +89,8 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   ecrire_octets("faits.001", "Vimbalo faits 9\r\n");
   std::unique_ptr<Feleve> fenetre;
   Feleve& f = ouvrir_fenetre(fenetre);
-  EXPECT_EQ(f.carte->cellule(7, 8).caption(), "·");
-  EXPECT_TRUE(f.Efaits_illisibles.visible());
+  EXPECT_EQ(f.carte_eleve.carte->cellule(7, 8).caption(), "·");
+  EXPECT_TRUE(f.carte_eleve.Efaits_illisibles.visible());
 }
 
 TEST_F(CartesFaits, LesTablesDeLaClasse) {

@@ -1,17 +1,14 @@
-// The pupil's map of the multiplications, right of the figures: each one known, slow, not known
-// or not asked yet, the tables of the pupil's level lit, a key and the count of those known.
+// The pupil's map of the multiplications, right of the figures in his results window.
 
-#include <algorithm>
+#include "results/carte_eleve.h"
 
 #include "data/nombres.h"
-#include "results/feleve.h"
 
 namespace vimbalo {
 
 namespace {
 
 constexpr int cote_case = 360;
-constexpr int gauche_carte = Feleve::largeur_resultats + 240;
 constexpr int haut_carte = 1080;
 
 void texte(ui::Label& l, const std::string& legende, double taille, bool gras) {
@@ -24,16 +21,20 @@ void texte(ui::Label& l, const std::string& legende, double taille, bool gras) {
 
 }  // namespace
 
-void Feleve::creation_carte() {
-  carte = std::make_unique<CarteFaits>(*this, "Ecarte");
-  carte->placer(gauche_carte, haut_carte, cote_case);
+CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
+    : carte(std::make_unique<CarteFaits>(fenetre, "Ecarte")),
+      Ecarte_titre(fenetre, "Ecarte_titre"),
+      Ecle(fenetre, "Ecle"),
+      Ecompte(fenetre, "Ecompte"),
+      Efaits_illisibles(fenetre, "Efaits_illisibles") {
+  carte->placer(gauche, haut_carte, cote_case);
   texte(Ecarte_titre, "Tes multiplications :", 14.25, true);
-  Ecarte_titre.set_position(gauche_carte + (carte->largeur() - Ecarte_titre.width()) / 2,
+  Ecarte_titre.set_position(gauche + (carte->largeur() - Ecarte_titre.width()) / 2,
                             haut_carte - 3 * hauteur_ligne / 2);
   Ecarte_titre.hide();
   Ecle[0].hide();
   // The key: each state's symbol on its colour, then its word, on one line.
-  int x = gauche_carte;
+  int x = gauche;
   const int y = haut_carte + 10 * cote_case + 150;
   for (int k = 0; k < 4; ++k) {
     const AspectEtat& a = aspect(static_cast<EtatFait>(3 - k));
@@ -51,22 +52,22 @@ void Feleve::creation_carte() {
     x += 300 + t.width() + 180;
   }
   texte(Ecompte, "Ecompte", 10, true);
-  Ecompte.set_position(gauche_carte, y + 420);
+  Ecompte.set_position(gauche, y + 420);
   Ecompte.hide();
   texte(Efaits_illisibles, "Efaits_illisibles", 8.25, false);
   Efaits_illisibles.set_fore_color(ui::Color{120, 120, 120});
-  Efaits_illisibles.set_position(gauche_carte, y + 780);
+  Efaits_illisibles.set_position(gauche, y + 780);
   Efaits_illisibles.hide();
 }
 
-void Feleve::affichage_carte() {
-  const Donnees& d = roster();
+void CarteEleve::affichage(const Donnees& d) {
   const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
   const auto e = static_cast<std::size_t>(choisi ? d.eleve_courant : 0);
   faits = lecture_faits(d.classe_courante);
   const FaitsEleve* eleve = choisi ? faits.fichier.eleve(d.prenom[e]) : nullptr;
   const long l = choisi ? nombre(d.niveau_eleve[e]) : 0;
-  const auto& tables = d.tables_niveau[static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0)];
+  const auto& tables =
+      d.tables_niveau[static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0)];
   for (int b = 1; b <= 9; ++b) {
     if (tables[static_cast<std::size_t>(b)] == 0) {
       carte->eteindre(b);

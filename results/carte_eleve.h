@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "data/donnees.h"
+#include "data/faits.h"
+#include "results/carte_faits.h"
+#include "ui/control_array.h"
+#include "ui/label.h"
+#include "ui/window.h"
+
+namespace vimbalo {
+
+// The pupil's map of the multiplications, as his results window shows it at `gauche`: a title,
+// the 9 x 9 map with each multiplication known, slow, not known or not asked yet and the tables
+// of the pupil's level lit, a one-line key, and the count of those known.
+class CarteEleve {
+ public:
+  CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne);
+
+  // The map of the pupil eleve_courant of `d`, from the class's fact file as it is now.
+  void affichage(const Donnees& d);
+
+  std::unique_ptr<CarteFaits> carte;
+  ui::Label Ecarte_titre;
+  ui::ControlArray<ui::Label> Ecle;  // the key: symbol 1, word 2, symbol 3, ...
+  ui::Label Ecompte;                 // «Tu connais 23 multiplications sur 45»
+  ui::Label Efaits_illisibles;       // the fact file could not be read
+  LectureFaits faits;
+};
+
+}  // namespace vimbalo
