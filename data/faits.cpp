@@ -2,6 +2,8 @@
 
 #include "data/faits.h"
 
+#include "data/cp1252.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -64,32 +66,61 @@ std::string texte_de_date(int date) {
   return tampon;
 }
 
+// The pieces of a text between separators, one at a time, without building a list.
+class Morceaux {
+ public:
+  Morceaux(std::string_view texte, char sep) : texte_(texte), sep_(sep) {}
+  std::optional<std::string_view> suivant() {
+    if (fini_) return std::nullopt;
+    const std::size_t fin = texte_.find(sep_, debut_);
+    if (fin == std::string_view::npos) {
+      fini_ = true;
+      return texte_.substr(debut_);
+    }
+    const std::string_view m = texte_.substr(debut_, fin - debut_);
+    debut_ = fin + 1;
+    return m;
+  }
+
+ private:
+  std::string_view texte_;
+  char sep_;
+  std::size_t debut_ = 0;
+  bool fini_ = false;
+};
+
 // "AxB=asked/right/last/date" into the pupil, false when it is not one.
 bool lire_fait(std::string_view champ, FaitsEleve& e) {
   if (champ.size() < 4 || champ[1] != 'x' || champ[3] != '=') return false;
   const int a = champ[0] - '0';
   const int b = champ[2] - '0';
   if (a < 1 || a > 9 || b < 1 || b > 9) return false;
-  const auto parties = decouper(champ.substr(4), '/');
-  if (parties.size() != 4) return false;
+  Morceaux parties(champ.substr(4), '/');
+  std::array<std::string_view, 4> p;
+  for (auto& m : p) {
+    const auto suivant = parties.suivant();
+    if (!suivant) return false;
+    m = *suivant;
+  }
+  if (parties.suivant()) return false;
   HistoriqueFait h;
-  const auto posees = entier_strict(parties[0]);
-  const auto justes = entier_strict(parties[1]);
-  const auto date = date_de_texte(parties[3]);
+  const auto posees = entier_strict(p[0]);
+  const auto justes = entier_strict(p[1]);
+  const auto date = date_de_texte(p[3]);
   if (!posees || !justes || !date || *justes > *posees) return false;
   h.posees = *posees;
   h.justes = *justes;
   h.date = *date;
-  if (!parties[2].empty()) {
-    const auto essais = decouper(parties[2], ' ');
-    if (essais.size() > static_cast<std::size_t>(nb_derniers_essais)) return false;
-    for (std::string_view s : essais) {
+  if (!p[2].empty()) {
+    Morceaux essais(p[2], ' ');
+    while (const auto s = essais.suivant()) {
+      if (h.nb_derniers == nb_derniers_essais) return false;
       Essai essai;
-      if (s == "F") {
+      if (*s == "F") {
         essai.issue = IssueEssai::faux;
-      } else if (s == "T") {
+      } else if (*s == "T") {
         essai.issue = IssueEssai::temps_ecoule;
-      } else if (const auto t = entier_strict(s, max_dixiemes)) {
+      } else if (const auto t = entier_strict(*s, max_dixiemes)) {
         essai.dixiemes = *t;
       } else {
         return false;
@@ -106,17 +137,19 @@ bool lire_fait(std::string_view champ, FaitsEleve& e) {
 }
 
 std::optional<FaitsEleve> lire_eleve(std::string_view ligne) {
-  const auto champs = decouper(ligne, ',');
+  Morceaux champs(ligne, ',');
   FaitsEleve e;
-  e.prenom = std::string(champs[0]);
+  e.prenom = std::string(*champs.suivant());
   if (e.prenom.empty()) return std::nullopt;
-  for (std::size_t k = 1; k < champs.size(); ++k) {
-    if (lire_fait(champs[k], e)) continue;
-    if (!champ_reglage(champs[k])) return std::nullopt;
-    e.reglages.emplace_back(champs[k]);
+  while (const auto champ = champs.suivant()) {
+    if (lire_fait(*champ, e)) continue;
+    if (!champ_reglage(*champ)) return std::nullopt;
+    e.reglages.emplace_back(*champ);
   }
   return e;
 }
+
+std::string_view prenom_de(std::string_view ligne) { return ligne.substr(0, ligne.find(',')); }
 
 std::string texte_essai(const Essai& e) {
   switch (e.issue) {
@@ -203,7 +236,7 @@ const FaitsEleve* FichierFaits::eleve(std::string_view prenom) const {
 FaitsEleve* FichierFaits::eleve_a_ecrire(std::string_view prenom) {
   for (LigneFaits& l : lignes) {
     if (l.eleve && l.eleve->prenom == prenom) return &*l.eleve;
-    if (!l.eleve && l.texte.substr(0, l.texte.find(',')) == prenom) return nullptr;
+    if (!l.eleve && prenom_de(l.texte) == prenom) return nullptr;
   }
   FaitsEleve nouveau;
   nouveau.prenom = std::string(prenom);
@@ -224,7 +257,8 @@ std::string LectureFaits::message() const {
          lignes + ") : elle reste telle quelle.";
 }
 
-LectureFaits faits_de_lignes(const std::vector<std::string>& lignes) {
+LectureFaits faits_de_lignes(const std::vector<std::string>& lignes,
+                             std::optional<std::string_view> seul) {
   LectureFaits r;
   r.existe = true;
   if (lignes.empty()) return r;  // an empty file: nothing recorded yet
@@ -245,22 +279,29 @@ LectureFaits faits_de_lignes(const std::vector<std::string>& lignes) {
   }
   for (std::size_t k = 1; k < champs.size(); ++k) {
     if (champs[k].substr(0, 6) == "seuil=") {
-      if (const auto s = entier_strict(champs[k].substr(6), seuil_faits_max); s && *s >= 1) {
-        r.fichier.seuil = *s;
+      if (const auto seuil = entier_strict(champs[k].substr(6), seuil_faits_max);
+          seuil && *seuil >= 1) {
+        r.fichier.seuil = *seuil;
         continue;
       }
     }
     r.fichier.entete_en_plus.emplace_back(champs[k]);
   }
+  r.fichier.lignes.reserve(lignes.size() - 1);
   for (std::size_t i = 1; i < lignes.size(); ++i) {
-    LigneFaits l{lignes[i], lire_eleve(lignes[i])};
-    if (!l.eleve) r.fichier.illisibles.push_back(static_cast<int>(i + 1));
+    LigneFaits l{lignes[i], std::nullopt};
+    if (seul && prenom_de(l.texte) != *seul) {
+      l.lue = false;
+    } else {
+      l.eleve = lire_eleve(l.texte);
+      if (!l.eleve) r.fichier.illisibles.push_back(static_cast<int>(i + 1));
+    }
     r.fichier.lignes.push_back(std::move(l));
   }
   return r;
 }
 
-LectureFaits lecture_faits(int classe) {
+LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul) {
   const std::string nom = nom_fichier_faits(classe);
   FileLines lu = read_file_lines(nom, max_octets_faits);
   if (!lu.status.ok()) {
@@ -271,7 +312,31 @@ LectureFaits lecture_faits(int classe) {
     return r;
   }
   if (!lu.lines) return {};
-  return faits_de_lignes(*lu.lines);
+  return faits_de_lignes(*lu.lines, seul);
+}
+
+LectureFaits lecture_faits_eleve(int classe, std::string_view prenom) {
+  const std::string nom = nom_fichier_faits(classe);
+  FileBytes lu = read_file(nom, max_octets_faits);
+  if (!lu.status.ok()) {
+    LectureFaits r;
+    r.existe = true;
+    r.statut = lu.status;
+    r.raison = lu.status.reason;
+    return r;
+  }
+  if (!lu.bytes) return {};
+  // The first name as stored: the lines are compared as they stand, and only the header and
+  // the pupil's own lines are decoded.
+  const std::string cherche = utf8_to_cp1252(prenom);
+  std::vector<std::string> lignes;
+  LineReader lecteur(*lu.bytes);
+  bool entete = true;
+  while (const auto ligne = lecteur.next()) {
+    if (entete || prenom_de(*ligne) == cherche) lignes.push_back(cp1252_to_utf8(*ligne));
+    entete = false;
+  }
+  return faits_de_lignes(lignes, prenom);
 }
 
 std::vector<std::string> lignes_faits(const FichierFaits& f) {

@@ -84,7 +84,8 @@ struct FaitsEleve {
 // A line of the file after the header: a pupil, or the text of a line that cannot be read.
 struct LigneFaits {
   std::string texte;                // decoded, as read: written back as is when eleve is empty
-  std::optional<FaitsEleve> eleve;  // the pupil, when the line can be read
+  std::optional<FaitsEleve> eleve;  // the pupil, when the line was read and can be read
+  bool lue = true;                  // false: left as text by a reading of one pupil only
 };
 
 struct FichierFaits {
@@ -114,11 +115,19 @@ struct LectureFaits {
   std::string message() const;
 };
 
-// Parses the lines of a fact file as read (decoded).
-LectureFaits faits_de_lignes(const std::vector<std::string>& lignes);
+// Parses the lines of a fact file as read (decoded). With `seul`, only the lines of that first
+// name are read; the others stay as text, written back exactly (what the end of a turn and a
+// pupil's map need, at a fraction of the cost).
+LectureFaits faits_de_lignes(const std::vector<std::string>& lignes,
+                             std::optional<std::string_view> seul = std::nullopt);
 
 // Reads faits.00N of the class: bounded, regular files only. A missing file is an empty one.
-LectureFaits lecture_faits(int classe);
+LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul = std::nullopt);
+
+// The pupil's line alone, for showing it (his map): the other lines are not even decoded, so
+// what it returns is not to be written back. Line numbers of lines that cannot be read are
+// those of the pupil's lines among themselves.
+LectureFaits lecture_faits_eleve(int classe, std::string_view prenom);
 
 // The lines as written, in the file's layout (header, pupils in their order).
 std::vector<std::string> lignes_faits(const FichierFaits& f);

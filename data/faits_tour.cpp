@@ -12,12 +12,13 @@ std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus) {
   refus = WriteStatus::success();
   if (d.tentatives_tour.empty()) return std::nullopt;
   const std::string nom = nom_fichier_faits(d.classe_courante);
-  LectureFaits lu = lecture_faits(d.classe_courante);
+  const std::string& prenom = d.prenom[static_cast<std::size_t>(d.eleve_courant)];
+  // Only the pupil's own line is read: every other line goes back as it stands.
+  LectureFaits lu = lecture_faits(d.classe_courante, prenom);
   if (!lu.ecrivable()) {
     refus = WriteStatus::failure(nom, lu.raison);
     return std::nullopt;
   }
-  const std::string& prenom = d.prenom[static_cast<std::size_t>(d.eleve_courant)];
   if (!ajouter_tentatives(lu.fichier, prenom, d.tentatives_tour)) {
     refus = WriteStatus::failure(nom, "la ligne de « " + prenom + " » ne peut pas être lue");
     return std::nullopt;

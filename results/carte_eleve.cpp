@@ -22,35 +22,18 @@ void texte(ui::Label& l, const std::string& legende, double taille, bool gras) {
 }  // namespace
 
 CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
-    : carte(std::make_unique<CarteFaits>(fenetre, "Ecarte")),
+    : carte(fenetre, "Ecarte"),
       Ecarte_titre(fenetre, "Ecarte_titre"),
-      Ecle(fenetre, "Ecle"),
+      cle(fenetre, "Ecle"),
       Ecompte(fenetre, "Ecompte"),
       Efaits_illisibles(fenetre, "Efaits_illisibles") {
-  carte->placer(gauche, haut_carte, cote_case);
+  carte.placer(gauche, haut_carte, cote_case);
   texte(Ecarte_titre, "Tes multiplications :", 14.25, true);
-  Ecarte_titre.set_position(gauche + (carte->largeur() - Ecarte_titre.width()) / 2,
+  Ecarte_titre.set_position(gauche + (carte.largeur() - Ecarte_titre.width()) / 2,
                             haut_carte - 3 * hauteur_ligne / 2);
   Ecarte_titre.hide();
-  Ecle[0].hide();
-  // The key: each state's symbol on its colour, then its word, on one line.
-  int x = gauche;
   const int y = haut_carte + 10 * cote_case + 150;
-  for (int k = 0; k < 4; ++k) {
-    const AspectEtat& a = aspect(static_cast<EtatFait>(3 - k));
-    ui::Label& s = Ecle.load(2 * k + 1);
-    s.set_font(ui::Font{"Arial", 9, true});
-    s.set_alignment(ui::Alignment::center);
-    s.set_vertical_center(true);
-    s.set_caption(a.symbole);
-    s.set_back_color(a.fond);
-    s.set_fore_color(a.encre);
-    s.move(x, y, 240, 240);
-    ui::Label& t = Ecle.load(2 * k + 2);
-    texte(t, a.legende, 8.25, false);
-    t.set_position(x + 300, y + 15);
-    x += 300 + t.width() + 180;
-  }
+  cle.placer(gauche, y, carte.largeur() + 240, 240);
   texte(Ecompte, "Ecompte", 10, true);
   Ecompte.set_position(gauche, y + 420);
   Ecompte.hide();
@@ -63,27 +46,27 @@ CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
 void CarteEleve::affichage(const Donnees& d) {
   const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
   const auto e = static_cast<std::size_t>(choisi ? d.eleve_courant : 0);
-  faits = lecture_faits(d.classe_courante);
+  // Only the pupil's own line is read.
+  faits = choisi ? lecture_faits_eleve(d.classe_courante, d.prenom[e]) : LectureFaits{};
   const FaitsEleve* eleve = choisi ? faits.fichier.eleve(d.prenom[e]) : nullptr;
   const long l = choisi ? nombre(d.niveau_eleve[e]) : 0;
   const auto& tables =
       d.tables_niveau[static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0)];
   for (int b = 1; b <= 9; ++b) {
     if (tables[static_cast<std::size_t>(b)] == 0) {
-      carte->eteindre(b);
+      carte.eteindre(b);
       continue;
     }
-    carte->en_tete_table(b).set_fore_color(ui::black);
     for (int a = 1; a <= 9; ++a) {
       const EtatFait etat =
           eleve ? etat_du_fait(eleve->fait(a, b), faits.fichier.seuil) : EtatFait::jamais_posee;
       const AspectEtat& s = aspect(etat);
-      carte->remplir(a, b, s.symbole, s.fond, s.encre);
+      carte.remplir(a, b, s.symbole, s.fond, s.encre);
     }
   }
-  carte->montrer(true);
+  carte.montrer(true);
   Ecarte_titre.show();
-  for (int k = 1; k <= 8; ++k) Ecle[k].show();
+  cle.montrer(true);
   const BilanFaits bilan = bilan_faits(eleve, tables, faits.fichier.seuil);
   Ecompte.set_caption("Tu connais " + std::to_string(bilan.sues) + " multiplications sur " +
                       std::to_string(bilan.allumees));

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "data/donnees.h"
 #include "data/faits.h"
 #include "results/carte_faits.h"
-#include "ui/control_array.h"
 #include "ui/label.h"
 #include "ui/window.h"
 
@@ -21,9 +18,9 @@ class CarteEleve {
   // The map of the pupil eleve_courant of `d`, from the class's fact file as it is now.
   void affichage(const Donnees& d);
 
-  std::unique_ptr<CarteFaits> carte;
+  CarteFaits carte;
   ui::Label Ecarte_titre;
-  ui::ControlArray<ui::Label> Ecle;  // the key: symbol 1, word 2, symbol 3, ...
+  CleFaits cle;
   ui::Label Ecompte;                 // «Tu connais 23 multiplications sur 45»
   ui::Label Efaits_illisibles;       // the fact file could not be read
   LectureFaits faits;

@@ -7,23 +7,13 @@ namespace vimbalo {
 namespace {
 
 constexpr ui::Color pale{246, 246, 246};
+constexpr ui::Color gris_filet{110, 110, 110};
+constexpr ui::Color gris_eteint{175, 175, 175};
 
-void case_vide(ui::Label& l) {
-  l.set_font(ui::Font{"Arial", 9, true});
-  l.set_alignment(ui::Alignment::center);
-  l.set_vertical_center(true);
-  l.set_border(true);
-  l.set_back_color(ui::white);
-  l.set_fore_color(ui::black);
-}
-
-void en_tete(ui::Label& l, const std::string& texte) {
-  l.set_font(ui::Font{"Arial", 9, true});
-  l.set_alignment(ui::Alignment::center);
-  l.set_vertical_center(true);
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_caption(texte);
+void rectangle(ui::Painter& p, ui::Area a) {
+  ui::Path chemin;
+  chemin.add_rect(a);
+  p.draw(chemin);
 }
 
 }  // namespace
@@ -38,64 +28,93 @@ const AspectEtat& aspect(EtatFait etat) {
   return aspects[static_cast<int>(etat)];
 }
 
-CarteFaits::CarteFaits(ui::Container& fenetre, const std::string& nom) {
-  coin_ = std::make_unique<ui::Label>(fenetre, nom + "_coin");
-  en_tete(*coin_, "×");
-  for (int k = 1; k <= 9; ++k) {
-    const auto i = static_cast<std::size_t>(k - 1);
-    facteurs_[i] = std::make_unique<ui::Label>(fenetre, nom + "_facteur" + std::to_string(k));
-    en_tete(*facteurs_[i], std::to_string(k));
-    tables_[i] = std::make_unique<ui::Label>(fenetre, nom + "_table" + std::to_string(k));
-    en_tete(*tables_[i], std::to_string(k));
-  }
-  for (int b = 1; b <= 9; ++b)
-    for (int a = 1; a <= 9; ++a) {
-      auto& c = cases_[static_cast<std::size_t>((b - 1) * 9 + a - 1)];
-      c = std::make_unique<ui::Label>(fenetre,
-                                      nom + "_" + std::to_string(a) + "x" + std::to_string(b));
-      case_vide(*c);
-    }
-  montrer(false);
+CarteFaits::CarteFaits(ui::Container& fenetre, const std::string& nom) : image_(fenetre, nom) {
+  image_.set_drawing([this](ui::Painter& p) { dessiner(p); });
+  image_.hide();
 }
 
 void CarteFaits::placer(int gauche, int haut, int cote) {
   cote_ = cote;
-  coin_->move(gauche, haut, cote, cote);
-  for (int k = 1; k <= 9; ++k) {
-    const auto i = static_cast<std::size_t>(k - 1);
-    facteurs_[i]->move(gauche + k * cote, haut, cote, cote);
-    tables_[i]->move(gauche, haut + k * cote, cote, cote);
-  }
-  // Neighbouring cells share their border line.
-  for (int b = 1; b <= 9; ++b)
-    for (int a = 1; a <= 9; ++a)
-      cellule(a, b).move(gauche + a * cote, haut + b * cote, cote + 15, cote + 15);
+  image_.move(gauche, haut, 10 * cote, 10 * cote);
 }
 
 void CarteFaits::remplir(int facteur, int table, const std::string& texte, ui::Color fond,
                          ui::Color encre) {
-  ui::Label& c = cellule(facteur, table);
-  c.set_caption(texte);
-  c.set_back_color(fond);
-  c.set_fore_color(encre);
+  cases_[indice(facteur, table)] = {texte, fond, encre};
+  allumer(table);
 }
 
 void CarteFaits::eteindre(int table) {
-  for (int a = 1; a <= 9; ++a) remplir(a, table, "", pale, ui::black);
-  en_tete_table(table).set_fore_color(ui::Color{170, 170, 170});
+  for (int a = 1; a <= 9; ++a) cases_[indice(a, table)] = {"", pale, ui::black};
+  allumees_[static_cast<std::size_t>(table - 1)] = false;
 }
 
 void CarteFaits::montrer(bool oui) {
-  const auto voir = [oui](ui::Label& l) {
-    if (oui)
-      l.show();
-    else
-      l.hide();
-  };
-  voir(*coin_);
-  for (auto& l : facteurs_) voir(*l);
-  for (auto& l : tables_) voir(*l);
-  for (auto& l : cases_) voir(*l);
+  if (!oui) {
+    image_.hide();
+    return;
+  }
+  // Drawn again from what the cells hold now.
+  image_.set_drawing([this](ui::Painter& p) { dessiner(p); });
+  image_.show();
+}
+
+void CarteFaits::dessiner(ui::Painter& p) const {
+  // A grid of 10 x 10 units, one per cell, the headers in the first row and column.
+  p.fit(10, 10);
+  constexpr double texte = 0.55;
+  p.no_brush();
+  p.set_pen({ui::black, 1});
+  p.draw_text({0, 0, 1, 1}, "×", texte, ui::Painter::Align::center);
+  for (int k = 1; k <= 9; ++k) {
+    p.set_pen({ui::black, 1});
+    p.draw_text({static_cast<double>(k), 0, 1, 1}, std::to_string(k), texte,
+                ui::Painter::Align::center);
+    p.set_pen({allumee(k) ? ui::black : gris_eteint, 1});
+    p.draw_text({0, static_cast<double>(k), 1, 1}, std::to_string(k), texte,
+                ui::Painter::Align::center);
+  }
+  for (int b = 1; b <= 9; ++b)
+    for (int a = 1; a <= 9; ++a) {
+      const Case& c = cellule(a, b);
+      const ui::Area zone{static_cast<double>(a), static_cast<double>(b), 1, 1};
+      p.set_brush(c.fond);
+      p.set_pen({gris_filet, 0.04});
+      rectangle(p, zone);
+      if (c.texte.empty()) continue;
+      p.set_pen({c.encre, 1});
+      p.draw_text(zone, c.texte, texte, ui::Painter::Align::center);
+    }
+}
+
+CleFaits::CleFaits(ui::Container& fenetre, const std::string& nom) : image_(fenetre, nom) {
+  image_.set_drawing([](ui::Painter& p) {
+    // Four slots of 18 units, each a square swatch of 4 units and its word.
+    p.fit(72, 4);
+    for (int k = 0; k < 4; ++k) {
+      const AspectEtat& a = aspect(static_cast<EtatFait>(3 - k));
+      const double x = 18.0 * k;
+      p.set_brush(a.fond);
+      p.set_pen({gris_filet, 0.15});
+      rectangle(p, {x, 0, 4, 4});
+      p.set_pen({a.encre, 1});
+      p.draw_text({x, 0, 4, 4}, a.symbole, 2.4, ui::Painter::Align::center);
+      p.set_pen({ui::black, 1});
+      p.draw_text({x + 5, 0, 13, 4}, a.legende, 2.2, ui::Painter::Align::left);
+    }
+  });
+  image_.hide();
+}
+
+void CleFaits::placer(int gauche, int haut, int largeur, int hauteur) {
+  image_.move(gauche, haut, largeur, hauteur);
+}
+
+void CleFaits::montrer(bool oui) {
+  if (oui)
+    image_.show();
+  else
+    image_.hide();
 }
 
 }  // namespace vimbalo

@@ -74,6 +74,7 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Lnbx(*this, "Lnbx"),
       Ltps(*this, "Ltps"),
       Ofaits(Ftri, "Ofaits"),
+      carte_classe(*this, "Ecarte"),
       Ecle_classe(*this, "Ecle_classe"),
       Emoins_sues(*this, "Emoins_sues"),
       Etitre_eleves(*this, "Etitre_eleves"),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,7 +69,7 @@ class Fstats : public ui::Window {
   ui::ControlArray<ui::Line> Lnbx;
   ui::ControlArray<ui::Line> Ltps;
   ui::OptionButton Ofaits;
-  std::unique_ptr<CarteFaits> carte_classe;
+  CarteFaits carte_classe;
   ui::Label Ecle_classe;
   ui::Label Emoins_sues;
   ui::Label Etitre_eleves;

@@ -54,8 +54,7 @@ void Fstats::creation_vue_faits() {
     l->set_points(l->x1(), l->y1() + pas, l->x2(), l->y2() + pas);
   Ofaits.on_click([this] { Ofaits_Click(); });
 
-  carte_classe = std::make_unique<CarteFaits>(*this, "Ecarte");
-  carte_classe->placer(gauche_carte, haut_carte, cote_case);
+  carte_classe.placer(gauche_carte, haut_carte, cote_case);
   texte(Ecle_classe, "Ecle_classe");
   Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 90);
   texte(Emoins_sues, "Emoins_sues");
@@ -75,7 +74,7 @@ const LectureFaits& Fstats::faits_classe() {
 }
 
 void Fstats::effacement_faits() {
-  carte_classe->montrer(false);
+  carte_classe.montrer(false);
   for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
   for (int i : lignes_faits_) {
     Efaits_prenom.unload(i);
@@ -149,18 +148,17 @@ void Fstats::affichage_faits_classe() {
     bool allumee = false;
     for (int a = 1; a <= 9; ++a) allumee = allumee || concernes[FaitsEleve::indice_fait(a, b)];
     if (!allumee) {
-      carte_classe->eteindre(b);
+      carte_classe.eteindre(b);
       continue;
     }
-    carte_classe->en_tete_table(b).set_fore_color(ui::black);
     for (int a = 1; a <= 9; ++a) {
       const std::size_t j = FaitsEleve::indice_fait(a, b);
       const ui::Color fond = teinte(sues[j], concernes[j]);
       const bool fonce = concernes[j] > 0 && 2 * sues[j] > concernes[j];
-      carte_classe->remplir(a, b, std::to_string(sues[j]), fond, fonce ? ui::white : ui::black);
+      carte_classe.remplir(a, b, std::to_string(sues[j]), fond, fonce ? ui::white : ui::black);
     }
   }
-  carte_classe->montrer(true);
+  carte_classe.montrer(true);
   Ecle_classe.set_caption("Dans chaque case : le nombre d'élèves\r\nqui savent la multiplication.");
   Ecle_classe.show();
 

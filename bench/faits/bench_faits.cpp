@@ -84,6 +84,14 @@ void lecture_faits_trente(benchmark::State& state) {
   }
 }
 
+// What the pupil's map reads: the pupil's line only.
+void lecture_faits_un_eleve(benchmark::State& state) {
+  for (auto _ : state) {
+    const LectureFaits lu = lecture_faits_eleve(1, "Élève 7");
+    benchmark::DoNotOptimize(lu.fichier.lignes.size());
+  }
+}
+
 BENCHMARK(fin_de_tour_sans_faits)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -95,6 +103,7 @@ BENCHMARK(fin_de_tour_avec_faits)
     ->MinTime(1.0)
     ->Repetitions(3);
 BENCHMARK(lecture_faits_trente)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(lecture_faits_un_eleve)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 // The console report, then the two measures against their targets, from the medians.
 class Rapport : public benchmark::ConsoleReporter {

@@ -41,6 +41,16 @@ class CartesFaits : public BancResultats {
     EXPECT_TRUE(f.grab().save(
         QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")));
   }
+  // The colour of a cell of the map on the window's picture, left of its symbol.
+  static ui::Color couleur(const QImage& image, const ui::Window& f, const CarteFaits& carte,
+                           int a, int b) {
+    const double px = f.scale() / 15;
+    const QColor c = image.pixelColor(
+        static_cast<int>((carte.gauche_cellule(a) + carte.cote() / 5) * px),
+        static_cast<int>((carte.haut_cellule(b) + carte.cote() / 2) * px));
+    return ui::Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                     static_cast<std::uint8_t>(c.blue())};
+  }
   // A click of the mouse on the control, as the teacher's.
   static void cliquer(ui::Control& c) {
     QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(8, c.widget()->height() / 2));
@@ -51,29 +61,38 @@ class CartesFaits : public BancResultats {
 TEST_F(CartesFaits, LaCarteDeLEleve) {
   std::unique_ptr<Feleve> fenetre;
   Feleve& f = ouvrir_fenetre(fenetre);
-  ASSERT_TRUE(f.carte_eleve.carte);
+  const CarteFaits& carte = f.carte_eleve.carte;
+  ASSERT_TRUE(carte.image().visible());
+  const QImage image = f.grab();
   const struct {
     int a, b;
-    const char* symbole;
-  } cases[] = {{7, 8, "!"}, {6, 8, "~"}, {2, 3, "√"}, {4, 5, "√"}, {9, 9, "~"}, {3, 3, "·"}};
+    EtatFait etat;
+  } cases[] = {{7, 8, EtatFait::pas_sue},      {6, 8, EtatFait::juste_lente},
+               {2, 3, EtatFait::sue},          {4, 5, EtatFait::sue},
+               {9, 9, EtatFait::juste_lente},  {3, 3, EtatFait::jamais_posee}};
   for (const auto& c : cases) {
-    const ui::Label& l = f.carte_eleve.carte->cellule(c.a, c.b);
-    EXPECT_TRUE(l.visible());
-    EXPECT_EQ(l.caption(), c.symbole) << c.a << " x " << c.b;
-    EXPECT_EQ(l.name(), "Ecarte_" + std::to_string(c.a) + "x" + std::to_string(c.b));
+    EXPECT_EQ(carte.cellule(c.a, c.b).texte, aspect(c.etat).symbole) << c.a << " x " << c.b;
+    // On screen in its colour, whatever the symbol over it.
+    EXPECT_EQ(couleur(image, f, carte, c.a, c.b), aspect(c.etat).fond) << c.a << " x " << c.b;
   }
-  // Not known and known differ by colour as well as by symbol.
-  EXPECT_NE(f.carte_eleve.carte->cellule(7, 8).back_color(), f.carte_eleve.carte->cellule(2, 3).back_color());
+  // Four states, four symbols and four colours.
+  for (int x = 0; x < 4; ++x)
+    for (int y = x + 1; y < 4; ++y) {
+      EXPECT_STRNE(aspect(static_cast<EtatFait>(x)).symbole,
+                   aspect(static_cast<EtatFait>(y)).symbole);
+      EXPECT_NE(aspect(static_cast<EtatFait>(x)).fond, aspect(static_cast<EtatFait>(y)).fond);
+    }
   // Table 1 is not played at her level: not lit.
-  EXPECT_EQ(f.carte_eleve.carte->cellule(5, 1).caption(), "");
+  EXPECT_FALSE(carte.allumee(1));
+  EXPECT_EQ(carte.cellule(5, 1).texte, "");
   EXPECT_EQ(f.carte_eleve.Ecompte.caption(), "Tu connais 2 multiplications sur 72");
-  for (int k = 1; k <= 8; ++k) EXPECT_TRUE(f.carte_eleve.Ecle[k].visible()) << k;
+  EXPECT_TRUE(f.carte_eleve.cle.image().visible());
+  EXPECT_FALSE(tout_blanc(image, f, f.carte_eleve.cle.image()));
 
   // Printed with the page.
   f.Lprint.click();
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
-  const QImage page = fs_.printer.pages[0];
-  EXPECT_FALSE(tout_blanc(page, f, f.carte_eleve.carte->cellule(7, 8)));
+  EXPECT_EQ(couleur(fs_.printer.pages[0], f, carte, 7, 8), aspect(EtatFait::pas_sue).fond);
 
   for (double e : echelles) {
     Feleve g(d_, fs_.services);
@@ -82,6 +101,7 @@ TEST_F(CartesFaits, LaCarteDeLEleve) {
     g.show();
     g.Form_Activate();
     capture(g, "feleve_carte_" + std::to_string(static_cast<int>(e * 1024)));
+    EXPECT_EQ(couleur(g.grab(), g, g.carte_eleve.carte, 7, 8), aspect(EtatFait::pas_sue).fond);
   }
 }
 
@@ -89,7 +109,7 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   ecrire_octets("faits.001", "Vimbalo faits 9\r\n");
   std::unique_ptr<Feleve> fenetre;
   Feleve& f = ouvrir_fenetre(fenetre);
-  EXPECT_EQ(f.carte_eleve.carte->cellule(7, 8).caption(), "·");
+  EXPECT_EQ(f.carte_eleve.carte.cellule(7, 8).texte, "·");
   EXPECT_TRUE(f.carte_eleve.Efaits_illisibles.visible());
 }
 
@@ -100,9 +120,9 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
   ASSERT_TRUE(f.Ofaits.value());
   EXPECT_EQ(f.Etitre.caption(), "Tables de la classe");
   // 2 x 3: Léa, Paul and Zoé know it.
-  EXPECT_EQ(f.carte_classe->cellule(2, 3).caption(), "3");
-  EXPECT_EQ(f.carte_classe->cellule(7, 8).caption(), "0");
-  EXPECT_EQ(f.carte_classe->cellule(1, 1).caption(), "") << "no level plays table 1";
+  EXPECT_EQ(f.carte_classe.cellule(2, 3).texte, "3");
+  EXPECT_EQ(f.carte_classe.cellule(7, 8).texte, "0");
+  EXPECT_EQ(f.carte_classe.cellule(1, 1).texte, "") << "no level plays table 1";
   EXPECT_NE(f.Emoins_sues.caption().find("7 × 8 : sue par 0"), std::string::npos)
       << f.Emoins_sues.caption();
   // One bar per pupil: Léa knows 2 of the 5 she was asked at her level.
@@ -112,14 +132,18 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
 
   // Another view takes the place again; the map comes back as it was.
   cliquer(f.O100);
-  EXPECT_FALSE(f.carte_classe->cellule(2, 3).visible());
+  EXPECT_FALSE(f.carte_classe.image().visible());
   EXPECT_FALSE(f.Efaits_nombre.exists(2));
   cliquer(f.Ofaits);
-  EXPECT_TRUE(f.carte_classe->cellule(2, 3).visible());
+  EXPECT_TRUE(f.carte_classe.image().visible());
 
   f.Bprint.click();
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
-  EXPECT_FALSE(tout_blanc(fs_.printer.pages[0], f, f.carte_classe->cellule(2, 3)));
+  // Known by 3 of the 30: a shade of green on paper too, darker than a fact nobody knows.
+  const ui::Color trois = couleur(fs_.printer.pages[0], f, f.carte_classe, 2, 3);
+  const ui::Color zero = couleur(fs_.printer.pages[0], f, f.carte_classe, 7, 8);
+  EXPECT_EQ(zero, ui::white);
+  EXPECT_LT(trois.red, zero.red);
 
   f.Bexporter.click();
   const auto fichiers = documents();
