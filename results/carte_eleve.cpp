@@ -50,8 +50,7 @@ void CarteEleve::affichage(const Donnees& d) {
   faits = choisi ? lecture_faits_eleve(d.classe_courante, d.prenom[e]) : LectureFaits{};
   const FaitsEleve* eleve = choisi ? faits.fichier.eleve(d.prenom[e]) : nullptr;
   const long l = choisi ? nombre(d.niveau_eleve[e]) : 0;
-  const auto& tables =
-      d.tables_niveau[static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0)];
+  const auto& tables = d.tables_niveau[static_cast<std::size_t>(l >= 1 && l <= nb_niveaux ? l : 0)];
   for (int b = 1; b <= 9; ++b) {
     if (tables[static_cast<std::size_t>(b)] == 0) {
       carte.eteindre(b);

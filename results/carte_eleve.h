@@ -21,8 +21,8 @@ class CarteEleve {
   CarteFaits carte;
   ui::Label Ecarte_titre;
   CleFaits cle;
-  ui::Label Ecompte;                 // «Tu connais 23 multiplications sur 45»
-  ui::Label Efaits_illisibles;       // the fact file could not be read
+  ui::Label Ecompte;            // «Tu connais 23 multiplications sur 45»
+  ui::Label Efaits_illisibles;  // the fact file could not be read
   LectureFaits faits;
 };
 

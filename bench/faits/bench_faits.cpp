@@ -57,8 +57,8 @@ void fichier_de_faits_plein(const Donnees& d) {
 std::vector<Tentative> tour_de_vingt() {
   std::vector<Tentative> t;
   for (int q = 0; q < 20; ++q)
-    t.push_back({1 + q % 9, 1 + (q * 4) % 9, q % 5 ? IssueEssai::juste : IssueEssai::faux, 25,
-                 20261225});
+    t.push_back(
+        {1 + q % 9, 1 + (q * 4) % 9, q % 5 ? IssueEssai::juste : IssueEssai::faux, 25, 20261225});
   return t;
 }
 
@@ -116,16 +116,15 @@ class Rapport : public benchmark::ConsoleReporter {
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
   }
   void rapport() const {
-    const double sans = secondes_.count("fin_de_tour_sans_faits")
-                            ? secondes_.at("fin_de_tour_sans_faits")
-                            : 0;
-    const double avec = secondes_.count("fin_de_tour_avec_faits")
-                            ? secondes_.at("fin_de_tour_avec_faits")
-                            : 0;
+    const double sans =
+        secondes_.count("fin_de_tour_sans_faits") ? secondes_.at("fin_de_tour_sans_faits") : 0;
+    const double avec =
+        secondes_.count("fin_de_tour_avec_faits") ? secondes_.at("fin_de_tour_avec_faits") : 0;
     if (sans > 0 && avec > 0)
-      std::printf("\nfin de tour : %.2f ms avec le fichier des faits, %.2f ms sans, rapport %.2f "
-                  "(cible <= 1.3)\n",
-                  avec * 1e3, sans * 1e3, avec / sans);
+      std::printf(
+          "\nfin de tour : %.2f ms avec le fichier des faits, %.2f ms sans, rapport %.2f "
+          "(cible <= 1.3)\n",
+          avec * 1e3, sans * 1e3, avec / sans);
     if (secondes_.count("lecture_faits_trente"))
       std::printf("lecture d'un fichier des faits de 30 élèves : %.0f µs (cible < 1000 µs)\n",
                   secondes_.at("lecture_faits_trente") * 1e6);

@@ -108,9 +108,10 @@ class Rapport : public benchmark::ConsoleReporter {
     // The bare window's own cost is in the map's measure: it is taken out of it.
     const double sans = avec->second - (carte->second - vide->second);
     if (sans <= 0) return;
-    std::printf("\nfenêtre de l'élève : %.2f ms avec la carte, %.2f ms sans, rapport %.2f "
-                "(cible <= 1.2)\n",
-                avec->second, sans, avec->second / sans);
+    std::printf(
+        "\nfenêtre de l'élève : %.2f ms avec la carte, %.2f ms sans, rapport %.2f "
+        "(cible <= 1.2)\n",
+        avec->second, sans, avec->second / sans);
   }
 
  private:

@@ -9,7 +9,7 @@
 # Level 1 of class 1: 80 multiplications, no time limit, table 8 only.
 sed -i -e '8s/.*/80\r/' -e '10s/.*/0\r/' -e '26s/.*/0,0,0,0,0,0,0,1,0\r/' "$DATA/options.001"
 
-locate Eclasses_1 Eprenoms_1 E100click Estat Feleve:Ecarte_7x8 Feleve:Ecarte_2x3
+locate Eclasses_1 Eprenoms_1 E100click Estat Feleve:Ecarte
 start_program
 click Eclasses_1
 click Eprenoms_1
@@ -37,18 +37,19 @@ FY=$Y
 sleep 0.5
 screenshot carte-eleve
 
-# The colour of a cell a little left of its symbol.
+# The colour of cell A x B, a little left of its symbol: the map is a grid of 10 x 10 cells of
+# 24 pixels (the first row and column are the factors), the probe gives its centre.
 couleur() {
-  read -r x y <<<"${POS[Feleve:$1]}"
+  read -r x y <<<"${POS[Feleve:Ecarte]}"
   local sx sy
-  sx=$(awk -v o="$FX" -v p="$x" -v s="$SCALE" 'BEGIN { printf "%d", o + (p - 7) * s }')
-  sy=$(awk -v o="$FY" -v p="$y" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')
+  sx=$(awk -v o="$FX" -v p="$x" -v a="$1" -v s="$SCALE" 'BEGIN { printf "%d", o + (p + (a + 0.2 - 5) * 24) * s }')
+  sy=$(awk -v o="$FY" -v p="$y" -v b="$2" -v s="$SCALE" 'BEGIN { printf "%d", o + (p + (b + 0.5 - 5) * 24) * s }')
   convert "$ART/carte-eleve.png" -format "%[pixel:p{$sx,$sy}]" info:
 }
-rouge=$(couleur Ecarte_7x8)
+rouge=$(couleur 7 8)
 case "$rouge" in
   "srgb(215,25,28)" | "rgb(215,25,28)") ;;
   *) fail "la case 7 x 8 n'est pas « pas sue » : $rouge" ;;
 esac
-gris=$(couleur Ecarte_2x3)
+gris=$(couleur 2 3)
 [ "$gris" != "$rouge" ] || fail "toutes les cases ont la couleur de « pas sue »"

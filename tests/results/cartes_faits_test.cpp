@@ -42,12 +42,12 @@ class CartesFaits : public BancResultats {
         QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")));
   }
   // The colour of a cell of the map on the window's picture, left of its symbol.
-  static ui::Color couleur(const QImage& image, const ui::Window& f, const CarteFaits& carte,
-                           int a, int b) {
+  static ui::Color couleur(const QImage& image, const ui::Window& f, const CarteFaits& carte, int a,
+                           int b) {
     const double px = f.scale() / 15;
-    const QColor c = image.pixelColor(
-        static_cast<int>((carte.gauche_cellule(a) + carte.cote() / 5) * px),
-        static_cast<int>((carte.haut_cellule(b) + carte.cote() / 2) * px));
+    const QColor c =
+        image.pixelColor(static_cast<int>((carte.gauche_cellule(a) + carte.cote() / 5) * px),
+                         static_cast<int>((carte.haut_cellule(b) + carte.cote() / 2) * px));
     return ui::Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                      static_cast<std::uint8_t>(c.blue())};
   }
@@ -67,9 +67,9 @@ TEST_F(CartesFaits, LaCarteDeLEleve) {
   const struct {
     int a, b;
     EtatFait etat;
-  } cases[] = {{7, 8, EtatFait::pas_sue},      {6, 8, EtatFait::juste_lente},
-               {2, 3, EtatFait::sue},          {4, 5, EtatFait::sue},
-               {9, 9, EtatFait::juste_lente},  {3, 3, EtatFait::jamais_posee}};
+  } cases[] = {{7, 8, EtatFait::pas_sue},     {6, 8, EtatFait::juste_lente},
+               {2, 3, EtatFait::sue},         {4, 5, EtatFait::sue},
+               {9, 9, EtatFait::juste_lente}, {3, 3, EtatFait::jamais_posee}};
   for (const auto& c : cases) {
     EXPECT_EQ(carte.cellule(c.a, c.b).texte, aspect(c.etat).symbole) << c.a << " x " << c.b;
     // On screen in its colour, whatever the symbol over it.
