@@ -2,10 +2,14 @@
 // most 1.3 times), and the reading of a 30-pupil fact file (target: under a millisecond).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/enregistrement_tour.h"
 #include "data/faits.h"
@@ -77,6 +81,39 @@ void fin_de_tour_avec_faits(benchmark::State& state) {
   }
 }
 
+// The floor of each save: the same bytes written and flushed with plain POSIX calls, the two
+// files of today's save, then the three with the fact file.
+std::string octets_de(const std::string& nom) {
+  const int fd = ::open(nom.c_str(), O_RDONLY);
+  std::string tout;
+  char tampon[16384];
+  for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) > 0;)
+    tout.append(tampon, static_cast<std::size_t>(n));
+  ::close(fd);
+  return tout;
+}
+
+void plancher(benchmark::State& state, const std::vector<std::string>& noms) {
+  std::vector<std::pair<std::string, std::string>> fichiers;
+  for (const auto& nom : noms) fichiers.emplace_back(nom + ".plancher", octets_de(nom));
+  for (auto _ : state)
+    for (const auto& [nom, octets] : fichiers) {
+      const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (fd < 0 ||
+          ::write(fd, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size()) ||
+          ::fsync(fd) != 0)
+        state.SkipWithError("écriture directe impossible");
+      ::close(fd);
+    }
+}
+
+void plancher_sans_faits(benchmark::State& state) {
+  plancher(state, {"classe.001", "record4.001"});
+}
+void plancher_avec_faits(benchmark::State& state) {
+  plancher(state, {"classe.001", "record4.001", "faits.001"});
+}
+
 void lecture_faits_trente(benchmark::State& state) {
   for (auto _ : state) {
     const LectureFaits lu = lecture_faits(1);
@@ -98,6 +135,16 @@ BENCHMARK(fin_de_tour_sans_faits)
     ->MinTime(1.0)
     ->Repetitions(3);
 BENCHMARK(fin_de_tour_avec_faits)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0)
+    ->Repetitions(3);
+BENCHMARK(plancher_sans_faits)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0)
+    ->Repetitions(3);
+BENCHMARK(plancher_avec_faits)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(1.0)
@@ -125,6 +172,9 @@ class Rapport : public benchmark::ConsoleReporter {
           "\nfin de tour : %.2f ms avec le fichier des faits, %.2f ms sans, rapport %.2f "
           "(cible <= 1.3)\n",
           avec * 1e3, sans * 1e3, avec / sans);
+    if (secondes_.count("plancher_sans_faits") && secondes_.count("plancher_avec_faits"))
+      std::printf("plancher (les mêmes octets écrits et vidés sur le disque) : rapport %.2f\n",
+                  secondes_.at("plancher_avec_faits") / secondes_.at("plancher_sans_faits"));
     if (secondes_.count("lecture_faits_trente"))
       std::printf("lecture d'un fichier des faits de 30 élèves : %.0f µs (cible < 1000 µs)\n",
                   secondes_.at("lecture_faits_trente") * 1e6);
