@@ -67,7 +67,9 @@ void CarteEleve::affichage(const Donnees& d) {
   Ecarte_titre.show();
   cle.montrer(true);
   const BilanFaits bilan = bilan_faits(eleve, tables, faits.fichier.seuil);
-  Ecompte.set_caption("Tu connais " + std::to_string(bilan.sues) + " multiplications sur " +
+  // French counts 0 and 1 in the singular.
+  Ecompte.set_caption("Tu connais " + std::to_string(bilan.sues) +
+                      (bilan.sues > 1 ? " multiplications sur " : " multiplication sur ") +
                       std::to_string(bilan.allumees));
   Ecompte.show();
   if (!faits.ecrivable() || !faits.statut.ok()) {
