@@ -72,8 +72,12 @@ void CarteEleve::affichage(const Donnees& d) {
                       (bilan.sues > 1 ? " multiplications sur " : " multiplication sur ") +
                       std::to_string(bilan.allumees));
   Ecompte.show();
+  // Said, not hidden: the map is then empty for a reason.
   if (!faits.ecrivable() || !faits.statut.ok()) {
     Efaits_illisibles.set_caption("Le fichier des multiplications ne peut pas être lu.");
+    Efaits_illisibles.show();
+  } else if (!faits.fichier.illisibles.empty()) {
+    Efaits_illisibles.set_caption("Ta ligne du fichier des multiplications ne peut pas être lue.");
     Efaits_illisibles.show();
   }
 }

@@ -29,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       prenom = l.eleve->prenom;
       break;
     }
+  // The pupil's map reads his line alone: the same pupil as the whole file gives.
+  const LectureFaits seul = lecture_faits_eleve(1, prenom);
+  const FaitsEleve* complet = lu.fichier.eleve(prenom);
+  const FaitsEleve* isole = seul.fichier.eleve(prenom);
+  if ((complet == nullptr) != (isole == nullptr) || (complet && !(*complet == *isole)))
+    fuzz::echec("la lecture d'un seul élève diffère de celle du fichier");
   std::vector<Tentative> tour;
   for (std::size_t i = 0; i + 1 < size && i < 24; i += 2)
     tour.push_back({data[i] % 11, data[i + 1] % 10, static_cast<IssueEssai>(data[i] % 3),

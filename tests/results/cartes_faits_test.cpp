@@ -111,6 +111,16 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   Feleve& f = ouvrir_fenetre(fenetre);
   EXPECT_EQ(f.carte_eleve.carte.cellule(7, 8).texte, "·");
   EXPECT_TRUE(f.carte_eleve.Efaits_illisibles.visible());
+
+  // Her own line spoilt: said too, the others' lines do not matter.
+  ecrire_octets("faits.001",
+                "Vimbalo faits 1\r\nPaul,??\r\nL\xE9"
+                "a,7x8=2/5/F/2026-12-24\r\n");
+  std::unique_ptr<Feleve> autre;
+  Feleve& g = ouvrir_fenetre(autre);
+  EXPECT_EQ(g.carte_eleve.Efaits_illisibles.caption(),
+            "Ta ligne du fichier des multiplications ne peut pas être lue.");
+  EXPECT_TRUE(g.carte_eleve.Efaits_illisibles.visible());
 }
 
 TEST_F(CartesFaits, LesTablesDeLaClasse) {
@@ -164,6 +174,21 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
     cliquer(g.Ofaits);
     capture(g, "fstats_" + std::to_string(static_cast<int>(e * 1024)) + "_4_tables");
   }
+}
+
+TEST_F(CartesFaits, UneLigneIlliseEstDiteAuMaitreUneFois) {
+  ecrire_octets("faits.001", "Vimbalo faits 1\r\nPaul,??\r\nZo\xE9,2x3=3/3/9 9 9/2026-12-24\r\n");
+  std::unique_ptr<Fstats> fenetre;
+  Fstats& f = ouvrir_fenetre(fenetre);
+  cliquer(f.Ofaits);
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  EXPECT_NE(fs_.messages.shown[0].text.find("(ligne 2) : elle reste telle quelle"),
+            std::string::npos)
+      << fs_.messages.shown[0].text;
+  EXPECT_EQ(f.carte_classe.cellule(2, 3).texte, "1") << "the lines that can be read are counted";
+  cliquer(f.O100);
+  cliquer(f.Ofaits);
+  EXPECT_EQ(fs_.messages.shown.size(), 1u);
 }
 
 }  // namespace
