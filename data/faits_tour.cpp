@@ -26,11 +26,16 @@ std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus) {
   return contenu_faits(d.classe_courante, lu.fichier);
 }
 
-std::optional<FileContent> faits_de_l_administration(const Donnees& d,
-                                                     const std::vector<std::string>& noms_lus,
-                                                     const std::vector<std::string>& noms_ecran,
+std::optional<FileContent> faits_de_l_administration(const Donnees& d, const SuiviRoster& suivi,
                                                      WriteStatus& refus) {
   refus = WriteStatus::success();
+  // Read pupil k is named noms_ecran[k] now, "" when the teacher deleted him.
+  const std::size_t nb_lus = suivi.prenoms_lus.size();
+  std::vector<std::string> noms_ecran(nb_lus);
+  for (int e = 1; e <= std::clamp(d.nb_eleves, 0, max_eleves_fichier); ++e)
+    if (const int k = suivi.ligne_lue[static_cast<std::size_t>(e)];
+        k >= 1 && static_cast<std::size_t>(k) <= nb_lus)
+      noms_ecran[static_cast<std::size_t>(k) - 1] = d.prenom[static_cast<std::size_t>(e)];
   LectureFaits lu = lecture_faits(d.classe_courante);
   if (!lu.ecrivable()) {
     refus = WriteStatus::failure(nom_fichier_faits(d.classe_courante), lu.raison);
@@ -40,7 +45,7 @@ std::optional<FileContent> faits_de_l_administration(const Donnees& d,
   if (!lu.existe && d.seuil_faits == seuil_faits_defaut) return std::nullopt;
   const std::vector<std::string> avant = lignes_faits(lu.fichier);
   lu.fichier.seuil = std::clamp(d.seuil_faits, 1, seuil_faits_max);
-  suivre_les_eleves(lu.fichier, noms_lus, noms_ecran);
+  suivre_les_eleves(lu.fichier, suivi.prenoms_lus, noms_ecran);
   FileContent c = contenu_faits(d.classe_courante, lu.fichier);
   if (lu.existe && c.lines == avant) return std::nullopt;
   return c;

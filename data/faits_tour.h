@@ -4,6 +4,7 @@
 
 #include "data/donnees.h"
 #include "data/ecriture_atomique.h"
+#include "data/sauvegarde_administration.h"
 
 namespace vimbalo {
 
@@ -14,13 +15,11 @@ namespace vimbalo {
 // pupil's own line cannot be read; `refus` then says why.
 std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus);
 
-// The fact file's part of the administration screen's save, under the same lock: the lines of
-// renamed pupils follow them (noms_lus[k]: the first name of read pupil k; noms_ecran[k]: his
-// name now, "" when deleted), the class's threshold as in memory. nullopt when nothing changes,
-// or when the file is left alone (`refus` then says why).
-std::optional<FileContent> faits_de_l_administration(const Donnees& d,
-                                                     const std::vector<std::string>& noms_lus,
-                                                     const std::vector<std::string>& noms_ecran,
+// The fact file's part of the administration screen's save, under the same lock: each line
+// follows the pupil it belongs to as `suivi` tells where the screen's pupils came from (renamed:
+// under his new name; deleted: dropped), and the class's threshold is the one in memory.
+// nullopt when nothing changes, or when the file is left alone (`refus` then says why).
+std::optional<FileContent> faits_de_l_administration(const Donnees& d, const SuiviRoster& suivi,
                                                      WriteStatus& refus);
 
 // The class's threshold from its fact file into memory (the default when there is none).

@@ -98,17 +98,11 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
 
   if (!verrou.verrou.encore_tenu())
     return echec(nom_roster, "dossier des données repris par un autre ordinateur");
-  // The fact file's lines follow the pupils: read pupil k is named noms_ecran[k] now.
-  std::vector<std::string> noms_ecran(nb_lus);
-  for (int e = 1; e <= nb; ++e)
-    if (const int k = suivi.ligne_lue[e]; k >= 1 && static_cast<std::size_t>(k) <= nb_lus)
-      noms_ecran[static_cast<std::size_t>(k) - 1] = d.prenom[e];
   WriteStatus refus_faits;
-  auto faits = faits_de_l_administration(d, suivi.prenoms_lus, noms_ecran, refus_faits);
-  std::vector<FileContent> fichiers{contenu_liste_classes(d), std::move(roster),
-                                    contenu_parametres_du_jeu(d)};
+  const auto faits = faits_de_l_administration(d, suivi, refus_faits);
   ResultatAdministration r;
-  r.statuts = write_files(fichiers);
+  r.statuts =
+      write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
   // Only beside the roster it matches: a pupil whose deletion was not written keeps his line.
   if (faits && r.statuts[1].ok()) r.statuts.push_back(write_file(*faits));
   if (!refus_faits.ok()) r.statuts.push_back(std::move(refus_faits));
