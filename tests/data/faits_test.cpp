@@ -247,6 +247,19 @@ TEST_F(FaitsDuDossier, LaGestionRenommeSupprimeEtGardeLeSeuil) {
   EXPECT_EQ(std::filesystem::last_write_time("faits.001"), avant);
 }
 
+TEST_F(FaitsDuDossier, UnFichierInconnuNEmpechePasLaGestionDEnregistrer) {
+  ecrire_octets("faits.001", "Vimbalo faits 7\r\nPaul,quelque chose\r\n");
+  SuiviRoster suivi = suivi_du_chargement(d);
+  d.prenom[1] = "Paulo";
+  d.seuil_faits = 5;
+  const ResultatAdministration r = sauvegarde_administration(d, suivi);
+  EXPECT_TRUE(r.ok()) << r.premier_echec().message();
+  EXPECT_EQ(r.faits.file, "faits.001");
+  EXPECT_NE(r.faits.reason.find("plus récente"), std::string::npos) << r.faits.reason;
+  EXPECT_EQ(lire_octets("faits.001"), "Vimbalo faits 7\r\nPaul,quelque chose\r\n");
+  EXPECT_NE(lire_octets("classe.001")->find("Paulo"), std::string::npos);
+}
+
 TEST_F(FaitsDuDossier, DeuxPrenomsEchangesSuiventChacunSaLigne) {
   FichierFaits f =
       faits_de_lignes({"Vimbalo faits 1", "A,1x1=1/1/9/2026-12-24", "B,2x2=1/1/9/2026-12-24"})
