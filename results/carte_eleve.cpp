@@ -26,7 +26,8 @@ CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
       Ecarte_titre(fenetre, "Ecarte_titre"),
       cle(fenetre, "Ecle"),
       Ecompte(fenetre, "Ecompte"),
-      Efaits_illisibles(fenetre, "Efaits_illisibles") {
+      fenetre_(fenetre),
+      gauche_(gauche) {
   carte.placer(gauche, haut_carte, cote_case);
   texte(Ecarte_titre, "Tes multiplications :", 14.25, true);
   Ecarte_titre.set_position(gauche + (carte.largeur() - Ecarte_titre.width()) / 2,
@@ -37,10 +38,17 @@ CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
   texte(Ecompte, "Ecompte", 10, true);
   Ecompte.set_position(gauche, y + 420);
   Ecompte.hide();
-  texte(Efaits_illisibles, "Efaits_illisibles", 8.25, false);
-  Efaits_illisibles.set_fore_color(ui::Color{120, 120, 120});
-  Efaits_illisibles.set_position(gauche, y + 780);
-  Efaits_illisibles.hide();
+}
+
+void CarteEleve::dire(const std::string& pourquoi) {
+  if (!Efaits_illisibles) {
+    Efaits_illisibles = std::make_unique<ui::Label>(fenetre_, "Efaits_illisibles");
+    texte(*Efaits_illisibles, "", 8.25, false);
+    Efaits_illisibles->set_fore_color(ui::Color{120, 120, 120});
+    Efaits_illisibles->set_position(gauche_, Ecompte.top() + 360);
+  }
+  Efaits_illisibles->set_caption(pourquoi);
+  Efaits_illisibles->show();
 }
 
 void CarteEleve::affichage(const Donnees& d) {
@@ -73,13 +81,10 @@ void CarteEleve::affichage(const Donnees& d) {
                       std::to_string(bilan.allumees));
   Ecompte.show();
   // Said, not hidden: the map is then empty for a reason.
-  if (!faits.ecrivable() || !faits.statut.ok()) {
-    Efaits_illisibles.set_caption("Le fichier des multiplications ne peut pas être lu.");
-    Efaits_illisibles.show();
-  } else if (!faits.fichier.illisibles.empty()) {
-    Efaits_illisibles.set_caption("Ta ligne du fichier des multiplications ne peut pas être lue.");
-    Efaits_illisibles.show();
-  }
+  if (!faits.ecrivable() || !faits.statut.ok())
+    dire("Le fichier des multiplications ne peut pas être lu.");
+  else if (!faits.fichier.illisibles.empty())
+    dire("Ta ligne du fichier des multiplications ne peut pas être lue.");
 }
 
 }  // namespace vimbalo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "data/donnees.h"
 #include "data/faits.h"
 #include "results/carte_faits.h"
@@ -21,9 +23,15 @@ class CarteEleve {
   CarteFaits carte;
   ui::Label Ecarte_titre;
   CleFaits cle;
-  ui::Label Ecompte;            // «Tu connais 23 multiplications sur 45»
-  ui::Label Efaits_illisibles;  // the fact file could not be read
+  ui::Label Ecompte;  // «Tu connais 23 multiplications sur 45»
+  // Why the map is empty, made only when the fact file or the pupil's line cannot be read.
+  std::unique_ptr<ui::Label> Efaits_illisibles;
   LectureFaits faits;
+
+ private:
+  void dire(const std::string& pourquoi);
+  ui::Window& fenetre_;
+  int gauche_;
 };
 
 }  // namespace vimbalo

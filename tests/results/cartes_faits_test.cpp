@@ -110,7 +110,8 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   std::unique_ptr<Feleve> fenetre;
   Feleve& f = ouvrir_fenetre(fenetre);
   EXPECT_EQ(f.carte_eleve.carte.cellule(7, 8).texte, "·");
-  EXPECT_TRUE(f.carte_eleve.Efaits_illisibles.visible());
+  ASSERT_TRUE(f.carte_eleve.Efaits_illisibles);
+  EXPECT_TRUE(f.carte_eleve.Efaits_illisibles->visible());
 
   // Her own line spoilt: said too, the others' lines do not matter.
   ecrire_octets("faits.001",
@@ -118,9 +119,10 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
                 "a,7x8=2/5/F/2026-12-24\r\n");
   std::unique_ptr<Feleve> autre;
   Feleve& g = ouvrir_fenetre(autre);
-  EXPECT_EQ(g.carte_eleve.Efaits_illisibles.caption(),
+  ASSERT_TRUE(g.carte_eleve.Efaits_illisibles);
+  EXPECT_EQ(g.carte_eleve.Efaits_illisibles->caption(),
             "Ta ligne du fichier des multiplications ne peut pas être lue.");
-  EXPECT_TRUE(g.carte_eleve.Efaits_illisibles.visible());
+  EXPECT_TRUE(g.carte_eleve.Efaits_illisibles->visible());
 }
 
 TEST_F(CartesFaits, LesTablesDeLaClasse) {
