@@ -100,7 +100,7 @@ CleFaits::CleFaits(ui::Container& fenetre, const std::string& nom) : image_(fene
       p.set_pen({a.encre, 1});
       p.draw_text({x, 0, 4, 4}, a.symbole, 2.4, ui::Painter::Align::center);
       p.set_pen({ui::black, 1});
-      p.draw_text({x + 5, 0, 13, 4}, a.legende, 2.2, ui::Painter::Align::left);
+      p.draw_text({x + 5, 0, 13, 4}, a.legende, 2.6, ui::Painter::Align::left);
     }
   });
   image_.hide();
