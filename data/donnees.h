@@ -55,6 +55,9 @@ struct Donnees {
   // The turn being played.
   bool jeu_100 = false;
   bool jeu_multimaxi = false;
+  // «Mes erreurs»: a turn of "Le 100 %"'s length on the pupil's weak multiplications, written
+  // into the fact file only.
+  bool jeu_erreurs = false;
   int niveau_courant = 0;
   int nb_bonnes_reponses = 0;
   int nb_mauvaises_reponses = 0;

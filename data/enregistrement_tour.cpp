@@ -120,4 +120,37 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   return r;
 }
 
+ResultatTour enregistrement_des_tentatives(Donnees& d) {
+  ResultatTour r;
+  const int e = d.eleve_courant;
+  const std::string nom_roster = nom_fichier_noms(d.classe_courante);
+  const auto echec = [&r](WriteStatus s) {
+    r.faits = s;
+    r.statut = std::move(s);
+    return r;
+  };
+  if (e < 1 || e > max_eleves_fichier)
+    return echec(WriteStatus::failure(nom_roster, "aucun élève choisi"));
+  nettoyer_temporaires_orphelins_une_fois();
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (!verrou.tenu())
+    return echec(WriteStatus::failure(nom_roster, "dossier des données " + verrou.raison()));
+  // The roster is only read: a pupil renamed or deleted on another computer gets no line.
+  const FileLines roster = read_file_lines(nom_roster, max_octets_noms);
+  if (!roster.status.ok()) return echec(WriteStatus::failure(nom_roster, "lecture impossible"));
+  if (!roster.lines || !ligne_de_l_eleve(*roster.lines, d.prenom[e], e)) {
+    r.eleve_introuvable = true;
+    return r;
+  }
+  WriteStatus refus;
+  auto faits = faits_du_tour(d, refus);
+  if (!faits) return refus.ok() ? r : echec(std::move(refus));
+  if (!verrou.verrou.encore_tenu())
+    return echec(WriteStatus::failure(nom_fichier_faits(d.classe_courante),
+                                      "dossier des données repris par un autre ordinateur"));
+  for (WriteStatus& statut : write_files({std::move(*faits)}))
+    if (!statut.ok()) return echec(std::move(statut));
+  return r;
+}
+
 }  // namespace vimbalo

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/donnees.h"
+#include "data/faits.h"
+#include "data/tirage_erreurs.h"
 #include "play/navigation_jeu.h"
 #include "ui/control_array.h"
 #include "ui/label.h"
@@ -23,7 +25,9 @@ namespace vimbalo {
 //
 // etape | screen                   | entered by             | left by
 // ------+--------------------------+------------------------+----------------------------------
-//   0   | game choice              | etape3                 | "100 %", "Multi MAXI": 4;
+//   0   | game choice              | etape3                 | "100 %", "Multi MAXI",
+//       |                          |                        | "Mes erreurs" (something to
+//       |                          |                        | review): 4;
 //       |                          |                        | "CHANGER DE JEU": 3, then 0;
 //       |                          |                        | "CHANGER DE JOUEUR": 8
 //
@@ -38,14 +42,17 @@ namespace vimbalo {
 //       |                          | the dispatcher at 2    |
 //
 //   4   | none, passing            | E100click_Click,       | etape4 at once: 5
-//       |                          | Emultimaxiclick_Click  |
+//       |                          | Emultimaxiclick_Click, |
+//       |                          | Eerreursclick_Click    |
 //
 //   5   | ready screen (etape4) or | etape4; the end of a   | Enter: 6, unless refus_du_tour;
 //       | a turn's summary         | turn (apres_la_pause)  | "CHANGER DE JEU": 3, then 0;
 //       | (resultats)              |                        | "CHANGER DE JOUEUR": 8
 //
 //   6   | a turn (etape5;          | Enter at 5             | the answer, mistake or time-out
-//       | etape6 does nothing)     |                        | that ends it (gagne, perdu): 7
+//       | etape6 does nothing)     |                        | that ends it (gagne, perdu): 7;
+//       |                          |                        | in «Mes erreurs», a miss waits
+//       |                          |                        | at 6 for its retype (recopie)
 //
 //   7   | the turn's last answer,  | gagne, perdu, fini     | fin_du_tour, after the pause of
 //       | passing                  |                        | "Le Multi Maxi": resultats, 5
@@ -88,6 +95,7 @@ class Fgenerale : public ui::Window {
   void etape3();
   void E100click_Click();
   void Emultimaxiclick_Click();
+  void Eerreursclick_Click();
   void Echoix_Click();
   void etape4();
 
@@ -132,6 +140,8 @@ class Fgenerale : public ui::Window {
   ui::Label E100;
   ui::Label Emultimaxiclick;
   ui::Label Emultimaxi;
+  ui::Label Eerreursclick;
+  ui::Label Eerreurs;
   ui::Label Enbx;
   ui::Label Enbx_valeur;
   ui::Label Etps;
@@ -202,6 +212,17 @@ class Fgenerale : public ui::Window {
   // summary only when pressed once the summary has been on screen this long (seconds).
   static constexpr double delai_resume = 2.0;
 
+  // «Mes erreurs» (fgenerale_erreurs.cpp): the draw of the turn, made from the pupil's line of
+  // the fact file as it was when the turn was chosen or the last one saved; that line and its
+  // threshold, for the multiplications the turn makes known; whether the pupil is retyping the
+  // right product of a miss, which is not scored.
+  TirageErreurs tirage_erreurs{{}};
+  FaitsEleve faits_avant_tour;
+  int seuil_du_tour = seuil_faits_defaut;
+  bool recopie = false;
+  // Why the pupil's past answers cannot be read, "" when they can.
+  std::string erreurs_illisibles;
+
   // Multiplications of a "Le 100 %" turn at the current level, when it is a usable number.
   std::optional<int> nbx_courant() const;
   // Thinking time in seconds at the current level; nullopt means no limit ("0", or not a
@@ -220,6 +241,15 @@ class Fgenerale : public ui::Window {
   void centrer(ui::Label& label);
   void effacer(int groupe);  // one kind of drawing, when there is any
   void fin_du_tour();
+  // A turn of a fixed number of multiplications: "Le 100 %" or «Mes erreurs».
+  bool tour_a_nombre_fixe() const;
+  void preparer_tirage_erreurs();
+  // Why «Mes erreurs» cannot start now, or nullopt when it can.
+  std::optional<std::string> refus_des_erreurs() const;
+  // A miss of «Mes erreurs»: the right product stays, the pupil types it (not scored).
+  void demander_recopie();
+  void saisie_recopie();
+  void resultats_erreurs();
   // The answer to the multiplication shown, kept for the fact file (fgenerale_faits.cpp).
   void noter_tentative(IssueEssai issue);
   void apres_la_pause();

@@ -50,10 +50,11 @@ std::optional<std::string> Fgenerale::refus_du_tour() const {
   if (!niveau_a_une_table())
     return "Ce niveau n'a pas de table à réviser : le jeu ne peut pas commencer.\n"
            "Demande à ton maître ou à ta maîtresse de choisir les tables de ton niveau.";
-  if (d_.jeu_100 && !nbx_courant())
+  if (tour_a_nombre_fixe() && !nbx_courant())
     return "Le nombre de multiplications de ce niveau n'est pas réglé : le jeu ne peut pas "
            "commencer.\n"
            "Demande à ton maître ou à ta maîtresse de le régler.";
+  if (d_.jeu_erreurs) return refus_des_erreurs();
   return std::nullopt;
 }
 
@@ -70,7 +71,7 @@ void Fgenerale::etape3() {
   // The last turn's bars go with its summary; they would run across a Multi Maxi turn's cells.
   effacer(groupe_barre_gagne);
   effacer(groupe_barre_perdu);
-  for (ui::Label* jeu : {&E100click, &Emultimaxiclick}) {
+  for (ui::Label* jeu : {&E100click, &Emultimaxiclick, &Eerreursclick}) {
     jeu->set_enabled(true);
     jeu->show();
   }
@@ -86,6 +87,9 @@ void Fgenerale::etape3() {
                          "le plus rapidement possible" + saut_de_ligne);
   Emultimaxi.show();
   Emultimaxi.set_enabled(true);
+  Eerreurs.set_caption("Revoir les multiplications\nque tu ne sais pas encore");
+  Eerreurs.show();
+  Eerreurs.set_enabled(true);
 
   Etitre.set_caption("Calcul mental");
   affichage_titre();
@@ -99,6 +103,7 @@ void Fgenerale::etape3() {
 void Fgenerale::E100click_Click() {
   d_.jeu_100 = true;
   d_.jeu_multimaxi = false;
+  d_.jeu_erreurs = false;
   d_.etape = 4;
   enchainement_etapes();
 }
@@ -106,6 +111,7 @@ void Fgenerale::E100click_Click() {
 void Fgenerale::Emultimaxiclick_Click() {
   d_.jeu_multimaxi = true;
   d_.jeu_100 = false;
+  d_.jeu_erreurs = false;
   d_.etape = 4;
   enchainement_etapes();
 }
@@ -149,6 +155,14 @@ void Fgenerale::etape4() {
     Etitre.set_caption("Le 100 %");
     affichage_titre();
     affichage_podium();
+  }
+  if (d_.jeu_erreurs) {
+    Enbx.show();
+    Enbx_valeur.set_caption(texte_du_niveau(d_.nbx_niveau));
+    Enbx_valeur.show();
+    affichage_temps_reflexion();
+    Etitre.set_caption("Mes erreurs");
+    affichage_titre();
   }
   if (d_.jeu_multimaxi) {
     affichage_temps_reflexion();

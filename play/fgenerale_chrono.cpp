@@ -8,7 +8,7 @@
 namespace vimbalo {
 
 void Fgenerale::Mpied_Timer() {
-  if (d_.etape != 6) return;
+  if (d_.etape != 6 || recopie) return;
   if (d_.chronometre_ouinon == "oui") {
     hauteur_rideau = static_cast<int>(arrondi(Eoperation.height() / 20.0 + hauteur_rideau));
     const int x1 = Eoperation.left();
@@ -39,8 +39,9 @@ void Fgenerale::gagne() {
   Erep.set_caption("");
 
   ++d_.nb_bonnes_reponses;
+  if (d_.jeu_erreurs) tirage_erreurs.reponse(true, [this] { return s_.random.next(); });
 
-  if (d_.jeu_100) {
+  if (tour_a_nombre_fixe()) {
     Dperdu.hide();
     Dgagne.show();
     ++nb_questions;
@@ -62,7 +63,7 @@ void Fgenerale::gagne() {
 }
 
 void Fgenerale::perdu() {
-  if (d_.jeu_100) {
+  if (tour_a_nombre_fixe()) {
     Eperdu.set_fore_color(ui::red);
     Egagne.set_caption("");
     Erepgagne.set_caption("");
@@ -87,6 +88,11 @@ void Fgenerale::perdu() {
 
     ++d_.nb_mauvaises_reponses;
     Enbperdu.set_caption(nombre_signe(d_.nb_mauvaises_reponses) + " / " + nombre_signe(nbx));
+    // «Mes erreurs»: the right product is copied first, the last question's too.
+    if (d_.jeu_erreurs) {
+      demander_recopie();
+      return;
+    }
     if (nb_questions == nbx) {
       Mpied.set_enabled(false);
       d_.etape = 7;

@@ -71,6 +71,8 @@ Fgenerale::Fgenerale(Donnees& d, ui::Services& s, NavigationJeu& nav)
       E100(*this, "E100"),
       Emultimaxiclick(*this, "Emultimaxiclick"),
       Emultimaxi(*this, "Emultimaxi"),
+      Eerreursclick(*this, "Eerreursclick"),
+      Eerreurs(*this, "Eerreurs"),
       Enbx(*this, "Enbx"),
       Enbx_valeur(*this, "Enbx_valeur"),
       Etps(*this, "Etps"),
@@ -157,8 +159,14 @@ void Fgenerale::creation_controles() {
   boite(Emultimaxi, ui::white, arial(18), ui::Alignment::center,
         {dp::gauche_jeu_multi, dp::haut_description_jeu, dp::largeur_jeu,
          dp::hauteur_description_jeu});
+  bouton(Eerreursclick, "Mes erreurs", fond_bouton, jaune, arial(32, true),
+         {dp::gauche_jeu_100, dp::haut_jeu_erreurs, dp::largeur_jeu, dp::hauteur_jeu_erreurs});
+  boite(Eerreurs, ui::white, arial(18), ui::Alignment::center,
+        {dp::gauche_jeu_multi, dp::haut_jeu_erreurs, dp::largeur_jeu, dp::hauteur_jeu_erreurs});
+  Eerreurs.set_vertical_center(true);
   E100click.on_click([this] { E100click_Click(); });
   Emultimaxiclick.on_click([this] { Emultimaxiclick_Click(); });
+  Eerreursclick.on_click([this] { Eerreursclick_Click(); });
 
   // Parameters of the level.
   boite(Enbx, ui::white, arial(20), ui::Alignment::right,

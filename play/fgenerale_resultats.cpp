@@ -35,6 +35,12 @@ void Fgenerale::resultats() {
   affichage_titre();
   Econsigne1.set_caption("Cliquer sur un choix ou appuyer sur ENTREE pour recommencer");
   affichage_consigne1();
+  if (d_.jeu_erreurs) {
+    resultats_erreurs();
+    d_.etape = 5;
+    debut_resume = s_.clock.monotonic();
+    return;
+  }
 
   if (d_.jeu_100) {
     Emessage2.set_caption(nombre_signe(d_.nb_bonnes_reponses) + " bonnes réponses - " +
@@ -82,7 +88,7 @@ void Fgenerale::etape7() {
   masquer_tout();
   Eespion.set_enabled(false);
   montrer_boutons_du_jeu();
-  if (d_.jeu_100) {
+  if (tour_a_nombre_fixe()) {
     Enbx.show();
     Enbx_valeur.show();
   }

@@ -31,9 +31,10 @@ void Fgenerale::etape5() {
   d_.nb_bonnes_reponses = 0;
   d_.nb_mauvaises_reponses = 0;
   d_.tentatives_tour.clear();
+  recopie = false;
   effacer(groupe_rideau);
 
-  if (d_.jeu_100) {
+  if (tour_a_nombre_fixe()) {
     for (ui::Label* l : {&Enbperdu, &Enbgagne, &Egagne, &Eperdu, &Erep, &Eoperation}) {
       l->set_caption("");
       l->show();
@@ -105,6 +106,13 @@ void Fgenerale::randomiz() {
   // Draw again until the second factor is a table of the level. The bound only guards against
   // a source that keeps repeating itself; a uniform one never comes near it.
   bool trouve = false;
+  if (d_.jeu_erreurs) {
+    hauteur_rideau = 0;
+    const Multiplication m = tirage_erreurs.suivante([this] { return s_.random.next(); });
+    facteur1 = m.a;
+    facteur2 = m.b;
+    trouve = table_demandee(facteur2) && facteur1 >= 1 && facteur1 <= 9;
+  }
   for (int essai = 0; essai < 100000 && !trouve; ++essai) {
     hauteur_rideau = 0;
     s_.random.reseed_from_clock();
@@ -144,6 +152,8 @@ void Fgenerale::saisie_reponse(int key_code) {
     Erep.set_caption(Erep.caption() + static_cast<char>('0' + key_code - ui::vk::numpad0));
   } else if (key_code >= ui::vk::digit0 && key_code <= ui::vk::digit0 + 9) {
     Erep.set_caption(Erep.caption() + static_cast<char>('0' + key_code - ui::vk::digit0));
+  } else if (key_code == ui::vk::enter && recopie) {
+    saisie_recopie();
   } else if (key_code == ui::vk::enter) {
     if (Erep.caption() == std::to_string(produit)) {
       noter_tentative(IssueEssai::juste);
