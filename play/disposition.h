@@ -48,8 +48,8 @@ inline constexpr int hauteur_bouton_jeu = 1080;
 inline constexpr int haut_description_jeu = 5760;
 inline constexpr int hauteur_description_jeu = 2400;
 // «Mes erreurs» below them: its button under "100 %", its description under "Multi MAXI"'s.
-inline constexpr int haut_jeu_erreurs = 8280;
-inline constexpr int hauteur_jeu_erreurs = 840;
+inline constexpr int haut_jeu_erreurs = 8220;
+inline constexpr int hauteur_jeu_erreurs = 900;
 
 // Parameters of the level (ready and summary screens): captions right-aligned on one edge,
 // values just after it.
