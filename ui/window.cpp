@@ -25,6 +25,8 @@ Window::Window(std::string name, int width_twips, int height_twips)
 Window::~Window() = default;
 
 void Window::set_caption(std::string caption) {
+  // Set again on every key of the play screen: unchanged, nothing to do.
+  if (caption == caption_ && !caption_.empty()) return;
   caption_ = std::move(caption);
   widget_->setWindowTitle(detail::qstr(caption_));
 }
