@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "ui/application.h"
 #include "ui/frame.h"
 #include "ui/push_button.h"
 #include "ui/qt_convert.h"
@@ -143,6 +144,10 @@ void WindowWidget::drawing_changed() {
 
 void WindowWidget::resize_surface() { drawing_changed(); }
 
+void WindowWidget::after_next_frame(std::function<void()> task) {
+  after_frame_.push_back(std::move(task));
+}
+
 void WindowWidget::route_key(const QKeyEvent& event) {
   const int key = virtual_key(event);
   const int shift = shift_state(event);
@@ -193,6 +198,16 @@ bool WindowWidget::event(QEvent* event) {
     case QEvent::Resize:
       resize_surface();
       return QWidget::event(event);
+    case QEvent::Paint: {
+      const bool handled = QWidget::event(event);
+      // Posted: they run once the whole frame is painted and on the screen.
+      for (auto& task : after_frame_)
+        post([alive = QPointer<QWidget>(this), task = std::move(task)] {
+          if (alive) task();
+        });
+      after_frame_.clear();
+      return handled;
+    }
     default:
       return QWidget::event(event);
   }

@@ -201,10 +201,10 @@ void entree_plancher(benchmark::State& state) {
       });
 }
 
-BENCHMARK(touche_pave)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.1);
-BENCHMARK(touche_pave_plancher)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.1);
-BENCHMARK(entree)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.1);
-BENCHMARK(entree_plancher)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+BENCHMARK(touche_pave)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
+BENCHMARK(touche_pave_plancher)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
+BENCHMARK(entree)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
+BENCHMARK(entree_plancher)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
 
 double mediane(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::install_font_substitutions();
   std::vector<char*> arguments;
-  vimbalo::bench::initialiser(argc, argv, arguments, 15);
+  vimbalo::bench::initialiser(argc, argv, arguments, 41);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   const vimbalo::test::DossierCourantTemporaire dossier;

@@ -69,8 +69,8 @@ void gestion_plancher(benchmark::State& state) {
   }
 }
 
-BENCHMARK(gestion)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(gestion_plancher)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(gestion)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(gestion_plancher)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.05);
 
 }  // namespace
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ui::Application application(argc, argv);
   std::vector<char*> arguments;
-  vimbalo::bench::initialiser(argc, argv, arguments, 9);
+  vimbalo::bench::initialiser(argc, argv, arguments, 41);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   // A class of thirty pupils, no master password.

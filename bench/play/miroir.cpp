@@ -46,6 +46,7 @@ Modele lire(const QWidget& w, bool fenetre) {
     m.classe = &QComboBox::staticMetaObject;
     for (int i = 0; i < c->count(); ++i) m.elements << c->itemText(i);
     m.valeur = c->currentIndex();
+    m.modifiable = c->isEditable();
   } else if (auto* b = qobject_cast<const QPushButton*>(&w)) {
     m.classe = &QPushButton::staticMetaObject;
     m.texte = b->text();
@@ -60,6 +61,7 @@ Modele lire(const QWidget& w, bool fenetre) {
   } else if (auto* t = qobject_cast<const QLineEdit*>(&w)) {
     m.classe = &QLineEdit::staticMetaObject;
     m.texte = t->text();
+    m.echo = t->echoMode();
   } else if (auto* s = qobject_cast<const QScrollBar*>(&w)) {
     m.classe = &QScrollBar::staticMetaObject;
     m.valeur = s->value();
@@ -91,6 +93,7 @@ QWidget* creer(const Modele& m, QWidget* parent) {
     w = new QGroupBox(m.texte, parent);
   } else if (m.classe == &QComboBox::staticMetaObject) {
     auto* c = new QComboBox(parent);
+    c->setEditable(m.modifiable);
     c->addItems(m.elements);
     c->setCurrentIndex(m.valeur);
     w = c;
@@ -105,7 +108,9 @@ QWidget* creer(const Modele& m, QWidget* parent) {
     o->setChecked(m.coche);
     w = o;
   } else if (m.classe == &QLineEdit::staticMetaObject) {
-    w = new QLineEdit(m.texte, parent);
+    auto* t = new QLineEdit(m.texte, parent);
+    t->setEchoMode(static_cast<QLineEdit::EchoMode>(m.echo));
+    w = t;
   } else if (m.classe == &QScrollBar::staticMetaObject) {
     auto* s = new QScrollBar(Qt::Horizontal, parent);
     s->setRange(m.minimum, m.maximum);
@@ -128,25 +133,9 @@ QWidget* creer(const Modele& m, QWidget* parent) {
 }
 
 QWidget* creer_avec(const Modele& m, QWidget* parent, std::map<const QWidget*, QWidget*>& copies) {
-  QWidget* w = creer(Modele{m.classe,
-                            m.texte,
-                            m.elements,
-                            m.coche,
-                            m.valeur,
-                            m.minimum,
-                            m.maximum,
-                            m.alignement,
-                            m.retour_a_la_ligne,
-                            m.marges,
-                            m.place,
-                            m.police,
-                            m.palette,
-                            m.fond,
-                            m.visible,
-                            m.actif,
-                            m.original,
-                            {}},
-                     parent);
+  Modele seul = m;
+  seul.enfants.clear();
+  QWidget* w = creer(seul, parent);
   copies[m.original] = w;
   for (const Modele& e : m.enfants) creer_avec(e, w, copies);
   return w;

@@ -17,6 +17,8 @@ struct Modele {
   QString texte;
   QStringList elements;  // a list's lines
   bool coche = false;
+  bool modifiable = false;  // a list one may type into
+  int echo = 0;             // QLineEdit::EchoMode
   int valeur = 0, minimum = 0, maximum = 0;
   Qt::Alignment alignement;
   bool retour_a_la_ligne = false;
