@@ -1,5 +1,6 @@
 #include "app/programme.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -17,7 +18,13 @@
 
 namespace vimbalo {
 
-Programme::Programme(ui::Application& application) : application_(application) {}
+Programme::Programme(ui::Application& application) : application_(application) {
+  // Qt paints the stretched pictures of large frames (the administration screen's) with threads
+  // of its global pool, which ended after 30 s idle and were started again, more of them, at the
+  // next visits. One such thread, started once and kept, does that work for the whole program.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
 
 Programme::~Programme() = default;
 

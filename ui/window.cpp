@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -30,7 +31,12 @@ Window::Window(std::string name, int width_twips, int height_twips)
   apply_scale();
 }
 
-Window::~Window() = default;
+// The style keeps pictures of the controls it has drawn, by their colours; the colours of a
+// window gone are never seen again, and a screen opened again would add its own each time.
+Window::~Window() {
+  widget_.reset();
+  QPixmapCache::clear();
+}
 
 void Window::set_caption(std::string caption) {
   // Set again on every key of the play screen: unchanged, nothing to do.
