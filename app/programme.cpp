@@ -1,5 +1,6 @@
 #include "app/programme.h"
 
+#include <QPixmapCache>
 #include <QThreadPool>
 #include <algorithm>
 #include <optional>
@@ -24,6 +25,11 @@ Programme::Programme(ui::Application& application) : application_(application) {
   // next visits. One such thread, started once and kept, does that work for the whole program.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  // The style keeps pictures of the controls it has drawn, named after their colours: a screen
+  // opened again has colours of its own, and its pictures were kept besides those of every earlier
+  // visit, up to 10 MB. The pictures in use stay (the least recently used go first), far within
+  // 2 MB; those of the screens gone go sooner.
+  QPixmapCache::setCacheLimit(2048);
 }
 
 Programme::~Programme() = default;

@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -31,12 +30,7 @@ Window::Window(std::string name, int width_twips, int height_twips)
   apply_scale();
 }
 
-// The style keeps pictures of the controls it has drawn, by their colours; the colours of a
-// window gone are never seen again, and a screen opened again would add its own each time.
-Window::~Window() {
-  widget_.reset();
-  QPixmapCache::clear();
-}
+Window::~Window() = default;
 
 void Window::set_caption(std::string caption) {
   // Set again on every key of the play screen: unchanged, nothing to do.
