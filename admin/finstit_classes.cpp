@@ -6,21 +6,17 @@
 #include "admin/finstit.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/restauration_classe.h"
 #include "data/suppression_classe.h"
 #include "data/textes.h"
 
 namespace vimbalo {
 
-namespace {
-
-// Letters, not bytes: "É" is one letter.
 std::size_t nb_lettres(const std::string& texte) {
   std::size_t n = 0;
   for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
-
-}  // namespace
 
 std::string Finstit::nom_affiche(int classe) const {
   return classe >= 1 && classe <= max_classes ? d_.nom_classe[classe] : std::string();
@@ -56,18 +52,20 @@ void Finstit::chargement_classe() {
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
   fin_lecture_seule();
+  // Another class's passwords are shown as stars until the teacher asks again.
+  Cvoir_motdepasse.set_value(0);
   affichage_eleves();
   // Every control of the parameters shows the class just loaded, master password included.
   init_parametres_du_jeu();
   ouverture_classe(std::move(verrou), noms, options);
+  etat_commandes_annee();
 }
 
 // The screen's own selection: no question, no handler.
 void Finstit::selection_classe_silencieuse(int classe) {
-  silence_ = true;
+  const EvenementsPropres propres(*this);
   Lclasse.set_list_index(classe - 1);
   Lclasse.set_text(d_.nom_classe[classe]);
-  silence_ = false;
 }
 
 void Finstit::selectionner(ui::ComboBox& liste, int index) {
@@ -78,7 +76,7 @@ void Finstit::selectionner(ui::ComboBox& liste, int index) {
 
 void Finstit::Lclasse_Click() {
   const int choisie = Lclasse.list_index() + 1;
-  if (d_.premier_lancement || silence_ || choisie < 1) return;
+  if (d_.premier_lancement || evenement_propre_ || choisie < 1) return;
   if (nommage_en_cours()) {
     // Picking a class ends the creation of the new one, which had no name yet.
     if (choisie == d_.nb_classes) return;
@@ -165,6 +163,12 @@ void Finstit::Bvalider2_Click() {
     Lclasse.set_focus();
     return;
   }
+  if (nb_lettres(t) > lettres_max_nom_classe) {
+    refus("Le nom de la classe ne peut pas dépasser " + std::to_string(lettres_max_nom_classe) +
+          " lettres :\nil doit tenir sur l'écran de jeu.\nChoisissez un nom plus court.");
+    Lclasse.set_focus();
+    return;
+  }
   if (const auto probleme = probleme_texte(t, GenreTexte::nom_classe)) {
     refus(*probleme + "\nChoisissez un autre nom de classe.");
     Lclasse.set_focus();
@@ -225,7 +229,11 @@ void Finstit::suppression_classe() {
       return;
     }
     if (!prise_classes_deplacees(deplacees)) return;
+    // The files set aside do not hold the class's name: it is kept beside them, so that the
+    // class can be brought back as it was called.
+    const std::string nom_garde = garder_nom_classe_supprimee(supprimee, nom_affiche(supprimee));
     if (const WriteStatus s = suppression_classe_fichiers(d_); !s.ok()) {
+      oublier_nom_classe_supprimee(nom_garde);
       refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
             s.message());
       return;

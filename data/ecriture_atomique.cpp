@@ -21,6 +21,7 @@
 
 #include "data/cp1252.h"
 #include "data/fichier_texte.h"
+#include "data/fichiers_classe.h"
 #include "data/machine.h"
 #include "data/textes.h"
 
@@ -270,19 +271,6 @@ std::string raison_systeme(int erreur) {
 }
 
 namespace {
-
-// A name our savers give their temporary files: "." + a data file + "." + ... + ".tmp".
-bool nom_de_fichier_de_donnees(std::string_view nom) {
-  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
-  const auto suffixe = [&](std::string_view reste) {
-    return reste.size() == 4 && reste.substr(0, 3) == ".00" && chiffre(reste[3]);
-  };
-  if (nom == "classes") return true;
-  for (const std::string_view debut : {"classe", "options", ".edition"})
-    if (nom.substr(0, debut.size()) == debut && suffixe(nom.substr(debut.size()))) return true;
-  return nom.size() == 11 && nom.substr(0, 6) == "record" && nom[6] >= '1' && nom[6] <= '9' &&
-         suffixe(nom.substr(7));
-}
 
 struct Temporaire {
   bool des_notres = false;  // named by one of our savers

@@ -78,8 +78,6 @@ const std::vector<std::string>& lignes_en_trop(const Donnees& d) {
 
 }  // namespace
 
-std::string nom_fichier_noms(int classe) { return "classe" + suffixe_classe(classe); }
-
 ReadStatus initialisation_noms(Donnees& d) {
   for (const ChampEleve champ : champs)
     for (auto& valeur : d.*champ) valeur.clear();

@@ -6,11 +6,9 @@
 
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
+#include "data/fichiers_classe.h"
 
 namespace vimbalo {
-
-// "classe" + suffix of classe_courante.
-std::string nom_fichier_noms(int classe);
 
 // Reads the roster of classe_courante. A missing file is a class without pupils; a short line
 // gives empty fields; lines after the 35th pupil are kept aside in lignes_noms_en_trop. A roster

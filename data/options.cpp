@@ -81,8 +81,6 @@ std::optional<std::vector<std::string_view>> lignes_options(const Donnees& d, Fi
 
 }  // namespace
 
-std::string nom_fichier_options(int classe) { return "options" + suffixe_classe(classe); }
-
 ReadStatus initialisation_options(Donnees& d) {
   FileBytes fichier;
   const auto lignes = lignes_options(d, fichier);

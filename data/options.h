@@ -4,10 +4,9 @@
 
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
+#include "data/fichiers_classe.h"
 
 namespace vimbalo {
-
-std::string nom_fichier_options(int classe);
 
 // Reads the options of classe_courante, tables_niveau included. What a missing or short file
 // cannot give takes a playable default (5 multiplications, 5 seconds, every table); so does

@@ -64,7 +64,9 @@ void lire_podiums(Donnees& d, const std::vector<std::string>& lignes) {
 }  // namespace
 
 std::string nom_fichier_records(const Donnees& d) {
-  return "record" + niveau_du_joueur(d) + suffixe_classe(d.classe_courante);
+  const std::string niveau = niveau_du_joueur(d);
+  if (niveau.empty()) return "record" + suffixe_classe(d.classe_courante);
+  return nom_fichier_record(niveau[0] - '0', d.classe_courante);
 }
 
 bool a_un_podium(const Donnees& d) { return !niveau_du_joueur(d).empty(); }

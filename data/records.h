@@ -5,6 +5,7 @@
 
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
+#include "data/fichiers_classe.h"
 
 namespace vimbalo {
 

@@ -104,8 +104,6 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   return r;
 }
 
-std::string nom_verrou_edition(int classe) { return ".edition" + suffixe_classe(classe); }
-
 TentativeVerrou verrou_edition_classe(int classe) {
   return prendre_verrou(nom_verrou_edition(classe), reglage_verrou_edition);
 }

@@ -8,6 +8,7 @@
 #include "data/donnees.h"
 #include "data/ecriture_atomique.h"
 #include "data/fichier_texte.h"
+#include "data/fichiers_classe.h"
 #include "data/verrou.h"
 
 namespace vimbalo {
@@ -72,8 +73,6 @@ struct ResultatAdministration {
 //   in memory (lignes_noms_en_trop).
 ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi);
 
-// The editing lock of one class, a file ".edition" + class suffix in the data folder.
-std::string nom_verrou_edition(int classe);
 inline constexpr ReglageVerrou reglage_verrou_edition{std::chrono::seconds(60),
                                                       std::chrono::milliseconds(0)};
 inline constexpr std::chrono::seconds periode_rafraichissement_edition{15};

@@ -66,13 +66,6 @@ WriteStatus ecarter(Journal& j, int classe) {
 
 }  // namespace
 
-std::vector<std::string> fichiers_de_classe(int classe) {
-  const std::string suffixe = suffixe_classe(classe);
-  std::vector<std::string> noms{"classe" + suffixe, "options" + suffixe};
-  for (int n = 1; n <= nb_niveaux; ++n) noms.push_back("record" + std::to_string(n) + suffixe);
-  return noms;
-}
-
 std::vector<std::string> noms_mis_a_l_ecart(int classe) {
   const auto fichiers = fichiers_de_classe(classe);
   for (int rang = 1;; ++rang) {

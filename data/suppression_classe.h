@@ -5,11 +5,9 @@
 
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
+#include "data/fichiers_classe.h"
 
 namespace vimbalo {
-
-// The files that belong to a class by its number: roster, options and the four record files.
-std::vector<std::string> fichiers_de_classe(int classe);
 
 // Where a file of a deleted class is kept: "classe.002.supprimee", then "classe.002.supprimee2"
 // and so on, the same number for all the files of one deletion, never an existing name.

@@ -110,7 +110,22 @@ TEST_F(SuppressionClasse, LaMiseALEcartLibereUnNumero) {
 TEST(FichiersDeClasse, LaClasseDixUtiliseLeSuffixe000) {
   EXPECT_EQ(fichiers_de_classe(10),
             (std::vector<std::string>{"classe.000", "options.000", "record1.000", "record2.000",
-                                      "record3.000", "record4.000"}));
+                                      "record3.000", "record4.000", "faits.000"}));
+}
+
+// The temporary files of our savers are recognised by the data file they replace; anything else
+// in the folder is never taken for one of ours.
+TEST(FichiersDeClasse, NomsDeFichiersDeDonnees) {
+  struct Cas {
+    const char* nom;
+    bool de_donnees;
+  };
+  for (const Cas c :
+       {Cas{"classes", true}, Cas{"classe.003", true}, Cas{"options.000", true},
+        Cas{"record4.009", true}, Cas{"faits.001", true}, Cas{".edition.002", true},
+        Cas{"record5.001", false}, Cas{"record1.01", false}, Cas{"classe.003.supprimee", false},
+        Cas{"faits", false}, Cas{"notes.txt", false}})
+    EXPECT_EQ(nom_de_fichier_de_donnees(c.nom), c.de_donnees) << c.nom;
 }
 
 }  // namespace
