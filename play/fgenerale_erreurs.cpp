@@ -49,7 +49,10 @@ std::optional<std::string> Fgenerale::refus_des_erreurs() const {
 
 void Fgenerale::Eerreursclick_Click() {
   preparer_tirage_erreurs();
-  if (const auto refus = refus_des_erreurs()) {
+  // A level that cannot be played at all is told at Enter, as for the other games.
+  const bool niveau_jouable =
+      d_.niveau_courant >= 1 && d_.niveau_courant <= nb_niveaux && niveau_a_une_table();
+  if (const auto refus = refus_des_erreurs(); refus && niveau_jouable) {
     // Said on the game choice itself, where "100 %" is one click away.
     Emessage2.set_caption(*refus);
     affichage_message2();
@@ -98,7 +101,7 @@ void Fgenerale::resultats_erreurs() {
                         std::to_string(nbx) + " en " + texte_duree_courte(d_.duree));
   affichage_message2();
   if (devenus_sus == 0)
-    Emessage1.set_caption("Pas de nouvelle multiplication sue cette fois : continue !");
+    Emessage1.set_caption("Pas de nouvelle multiplication sue : continue !");
   else
     Emessage1.set_caption(
         "Bravo, tu sais " + std::to_string(devenus_sus) +

@@ -175,6 +175,33 @@ TEST_F(Captures, MultiMaxi) {
   EXPECT_EQ(f.Emessage1.caption(), "tu es premier!");
 }
 
+// «Mes erreurs»: the game choice with its third game, a miss being copied, the summary.
+TEST_F(Captures, MesErreurs) {
+  classe_pleine();
+  ecrire("faits.001", {"Vimbalo faits 1,seuil=3", "Maximilienne,6x8=1/0/F/2026-12-23"});
+  fs_.random.values = {0.5};
+  Fgenerale& f = ouvrir();
+  f.Eclasses[1].click();
+  f.Eprenoms[2].click();
+  f.Eerreursclick.click();
+  capture("14_rien_a_revoir");
+  f.Ejoueur.click();
+  f.Eprenoms[3].click();
+  f.Eerreursclick.click();
+  capture("15_pret_erreurs");
+  touche(ui::vk::enter);
+  ASSERT_EQ(f.Eoperation.caption(), " 6 X 8");
+  repond(46);
+  touche(ui::vk::numpad0 + 4);
+  capture("16_recopie_erreurs");
+  repond(48);
+  while (d_.etape == 6) {
+    fs_.clock.advance(2);
+    repond(f.produit);
+  }
+  capture("17_resultats_erreurs");
+}
+
 TEST_F(Captures, MotDePasse) {
   classes({"CM1"});
   Options o;

@@ -250,7 +250,7 @@ TEST_F(Erreurs, EntreeSurLeResumeApresDeuxSecondes) {
     if (f.recopie) repond(f.produit);
   }
   ASSERT_EQ(d_.etape, 5);
-  EXPECT_EQ(f.Emessage1.caption(), "Pas de nouvelle multiplication sue cette fois : continue !");
+  EXPECT_EQ(f.Emessage1.caption(), "Pas de nouvelle multiplication sue : continue !");
   EXPECT_EQ(f.Econsigne1.caption(), "Cliquer sur un choix ou appuyer sur ENTREE pour recommencer");
   fs_.clock.advance(1);
   touche(ui::vk::enter);
@@ -276,6 +276,21 @@ TEST_F(Erreurs, LaDerniereFauteSeRecopieAussi) {
   EXPECT_EQ(d_.etape, 5);
   EXPECT_EQ(f.Emessage2.caption(), "0 bonne réponse sur 1 en 0 seconde");
   EXPECT_EQ(lecture_faits(1).fichier.eleve("Léa")->fait(6, 8).posees, 2);
+}
+
+// A level without a table is refused at Enter, as for the other games, not taken for a pupil
+// with nothing to review.
+TEST_F(Erreurs, UnNiveauSansTableEstRefuseAEntree) {
+  Options o;
+  o.tables[1] = {};
+  options(1, o);
+  Fgenerale& f = au_pret(2);
+  EXPECT_EQ(d_.etape, 5);
+  EXPECT_EQ(f.Etitre.caption(), "Mes erreurs");
+  touche(ui::vk::enter);
+  EXPECT_EQ(d_.etape, 5);
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  EXPECT_NE(fs_.messages.shown[0].text.find("pas de table"), std::string::npos);
 }
 
 }  // namespace
