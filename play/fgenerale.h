@@ -142,6 +142,8 @@ class Fgenerale : public ui::Window {
   ui::Label Emultimaxi;
   ui::Label Eerreursclick;
   ui::Label Eerreurs;
+  // What «Mes erreurs» has to review, on its ready screen where the other games show a podium.
+  ui::Label Erevoir;
   ui::Label Enbx;
   ui::Label Enbx_valeur;
   ui::Label Etps;

@@ -163,6 +163,7 @@ void Fgenerale::etape4() {
     affichage_temps_reflexion();
     Etitre.set_caption("Mes erreurs");
     affichage_titre();
+    Erevoir.show();
   }
   if (d_.jeu_multimaxi) {
     affichage_temps_reflexion();

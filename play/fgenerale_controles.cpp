@@ -73,6 +73,7 @@ Fgenerale::Fgenerale(Donnees& d, ui::Services& s, NavigationJeu& nav)
       Emultimaxi(*this, "Emultimaxi"),
       Eerreursclick(*this, "Eerreursclick"),
       Eerreurs(*this, "Eerreurs"),
+      Erevoir(*this, "Erevoir"),
       Enbx(*this, "Enbx"),
       Enbx_valeur(*this, "Enbx_valeur"),
       Etps(*this, "Etps"),
@@ -164,6 +165,9 @@ void Fgenerale::creation_controles() {
   boite(Eerreurs, ui::white, arial(18), ui::Alignment::center,
         {dp::gauche_jeu_multi, dp::haut_jeu_erreurs, dp::largeur_jeu, dp::hauteur_jeu_erreurs});
   Eerreurs.set_vertical_center(true);
+  boite(Erevoir, ui::white, arial(18), ui::Alignment::center,
+        {dp::gauche_podium - 600, dp::haut_podium, dp::largeur_podium + 1200, dp::hauteur_podium});
+  Erevoir.set_vertical_center(true);
   E100click.on_click([this] { E100click_Click(); });
   Emultimaxiclick.on_click([this] { Emultimaxiclick_Click(); });
   Eerreursclick.on_click([this] { Eerreursclick_Click(); });

@@ -3,6 +3,8 @@
 // were right and how many multiplications the turn made known, and it writes the fact file only.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "data/enregistrement_tour.h"
 #include "data/faits_erreurs.h"
@@ -34,8 +36,21 @@ void Fgenerale::preparer_tirage_erreurs() {
   const ui::Date jour = s_.clock.today();
   const auto& tables =
       d_.tables_niveau[static_cast<std::size_t>(std::clamp(d_.niveau_courant, 0, 4))];
-  tirage_erreurs = TirageErreurs(
-      candidats_erreurs(e, tables, seuil_du_tour, date_faits(jour.year, jour.month, jour.day)));
+  std::vector<Candidat> candidats =
+      candidats_erreurs(e, tables, seuil_du_tour, date_faits(jour.year, jour.month, jour.day));
+  const auto combien = [&](Priorite p) {
+    return static_cast<int>(std::count_if(candidats.begin(), candidats.end(),
+                                          [p](const Candidat& c) { return c.priorite == p; }));
+  };
+  const auto ligne = [](int n, const char* un, const char* plusieurs) {
+    return n == 0 ? std::string() : "\n" + std::to_string(n) + (n == 1 ? un : plusieurs);
+  };
+  Erevoir.set_caption(
+      "À revoir :" +
+      ligne(combien(Priorite::pas_sue), " multiplication pas sue", " multiplications pas sues") +
+      ligne(combien(Priorite::lente), " juste mais lente", " justes mais lentes") +
+      ligne(combien(Priorite::a_revoir), " sue il y a longtemps", " sues il y a longtemps"));
+  tirage_erreurs = TirageErreurs(std::move(candidats));
 }
 
 std::optional<std::string> Fgenerale::refus_des_erreurs() const {

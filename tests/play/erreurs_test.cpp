@@ -81,6 +81,8 @@ TEST_F(Erreurs, LeTroisiemeJeuEstAuChoixSansChangerLesDeuxAutres) {
   EXPECT_EQ(f.Enbx_valeur.caption(), "5");
   EXPECT_EQ(f.Etps_valeur.caption(), "2 s");
   EXPECT_FALSE(f.Dpodium.visible()) << "no podium for this game";
+  EXPECT_TRUE(f.Erevoir.visible());
+  EXPECT_EQ(f.Erevoir.caption(), "À revoir :\n1 multiplication pas sue");
 
   // Back to the choice, "Le 100 %" is still its own game.
   clic_souris(f.Echoix);
@@ -216,6 +218,7 @@ TEST_F(Erreurs, LeResumeCompteLesMultiplicationsDevenuesSues) {
             "x8=" + (a == 7 ? "2/2/15 12/2026-12-20" : "3/3/10 10 10/2026-12-22");
   ecrire("faits.001", {"Vimbalo faits 1,seuil=3", paul});
   Fgenerale& f = au_pret(1);
+  EXPECT_EQ(f.Erevoir.caption(), "À revoir :\n1 juste mais lente");
   touche(ui::vk::enter);
   EXPECT_EQ(f.Eoperation.caption(), " 7 X 8");
   while (d_.etape == 6) {
@@ -291,6 +294,22 @@ TEST_F(Erreurs, UnNiveauSansTableEstRefuseAEntree) {
   EXPECT_EQ(d_.etape, 5);
   ASSERT_EQ(fs_.messages.shown.size(), 1u);
   EXPECT_NE(fs_.messages.shown[0].text.find("pas de table"), std::string::npos);
+}
+
+// The ready screen tells each kind of multiplication to review, and its longest lines fit.
+TEST_F(Erreurs, LePretDitCeQuIlYAARevoir) {
+  ecrire("faits.001",
+         {"Vimbalo faits 1,seuil=3",
+          "L\xE9"
+          "a,6x8=1/0/F/2026-12-23,7x8=1/0/T/2026-12-23,2x3=1/1/50/2026-12-23,"
+          "3x3=1/1/10/2026-12-23,4x4=3/3/10 10 10/2026-12-01,5x4=3/3/9 9 9/2026-11-01"});
+  Fgenerale& f = au_pret(2);
+  EXPECT_EQ(f.Erevoir.caption(),
+            "À revoir :\n2 multiplications pas sues\n2 justes mais lentes\n2 sues il y a "
+            "longtemps");
+  EXPECT_GE(f.Erevoir.width(), f.Erevoir.text_width());
+  EXPECT_LE(f.Erevoir.left() + f.Erevoir.width(), f.width());
+  capture("erreurs_6_pret_tout_a_revoir");
 }
 
 }  // namespace
