@@ -340,6 +340,7 @@ TEST_F(FinDeTour, LaGestionRecritUneFoisLesLignesAuDelaDeTrenteCinq) {
   std::vector<std::string> roster{"zz"};
   for (int e = 1; e <= 37; ++e) roster.push_back("E" + std::to_string(e) + ",,1,0,0,0,0,0,0");
   ecrire_octets("classe.001", joindre(roster));
+  ecrire_octets("classes", "CM1\r\n");
   d.nb_classes = 1;
   d.nom_classe[1] = "CM1";
   ASSERT_TRUE(initialisation_noms(d).ok());
