@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/finstit.h"
+#include "data/liste_classes.h"
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/suppression_classe.h"
@@ -117,6 +118,18 @@ void Finstit::Bnouveau2_Click() {
                         ui::Answer::cancel}) == ui::Answer::yes &&
       !sauvegarde_classe())
     return;
+  // The new class comes after the last class as it is now: classes created meanwhile on other
+  // computers are kept, and shown.
+  if (const ListeSurDisque liste = liste_classes_sur_disque(); liste.status.ok()) {
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
+      d_.nom_classe[i] = i <= liste.noms.size() ? liste.noms[i - 1] : std::string();
+    d_.nb_classes = static_cast<int>(liste.noms.size());
+    rafraichir_liste_classes();
+    if (d_.nb_classes >= max_classes) {
+      refus("Vimbalo gère au plus 10 classes.\nSupprimez une classe avant d'en créer une autre.");
+      return;
+    }
+  }
   if (!prise_nouvelle_classe()) return;
   // Files left under the new number by an earlier deletion belong to no class: they are put
   // aside, so that the new class starts with nothing of another's.
@@ -199,6 +212,22 @@ void Finstit::Bvalider2_Click() {
   d_.nom_classe[d_.classe_courante] = t;
 }
 
+void Finstit::rafraichir_liste_classes() {
+  bool pareil = Lclasse.list_count() == d_.nb_classes;
+  for (int i = 1; pareil && i <= d_.nb_classes; ++i) pareil = Lclasse.list(i - 1) == d_.nom_classe[i];
+  if (pareil) return;
+  // A number that names another class now is not the class whose password was typed.
+  for (int i = 1; i <= max_classes; ++i)
+    if (i != d_.classe_courante &&
+        (i > Lclasse.list_count() || Lclasse.list(i - 1) != nom_affiche(i)))
+      d_.classe_deverrouillee[i] = false;
+  silence_ = true;
+  Lclasse.clear();
+  for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
+  silence_ = false;
+  selection_classe_silencieuse(d_.classe_courante);
+}
+
 void Finstit::message_classe_non_unique() { refus("Cette classe n'est pas unique."); }
 
 void Finstit::Bsupprimer2_Click() { suppression_classe(); }
@@ -225,7 +254,7 @@ void Finstit::suppression_classe() {
       return;
     }
     if (!prise_classes_deplacees(deplacees)) return;
-    if (const WriteStatus s = suppression_classe_fichiers(d_); !s.ok()) {
+    if (const WriteStatus s = suppression_classe_fichiers(d_, suivi_.nom_classe_lu); !s.ok()) {
       refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
             s.message());
       return;
