@@ -214,7 +214,8 @@ void Finstit::Bvalider2_Click() {
 
 void Finstit::rafraichir_liste_classes() {
   bool pareil = Lclasse.list_count() == d_.nb_classes;
-  for (int i = 1; pareil && i <= d_.nb_classes; ++i) pareil = Lclasse.list(i - 1) == d_.nom_classe[i];
+  for (int i = 1; pareil && i <= d_.nb_classes; ++i)
+    pareil = Lclasse.list(i - 1) == d_.nom_classe[i];
   if (pareil) return;
   // A number that names another class now is not the class whose password was typed.
   for (int i = 1; i <= max_classes; ++i)
