@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/finstit.h"
+#include "data/journal_classes.h"
 #include "data/liste_classes.h"
 #include "data/noms.h"
 #include "data/options.h"
@@ -53,7 +54,11 @@ void Finstit::initialisation_liste_classes() {
 void Finstit::chargement_classe() {
   // The lock first: what is read then is not being changed by another administration screen.
   TentativeVerrou verrou = prise_classe();
-  const ReadStatus noms = initialisation_noms(d_);
+  // An operation on the classes that another computer left half done is finished first; when it
+  // cannot be, the class is shown read only.
+  const ReadStatus ordre = classes_en_ordre();
+  const ReadStatus lus = initialisation_noms(d_);
+  const ReadStatus noms = ordre.ok() ? lus : ordre;
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
   fin_lecture_seule();
