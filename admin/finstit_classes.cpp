@@ -261,6 +261,7 @@ void Finstit::suppression_classe() {
     }
     if (!prise_classes_deplacees(deplacees)) return;
     if (const WriteStatus s = suppression_classe_fichiers(d_, suivi_.nom_classe_lu); !s.ok()) {
+      rafraichir_liste_classes();  // the list as it is now, when it changed elsewhere
       refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
             s.message());
       return;

@@ -89,11 +89,19 @@ WriteStatus suppression_classe_fichiers(Donnees& d, const std::optional<std::str
   const ListeSurDisque liste = liste_classes_sur_disque();
   if (!liste.status.ok()) return WriteStatus::failure("classes", liste.status.reason);
   const std::string& attendu = nom_lu ? *nom_lu : d.nom_classe[supprimee];
-  if (liste.noms.size() != static_cast<std::size_t>(nb) ||
-      liste.noms[static_cast<std::size_t>(supprimee) - 1] != attendu)
+  const auto place = static_cast<std::size_t>(supprimee);
+  const bool la_meme = place <= liste.noms.size() && liste.noms[place - 1] == attendu;
+  if (liste.noms.size() != static_cast<std::size_t>(nb) || !la_meme) {
+    // Still at its number: memory takes the list as it is, for another try.
+    if (la_meme) {
+      for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
+        d.nom_classe[i] = i <= liste.noms.size() ? liste.noms[i - 1] : std::string();
+      d.nb_classes = static_cast<int>(liste.noms.size());
+    }
     return WriteStatus::failure("classes",
-                                "la liste des classes a été changée sur un autre ordinateur ; "
-                                "revenez au jeu, puis rouvrez la gestion. Rien n'a été changé.");
+                                "la liste des classes a été changée sur un autre ordinateur. "
+                                "Rien n'a été changé");
+  }
 
   // First every file out of the way (the deleted class's set aside, the later ones to names
   // of their own), then the later ones to their new numbers: in each stage no rename takes a

@@ -23,8 +23,9 @@ WriteStatus mise_a_l_ecart_fichiers(int classe);
 // Deletes class classe_courante: its files are put aside, the files of every later class move
 // down one number with it (each class keeps every file of fichiers_de_classe), the class list
 // is rewritten without it, and nom_classe takes that list. classe_courante becomes 1. Refused,
-// nothing changed, when the class list on disk is no longer the one in memory (its number of
-// classes, the deleted class's name as read, nom_lu, else as in nom_classe).
+// no file changed, when the class list on disk is no longer the one in memory (its number of
+// classes, the deleted class's name as read, nom_lu, else as in nom_classe); when the class is
+// still at its number, nom_classe and nb_classes then take the list on disk.
 //
 // Both go through the journal of the classes (journal_classes.h) under the data folder's lock:
 // all or nothing across a crash. When the lock cannot be had within a few seconds, nothing is

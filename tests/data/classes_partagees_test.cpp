@@ -183,6 +183,24 @@ TEST_F(ClassesPartagees, LaMiseALEcartEpargneUneClasseCreeeAilleurs) {
   EXPECT_EQ(lire_octets("classe.003"), roster("K3"));
 }
 
+// A deletion on a screen that does not know a class created elsewhere since: refused, nothing
+// moved, and the screen then knows the list; tried again, every class keeps its pupils.
+TEST_F(ClassesPartagees, UneSuppressionNeRenumerotePasUneListeQuElleNeConnaitPas) {
+  classes(2);
+  Ecran a = ouvrir(1);
+  Ecran b = ouvrir(1);
+  creer(b, "K3");
+  ASSERT_TRUE(sauvegarde_administration(b.d, b.suivi).ok());
+  const auto avant = test::noms_du_dossier();
+  const WriteStatus s = suppression_classe_fichiers(a.d, a.suivi.nom_classe_lu);
+  EXPECT_NE(s.message().find("changée sur un autre ordinateur"), std::string::npos) << s.message();
+  EXPECT_EQ(test::noms_du_dossier(), avant);
+  EXPECT_EQ(a.d.nb_classes, 3);
+  ASSERT_TRUE(suppression_classe_fichiers(a.d, a.suivi.nom_classe_lu).ok());
+  EXPECT_EQ(liste(), (Liste{"K2", "K3"}));
+  chaque_classe_a_ses_eleves();
+}
+
 // --- A turn played while the classes change on another computer.
 
 struct Changement {
