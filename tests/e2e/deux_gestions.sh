@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two administration screens on one data folder, on two computers: B deletes a class while A
 # edits another one and then saves; A's save keeps the deletion, and every class keeps its own
-# pupils under its new number.
+# pupils under its new number. Then both rename a class at the same time and B creates one while
+# A is still open: A's save keeps both the other rename and the new class.
 . "$(dirname "$0")/lib.sh"
 
 (cd "$DATA" && "$EXEMPLE")
@@ -11,7 +12,8 @@ cp "$DATA/options.002" "$DATA/options.003"
 printf 'CM2 de Mme Roux\r\n' >>"$DATA/classes"
 roster2=$(cat "$DATA/classe.002")
 
-locate_play_then_gestion "Emaitre Equitter" "Lclasse Bsupprimer2 Bnouveau_eleve Bretour"
+locate_play_then_gestion "Emaitre Equitter" \
+  "Lclasse Bvalider2 Bsupprimer2 Bnouveau_eleve Bnouveau2 Bretour"
 
 # The second computer's screen.
 exec 5<> <(:)
@@ -95,8 +97,64 @@ grep -q '^Paul,' "$DATA/classe.002" || fail "classe 2 abîmée: $(cat "$DATA/cla
 leftovers=$(cd "$DATA" && ls -A | grep -E '\.tmp$|deplacement' || true)
 [ -z "$leftovers" ] || fail "fichiers restés: $leftovers"
 
+
+# Both rename a class at the same time: A class 1, B class 2 (picked from class 1, still open on
+# A).
+click Emaitre
+wait_window gestion
+garder A
+poste B
+click Lclasse
+key Down
+sleep 0.5
+renommer() {
+  click Lclasse
+  key ctrl+a
+  xdotool type --delay 80 "$1"
+  click Bvalider2
+}
+renommer 'CM2 bis'
+poste A
+renommer 'CE1 bis'
+# B saves its class (Yes to the question of "Nouveau") and creates a class with one pupil.
+poste B
+click Bnouveau2
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+  fail "pas de question avant la nouvelle classe"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+sleep 0.3
+xdotool key alt+o
+sleep 0.5
+[ "$(sed -n 2p "$DATA/classes" | tr -d '\r')" = "CM2 bis" ] ||
+  fail "renommage de B non enregistré: $(tr -d '\r' <"$DATA/classes")"
+xdotool type --delay 80 'CP neuf'
+click Bvalider2
+fermer_boite "premier élève"
+poste B
+click Bnouveau_eleve
+xdotool type --delay 80 'Jules'
+key Return
+fermer_boite "classe créée" deux-gestions-B-classe-creee
+poste B
+click Bretour
+wait_window jeu
+garder B
+[ "$(tr -d '\r' <"$DATA/classes")" = "$(printf 'CE1 de Mme Lef\xe8vre\nCM2 bis\nCP neuf')" ] ||
+  fail "liste après la création: $(tr -d '\r' <"$DATA/classes")"
+# A, open all along on its class renamed, saves last.
+poste A
+click Bretour
+wait_window jeu
+screenshot deux-gestions-A-retour-apres-les-noms
+[ "$(tr -d '\r' <"$DATA/classes")" = "$(printf 'CE1 bis\nCM2 bis\nCP neuf')" ] ||
+  fail "liste après la sauvegarde de A: $(tr -d '\r' <"$DATA/classes")"
+grep -q '^Jules,' "$DATA/classe.003" || fail "classe créée perdue: $(cat "$DATA/classe.003")"
+grep -q '^Yanis,' "$DATA/classe.001" || fail "classe 1 abîmée: $(cat "$DATA/classe.001")"
+grep -q '^Paul,' "$DATA/classe.002" || fail "classe 2 abîmée: $(cat "$DATA/classe.002")"
+
 click Equitter
 expect_gone
 poste B
-kill "$PID" 2>/dev/null || true
+click Equitter
+expect_gone
 echo "deux_gestions: 1 passed, 0 failed"
