@@ -22,6 +22,26 @@ std::size_t nb_lettres(const std::string& texte) {
   return n;
 }
 
+// The class list as it is on disk now; the current class keeps the name the screen gives it (a
+// rename here is written at the save) unless it is shown read only. Unchanged when the list
+// cannot be read.
+void liste_du_disque(Donnees& d, bool lecture_seule) {
+  const ListeSurDisque l = liste_classes_sur_disque();
+  if (!l.status.ok() || l.noms.empty()) return;
+  const auto c = static_cast<std::size_t>(d.classe_courante);
+  const std::string courante = d.nom_classe[c];
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
+    d.nom_classe[i] = i <= l.noms.size() ? l.noms[i - 1] : std::string();
+  d.nb_classes = static_cast<int>(l.noms.size());
+  if (!lecture_seule && c <= l.noms.size()) d.nom_classe[c] = courante;
+}
+
+int numero_de_classe(const Donnees& d, const std::string& nom) {
+  for (int i = 1; i <= d.nb_classes; ++i)
+    if (d.nom_classe[i] == nom) return i;
+  return 0;
+}
+
 }  // namespace
 
 std::string Finstit::nom_affiche(int classe) const {
@@ -93,7 +113,17 @@ void Finstit::Lclasse_Click() {
     // abandon_creation showed the class shown before the new one: the list shows the pick again.
     selection_classe_silencieuse(choisie);
   }
-  if (!ouverture_autorisee(choisie)) {
+  // The class picked is found by its name in the list as it is now: another computer may have
+  // deleted a class before it, and given its number to the next one.
+  const std::string voulue = Lclasse.list(choisie - 1);
+  liste_du_disque(d_, lecture_seule());
+  rafraichir_liste_classes();
+  const int numero = numero_de_classe(d_, voulue);
+  if (numero == 0 || !ouverture_autorisee(numero)) {
+    if (numero == 0)
+      refus("La classe « " + voulue +
+            " » n'est plus dans la liste :\nelle a été supprimée ou renommée sur un autre "
+            "ordinateur.");
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
@@ -102,7 +132,8 @@ void Finstit::Lclasse_Click() {
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
-  d_.classe_courante = choisie;
+  d_.classe_courante = numero_de_classe(d_, voulue) ? numero_de_classe(d_, voulue) : numero;
+  selection_classe_silencieuse(d_.classe_courante);
   chargement_classe();
 }
 
@@ -125,15 +156,11 @@ void Finstit::Bnouveau2_Click() {
     return;
   // The new class comes after the last class as it is now: classes created meanwhile on other
   // computers are kept, and shown.
-  if (const ListeSurDisque liste = liste_classes_sur_disque(); liste.status.ok()) {
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
-      d_.nom_classe[i] = i <= liste.noms.size() ? liste.noms[i - 1] : std::string();
-    d_.nb_classes = static_cast<int>(liste.noms.size());
-    rafraichir_liste_classes();
-    if (d_.nb_classes >= max_classes) {
-      refus("Vimbalo gère au plus 10 classes.\nSupprimez une classe avant d'en créer une autre.");
-      return;
-    }
+  liste_du_disque(d_, lecture_seule());
+  rafraichir_liste_classes();
+  if (d_.nb_classes >= max_classes) {
+    refus("Vimbalo gère au plus 10 classes.\nSupprimez une classe avant d'en créer une autre.");
+    return;
   }
   if (!prise_nouvelle_classe()) return;
   // Files left under the new number by an earlier deletion belong to no class: they are put
