@@ -246,6 +246,23 @@ TEST_F(SuppressionInterrompue, UnEnregistrementApresLePlantageTermineDAbordLaSup
   EXPECT_EQ(lire_octets("classe.002"), contenu("classe.002", "K3"));
 }
 
+// A journal that is not one (cut by hand, or another program's file at its name) is never
+// guessed at: the class list is not read, and the message names it.
+TEST_F(SuppressionInterrompue, UnJournalIllisibleArreteLaLectureDesClasses) {
+  for (const char* contenu :
+       {"n'importe quoi\r\n", "Vimbalo : journal des classes\r\netape 2\r\nclasse.001\r\n",
+        "Vimbalo : journal des classes\r\netape 1\r\na\r\nb\r\n"}) {
+    ecrire_octets(nom_journal_classes, contenu);
+    const auto avant = noms_du_dossier();
+    Donnees r;
+    const LectureClasses l = initialisation_classes(r);
+    EXPECT_EQ(l.etat, EtatClasses::illisible) << contenu;
+    EXPECT_NE(l.status.message().find("journal illisible"), std::string::npos)
+        << l.status.message();
+    EXPECT_EQ(noms_du_dossier(), avant) << contenu;
+  }
+}
+
 struct Panne {
   const char* nom;
   int etape;
