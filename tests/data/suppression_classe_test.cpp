@@ -13,6 +13,7 @@
 #include "data/liste_classes.h"
 #include "data/machine.h"
 #include "data/nombres.h"
+#include "data/restauration_classe.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {
@@ -244,6 +245,39 @@ TEST_F(SuppressionInterrompue, UnEnregistrementApresLePlantageTermineDAbordLaSup
   EXPECT_FALSE(lire_octets(nom_journal_classes));
   EXPECT_EQ(lire_octets("classes"), "K1\r\nK3\r\nK4\r\n");
   EXPECT_EQ(lire_octets("classe.002"), contenu("classe.002", "K3"));
+}
+
+// A deleted class brought back, killed before each step: after a restart it is back whole at
+// the end of the list, or still set aside whole.
+TEST_F(SuppressionInterrompue, UneRestaurationTueeAChaqueEtapeLaisseChaqueClasseEntiere) {
+  bool fini = false;
+  for (int etape = 0; !fini; ++etape) {
+    SCOPED_TRACE("tué avant l'étape " + std::to_string(etape));
+    Donnees d = memoire();
+    d.classe_courante = 2;
+    ASSERT_TRUE(suppression_classe_fichiers(d).ok());
+    const ClasseMiseALEcart mise = classes_mises_a_l_ecart().at(0);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+      etape_fatale = etape;
+      essai_rang_etape = 0;
+      essai_avant_etape = mort_a_l_etape;
+      ::_exit(restauration_classe(d, mise, "K2").ok() ? 3 : 4);
+    }
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    ASSERT_TRUE(WIFEXITED(statut));
+    ASSERT_NE(WEXITSTATUS(statut), 4);
+    fini = WEXITSTATUS(statut) == 3;
+    const auto vues = classes_entieres();
+    if (vues != std::vector<std::string>{"K1", "K3", "K4", "K2"}) {
+      EXPECT_EQ(vues, (std::vector<std::string>{"K1", "K3", "K4"}));
+      EXPECT_EQ(etape, 0);
+      mise_de_cote_entiere(2);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 // A journal that is not one (cut by hand, or another program's file at its name) is never
