@@ -14,14 +14,13 @@
 
 namespace vimbalo {
 
-namespace {
-
-// Letters, not bytes: "É" is one letter.
 std::size_t nb_lettres(const std::string& texte) {
   std::size_t n = 0;
   for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
+
+namespace {
 
 // The class list as it is on disk now; the current class keeps the name the screen gives it (a
 // rename here is written at the save) unless it is shown read only. Unchanged when the list
@@ -83,6 +82,8 @@ void Finstit::chargement_classe() {
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
   fin_lecture_seule();
+  // Another class's passwords are shown as stars until the teacher asks again.
+  Cvoir_motdepasse.set_value(0);
   affichage_eleves();
   // Every control of the parameters shows the class just loaded, master password included.
   init_parametres_du_jeu();
@@ -92,10 +93,9 @@ void Finstit::chargement_classe() {
 
 // The screen's own selection: no question, no handler.
 void Finstit::selection_classe_silencieuse(int classe) {
-  silence_ = true;
+  const EvenementsPropres propres(*this);
   Lclasse.set_list_index(classe - 1);
   Lclasse.set_text(d_.nom_classe[classe]);
-  silence_ = false;
 }
 
 void Finstit::selectionner(ui::ComboBox& liste, int index) {
@@ -106,7 +106,7 @@ void Finstit::selectionner(ui::ComboBox& liste, int index) {
 
 void Finstit::Lclasse_Click() {
   const int choisie = Lclasse.list_index() + 1;
-  if (d_.premier_lancement || silence_ || choisie < 1) return;
+  if (d_.premier_lancement || evenement_propre_ || choisie < 1) return;
   if (nommage_en_cours()) {
     // Picking a class ends the creation of the new one, which had no name yet.
     if (choisie == d_.nb_classes) return;
@@ -118,9 +118,13 @@ void Finstit::Lclasse_Click() {
   // The class picked is found by its name in the list as it is now: another computer may have
   // deleted a class before it, and given its number to the next one.
   const std::string voulue = Lclasse.list(choisie - 1);
+  const int nb_avant = d_.nb_classes;
   liste_du_disque(d_, lecture_seule());
   rafraichir_liste_classes();
-  const int numero = numero_de_classe(d_, voulue);
+  int numero = numero_de_classe(d_, voulue);
+  // A name not on disk with as many classes as before: renamed (here without saving, or
+  // elsewhere), and no number moved.
+  if (numero == 0 && d_.nb_classes == nb_avant) numero = choisie;
   if (numero == 0 || !ouverture_autorisee(numero)) {
     if (numero == 0)
       refus("La classe « " + voulue +
@@ -212,6 +216,12 @@ void Finstit::Bvalider2_Click() {
     Lclasse.set_focus();
     return;
   }
+  if (nb_lettres(t) > lettres_max_nom_classe) {
+    refus("Le nom de la classe ne peut pas dépasser " + std::to_string(lettres_max_nom_classe) +
+          " lettres :\nil doit tenir sur l'écran de jeu.\nChoisissez un nom plus court.");
+    Lclasse.set_focus();
+    return;
+  }
   if (const auto probleme = probleme_texte(t, GenreTexte::nom_classe)) {
     refus(*probleme + "\nChoisissez un autre nom de classe.");
     Lclasse.set_focus();
@@ -256,10 +266,11 @@ void Finstit::rafraichir_liste_classes() {
     if (i != d_.classe_courante &&
         (i > Lclasse.list_count() || Lclasse.list(i - 1) != nom_affiche(i)))
       d_.classe_deverrouillee[i] = false;
-  silence_ = true;
-  Lclasse.clear();
-  for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
-  silence_ = false;
+  {
+    const EvenementsPropres propres(*this);
+    Lclasse.clear();
+    for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
+  }
   selection_classe_silencieuse(d_.classe_courante);
 }
 

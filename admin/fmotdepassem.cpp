@@ -6,7 +6,7 @@ namespace vimbalo {
 
 namespace {
 
-constexpr int largeur = 5400;  // twips
+constexpr int largeur = 5760;  // twips: the longest class name fits in the field
 constexpr int hauteur = 3180;
 constexpr int marge = 480;
 constexpr int largeur_champ = largeur - 2 * marge;

@@ -107,6 +107,8 @@ void Programme::ouvrir_porte_gestion() {
   porte_->Form_Load();
   // As large as the play screen it stands over.
   if (jeu_) porte_->set_scale(jeu_->scale());
+  // A click on the play screen must not hide the gate behind it.
+  if (jeu_) porte_->stay_above(*jeu_);
   porte_->center_on_screen();
   porte_->show();
 }

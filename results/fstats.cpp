@@ -7,6 +7,7 @@
 #include "results/export_csv.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
+#include "ui/fit_caption.h"
 
 namespace vimbalo {
 
@@ -263,7 +264,9 @@ void Fstats::ligne(const Vue& v, int i, int k, int y) {
     return &e;
   };
   place(Eniv, champ(d_.niveau_eleve, i), Eniv[0].left());
-  place(Eprenom, champ(d_.prenom, i), Eprenom[0].left());
+  ui::Label* prenom = place(Eprenom, champ(d_.prenom, i), Eprenom[0].left());
+  // A long first name takes smaller type, then an ellipsis, and stops short of its bars.
+  ui::fit_caption(*prenom, champ(d_.prenom, i), Eprenom[0].font(), x0 - 90 - prenom->left(), 0.75);
   ui::Label* nbx = place(Enbx, premier, xn);
   ui::Label* tps = place(Etps, v.temps2 ? duree_ligne(mesure2) : second, xt);
 

@@ -59,7 +59,10 @@ wait_window gestion
 garder B
 screenshot deux-gestions-B-ouverte
 click Lclasse
+# Down opens the list on the class shown, Down again moves to the next, Enter chooses it.
 key Down
+key Down
+key Return
 sleep 0.5
 # B deletes class 2: Yes is not the default button of the question.
 click Bsupprimer2
@@ -105,7 +108,10 @@ wait_window gestion
 garder A
 poste B
 click Lclasse
+# Down opens the list on the class shown, Down again moves to the next, Enter chooses it.
 key Down
+key Down
+key Return
 sleep 0.5
 renommer() {
   click Lclasse

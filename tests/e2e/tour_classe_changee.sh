@@ -47,7 +47,10 @@ click Emaitre
 wait_window gestion
 garder B
 click Lclasse
+# Down opens the list on the class shown, Down again moves to the next, Enter chooses it.
 key Down
+key Down
+key Return
 question "changement de classe"
 xdotool key Return
 sleep 0.5

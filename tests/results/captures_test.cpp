@@ -79,6 +79,27 @@ TEST_F(Captures, FstatsTroisVues30Eleves) {
   }
 }
 
+// The longest first names the administration screen accepts (20 letters): each stands before
+// its bars in the class statistics, and whole in the title of the pupil's window.
+TEST_F(Captures, PrenomsLesPlusLongs) {
+  std::vector<FicheEleve> eleves;
+  for (int i = 0; i < 12; ++i)
+    eleves.push_back({"Marie-Charlotte WM" + std::to_string(10 + i),
+                      " " + std::to_string(1 + i % 4), " 3", " 2", " 80", " 40", " 12", " 30"});
+  roster(eleves);
+  std::unique_ptr<Fstats> stats;
+  Fstats& f = ouvrir_fenetre(stats);
+  f.O100.click();
+  capture(f, "fstats_prenoms_longs");
+  for (int i = 1; i <= 12; ++i) {
+    if (!f.Eprenom.exists(i)) continue;
+    EXPECT_LE(f.Eprenom[i].left() + f.Eprenom[i].width(), f.Eprenom[0].left() + 1350) << i;
+  }
+  d_.eleve_courant = 1;
+  std::unique_ptr<Feleve> eleve;
+  capture(ouvrir_fenetre(eleve), "feleve_prenom_long");
+}
+
 // Without a printer the real service writes the page as a PDF: the window's text is in it,
 // its buttons are not, and it is a landscape page.
 TEST_F(Captures, PageImprimeeEnPdf) {
