@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/faits_tour.h"
 #include "data/fichier_texte.h"
 #include "data/journal_classes.h"
 #include "data/liste_classes.h"
@@ -20,7 +21,7 @@ namespace {
 
 ResultatAdministration echec(std::string fichier, std::string raison,
                              ReadStatus lecture = ReadStatus::success()) {
-  return {{WriteStatus::failure(std::move(fichier), std::move(raison))}, std::move(lecture)};
+  return {{WriteStatus::failure(std::move(fichier), std::move(raison))}, std::move(lecture), {}};
 }
 
 // The class list on disk with this screen's own change: the name of classe_courante. Why not,
@@ -139,9 +140,12 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
     d.nom_classe[i] = i <= classes.size() ? classes[i - 1] : std::string();
   d.nb_classes = static_cast<int>(classes.size());
   ResultatAdministration r;
+  const auto faits = faits_de_l_administration(d, suivi, r.faits);
   r.statuts =
       write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
   const auto nom_lu = r.statuts[0].ok() ? std::optional(d.nom_classe[c]) : suivi.nom_classe_lu;
+  // Only beside the roster it matches: a pupil whose deletion was not written keeps his line.
+  if (faits && r.statuts[1].ok()) r.statuts.push_back(write_file(*faits));
   if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
   suivi.nom_classe_lu = nom_lu;
   return r;
