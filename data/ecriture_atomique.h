@@ -50,16 +50,4 @@ std::string nom_temporaire_unique(const std::string& name);
 // False on failure, errno saying why.
 bool ecrire_tout(int fd, std::string_view octets);
 
-// The reason of a failed system call, in French ("disque plein", "serveur injoignable").
-std::string raison_systeme(int erreur);
-
-// Removes the temporary files of the data folder that a saver left when it died: only those of
-// this computer whose process is gone, and those of any computer older than an hour (a save
-// lives for milliseconds). Returns how many were removed.
-int nettoyer_temporaires_orphelins();
-
-// The same, at most once per process and data folder: the savers call it before their first
-// write.
-void nettoyer_temporaires_orphelins_une_fois();
-
 }  // namespace vimbalo

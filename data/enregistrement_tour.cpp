@@ -14,6 +14,7 @@
 #include "data/noms.h"
 #include "data/records.h"
 #include "data/scores.h"
+#include "data/temporaires_orphelins.h"
 #include "data/verrou.h"
 
 namespace vimbalo {

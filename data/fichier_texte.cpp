@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/cp1252.h"
+#include "data/raisons_systeme.h"
 
 namespace vimbalo {
 
@@ -104,10 +105,6 @@ FileBytes read_file(const std::string& name, std::size_t max_bytes) {
   return {std::move(octets), {}};
 }
 
-std::optional<std::string> read_bytes(const std::string& name) {
-  return read_file(name, max_octets_fichier).bytes;
-}
-
 std::optional<std::string_view> LineReader::next() {
   if (pos_ >= text_.size()) return std::nullopt;
   const char* debut = text_.data() + pos_;
@@ -125,24 +122,14 @@ std::optional<std::string_view> LineReader::next() {
   return std::string_view(debut, jusqu_au_lf);
 }
 
-std::vector<std::string_view> line_views(std::string_view text) {
-  std::vector<std::string_view> lignes;
-  lignes.reserve(40);  // the longest data file, a full roster, has 36 lines
-  LineReader lecteur(text);
-  while (const auto ligne = lecteur.next()) lignes.push_back(*ligne);
-  return lignes;
-}
-
 FileLines read_file_lines(const std::string& name, std::size_t max_bytes) {
   FileBytes fichier = read_file(name, max_bytes);
   if (!fichier.bytes) return {std::nullopt, std::move(fichier.status)};
   const std::string texte = cp1252_to_utf8(*fichier.bytes);
-  const auto vues = line_views(texte);
-  return {std::vector<std::string>(vues.begin(), vues.end()), {}};
-}
-
-std::optional<std::vector<std::string>> read_lines(const std::string& name) {
-  return read_file_lines(name, max_octets_fichier).lines;
+  std::vector<std::string> lignes;
+  LineReader lecteur(texte);
+  while (const auto ligne = lecteur.next()) lignes.emplace_back(*ligne);
+  return {std::move(lignes), {}};
 }
 
 std::optional<unsigned long long> file_size(const std::string& name) {

@@ -43,16 +43,9 @@ inline constexpr std::size_t max_octets_fichier = std::size_t{16} << 20;  // any
 // pipe, a device or a folder is refused without waiting on it; so is a file above max_bytes.
 FileBytes read_file(const std::string& name, std::size_t max_bytes);
 
-// The bytes of a file of the data folder, as stored; nullopt when the file does not exist or is
-// refused as read_file refuses it (bound max_octets_fichier).
-std::optional<std::string> read_bytes(const std::string& name);
-
-// The lines of a text, UTF-8 or as stored (line ends are the same bytes in both), as views into
-// it. CR LF, LF and a lone CR each end a line; a last line without end counts, an end after the
-// last line adds no empty line.
-std::vector<std::string_view> line_views(std::string_view text);
-
-// The lines of a text one at a time, split as line_views does, without building a list.
+// The lines of a text one at a time, UTF-8 or as stored (line ends are the same bytes in both), as
+// views into it. CR LF, LF and a lone CR each end a line; a last line without end counts, an end
+// after the last line adds no empty line. The one line splitter of the data files.
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : text_(text) {}
@@ -75,10 +68,6 @@ struct FileLines {
 // decoded to UTF-8. Accepts CR LF, LF and a last line without end (and a lone CR, as some editors
 // write).
 FileLines read_file_lines(const std::string& name, std::size_t max_bytes);
-
-// The same with the bound max_octets_fichier; nullopt when the file does not exist or cannot be
-// read.
-std::optional<std::vector<std::string>> read_lines(const std::string& name);
 
 // Size of a file of the data folder in bytes, nullopt when it does not exist.
 std::optional<unsigned long long> file_size(const std::string& name);

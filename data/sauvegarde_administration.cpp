@@ -13,6 +13,7 @@
 #include "data/nombres.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/temporaires_orphelins.h"
 
 namespace vimbalo {
 namespace {

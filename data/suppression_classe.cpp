@@ -12,6 +12,7 @@
 #include "data/ecriture_atomique.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
+#include "data/raisons_systeme.h"
 #include "data/verrou.h"
 
 namespace vimbalo {

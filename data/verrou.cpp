@@ -17,6 +17,7 @@
 
 #include "data/ecriture_atomique.h"
 #include "data/machine.h"
+#include "data/raisons_systeme.h"
 
 namespace vimbalo {
 namespace {

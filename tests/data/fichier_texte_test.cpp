@@ -36,7 +36,7 @@ class LectureLignes : public DossierTemporaire, public ::testing::WithParamInter
 
 TEST_P(LectureLignes, AccepteToutesLesFinsDeLigne) {
   ecrire_octets("f", GetParam().octets);
-  EXPECT_EQ(read_lines("f"), GetParam().lignes);
+  EXPECT_EQ(read_file_lines("f", max_octets_fichier).lines, GetParam().lignes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(FichierTexte, LectureDUnFichierAbsentOuDUnDossier) {
-  EXPECT_EQ(read_lines("absent"), std::nullopt);
+  EXPECT_EQ(read_file_lines("absent", max_octets_fichier).lines, std::nullopt);
   EXPECT_EQ(file_size("absent"), std::nullopt);
   fs::create_directory("dossier");
-  EXPECT_EQ(read_lines("dossier"), std::nullopt);
+  EXPECT_EQ(read_file_lines("dossier", max_octets_fichier).lines, std::nullopt);
   EXPECT_EQ(file_size("dossier"), std::nullopt);
   ecrire_octets("trois", "abc");
   EXPECT_EQ(file_size("trois"), 3u);
@@ -99,7 +99,7 @@ TEST_F(FichierTexte, ChaqueOctetSauvegardeSeRelitALIdentique) {
     if (b != '\r' && b != '\n') octets += static_cast<char>(b);
   const std::string fichier = octets + "\r\n" + octets + "\r\n";
   ecrire_octets("f", fichier);
-  const auto lignes = read_lines("f");
+  const auto lignes = read_file_lines("f", max_octets_fichier).lines;
   ASSERT_TRUE(lignes);
   ASSERT_TRUE(write_file({"f", *lignes, {}}).ok());
   EXPECT_EQ(lire_octets("f"), fichier);

@@ -18,8 +18,10 @@
 #include "data/enregistrement_tour.h"
 #include "data/machine.h"
 #include "data/noms.h"
+#include "data/raisons_systeme.h"
 #include "data/records.h"
 #include "data/sauvegarde_administration.h"
+#include "data/temporaires_orphelins.h"
 #include "data/verrou.h"
 #include "tests/support/dossier_temporaire.h"
 
