@@ -74,12 +74,15 @@ std::string creer_et_ecrire(Reecriture& r) {
   if (!file.refusal.empty()) return file.refusal;
   if (auto refus = refus_des_lignes(file.lines); !refus.empty()) return refus;
 
+  // The name itself, not what a link there points to: the rename replaces the link.
   struct stat ancien {};
-  const bool existe = ::stat(file.name.c_str(), &ancien) == 0;
+  const bool existe = ::lstat(file.name.c_str(), &ancien) == 0;
   if (existe && S_ISDIR(ancien.st_mode)) return raison_systeme(EISDIR);
-  // A file made read-only by hand is not replaced behind its owner's back.
-  if (existe && ::faccessat(AT_FDCWD, file.name.c_str(), W_OK, AT_EACCESS) != 0)
-    return raison_systeme(errno);
+  const bool fichier = existe && S_ISREG(ancien.st_mode);
+  // A file that nobody may write (made read-only by hand) is not replaced behind its owner's
+  // back. Whether this account may replace any other is for the write itself to say: a file
+  // saved from another account is replaced whenever the folder lets this one rename into it.
+  if (fichier && (ancien.st_mode & 0222) == 0) return raison_systeme(EACCES);
 
   constexpr int drapeaux = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
   // A name already taken belongs to somebody else (or is a folder, a link): never removed, a
@@ -91,7 +94,7 @@ std::string creer_et_ecrire(Reecriture& r) {
   }
   if (r.fd < 0) return raison_systeme(errno);
   r.cree = true;
-  if (existe) ::fchmod(r.fd, ancien.st_mode & 07777);
+  if (fichier) ::fchmod(r.fd, ancien.st_mode & 07777);
   if (!ecrire_tout(r.fd, octets_du_fichier(file.lines))) return raison_systeme(errno);
   return {};
 }
@@ -114,7 +117,8 @@ void synchroniser_dossier(const std::string& dossier) {
 
 // Every file written first, then every one flushed, then renamed in order, then each folder
 // flushed once: the disk sees the whole batch together instead of one file after another.
-std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
+std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
+                                const GardeRenommage& garde) {
   std::vector<Reecriture> lot;
   lot.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}});
@@ -126,8 +130,18 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
       if (auto e = vider_sur_disque(r); !e.empty()) r.echouer(std::move(e));
 
   std::vector<std::string> dossiers;
+  std::string arret;  // why the renames stopped, "" while they go on
   for (auto& r : lot) {
     if (!r.echec.empty()) continue;
+    if (arret.empty()) {
+      // A copy: the test's hook may put another in its place while it runs.
+      if (const auto gel = pour_les_tests::avant_chaque_renommage) gel(r.file->name);
+      if (garde) arret = garde();
+    }
+    if (!arret.empty()) {
+      r.echouer(arret);
+      continue;
+    }
     if (::rename(r.temporaire.c_str(), r.file->name.c_str()) != 0) {
       r.echouer(raison_systeme(errno));
       continue;
@@ -183,12 +197,17 @@ std::string nom_temporaire_unique(const std::string& name) {
 }
 
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {
+  return write_files(files, {});
+}
+
+std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
+                                     const GardeRenommage& garde) {
   std::vector<const FileContent*> pointeurs;
   pointeurs.reserve(files.size());
   for (const auto& file : files) pointeurs.push_back(&file);
-  return ecrire(pointeurs);
+  return ecrire(pointeurs, garde);
 }
 
-WriteStatus write_file(const FileContent& file) { return ecrire({&file}).front(); }
+WriteStatus write_file(const FileContent& file) { return ecrire({&file}, {}).front(); }
 
 }  // namespace vimbalo

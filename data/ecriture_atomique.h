@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,18 @@ WriteStatus write_file(const FileContent& file);
 // with the folder flushed once at the end. A file that fails does not stop the others; one
 // status per file.
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files);
+
+// Asked just before each rename of write_files: "" lets it go on; anything else is why it stops
+// (that file and the ones after it are then not renamed, and their statuses give that reason).
+using GardeRenommage = std::function<std::string()>;
+std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
+                                     const GardeRenommage& garde);
+
+namespace pour_les_tests {
+// When set, runs just before each rename of every rewrite (before the guard), with the name of
+// the file about to be replaced: where a test freezes a saver.
+inline std::function<void(const std::string& nom)> avant_chaque_renommage;
+}  // namespace pour_les_tests
 
 // A temporary name beside `name` that no other saver uses: hidden, then the host, its key, the
 // process id and a random part. Whoever creates a file by it creates it with O_EXCL.

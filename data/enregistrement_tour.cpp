@@ -109,7 +109,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   }
   std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
   if (avec_podium) fichiers.push_back(contenu_records(d));
-  for (const WriteStatus& statut : write_files(fichiers))
+  for (const WriteStatus& statut : ecrire_sous_verrou(verrou.verrou, fichiers))
     if (!statut.ok()) {
       r.statut = statut;
       break;

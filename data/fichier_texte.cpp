@@ -30,8 +30,8 @@ std::string raison_lecture(int erreur) {
     case EIO:
     case EREMOTEIO:
       return "erreur de lecture sur le disque";
-    case ELOOP:
-      return "lien symbolique sans fin";
+    case ELOOP:  // a link put there since it was looked at, opened without following it
+      return "ce n'est pas un fichier";
     case EINTR:
     case EAGAIN:
       return "lecture interrompue, à refaire";
@@ -57,7 +57,8 @@ struct Descripteur {
 // Why a file of this kind and size is not read, or "" when it is a regular file within bounds.
 std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
   if (S_ISDIR(st.st_mode)) return raison_lecture(EISDIR);
-  // A pipe, a socket or a device (a link to /dev/zero) can be endless or never answer.
+  // A pipe, a socket or a device can be endless or never answer; a link can lead to any file of
+  // whoever runs the program (another user's, made to come back into a shared folder).
   if (!S_ISREG(st.st_mode)) return "ce n'est pas un fichier";
   if (static_cast<unsigned long long>(st.st_size) > max_bytes) return trop_grand(max_bytes);
   return {};
@@ -69,15 +70,16 @@ FileBytes read_file(const std::string& name, std::size_t max_bytes) {
   const auto echec = [&name](std::string raison) {
     return FileBytes{std::nullopt, ReadStatus::failure(name, std::move(raison))};
   };
-  // Looked at before it is opened: opening a device can already do something.
+  // Looked at before it is opened, itself and not what a link there points to: opening a device
+  // can already do something.
   struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) {
+  if (::lstat(name.c_str(), &st) != 0) {
     if (errno == ENOENT) return {};
     return echec(raison_lecture(errno));
   }
   if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
   // Without O_NONBLOCK, opening a named pipe put there since waits for a writer that never comes.
-  Descripteur f{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  Descripteur f{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW)};
   if (f.fd < 0) {
     if (errno == ENOENT) return {};
     return echec(raison_lecture(errno));
@@ -134,7 +136,7 @@ FileLines read_file_lines(const std::string& name, std::size_t max_bytes) {
 
 std::optional<unsigned long long> file_size(const std::string& name) {
   struct stat st {};
-  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return static_cast<unsigned long long>(st.st_size);
 }
 

@@ -40,7 +40,8 @@ inline constexpr std::size_t max_octets_records = std::size_t{1} << 20;
 inline constexpr std::size_t max_octets_fichier = std::size_t{16} << 20;  // any other text file
 
 // Reads a file of the data folder (the current directory) whole. Only a regular file is read: a
-// pipe, a device or a folder is refused without waiting on it; so is a file above max_bytes.
+// symbolic link (never followed), a pipe, a device or a folder is refused without waiting on it;
+// so is a file above max_bytes.
 FileBytes read_file(const std::string& name, std::size_t max_bytes);
 
 // The lines of a text one at a time, UTF-8 or as stored (line ends are the same bytes in both), as
@@ -69,7 +70,8 @@ struct FileLines {
 // write).
 FileLines read_file_lines(const std::string& name, std::size_t max_bytes);
 
-// Size of a file of the data folder in bytes, nullopt when it does not exist.
+// Size of a file of the data folder in bytes, nullopt when it does not exist or is no regular
+// file (a link is not followed).
 std::optional<unsigned long long> file_size(const std::string& name);
 
 }  // namespace vimbalo

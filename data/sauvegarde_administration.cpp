@@ -99,8 +99,8 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   if (!verrou.verrou.encore_tenu())
     return echec(nom_roster, "dossier des données repris par un autre ordinateur");
   ResultatAdministration r;
-  r.statuts =
-      write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
+  r.statuts = ecrire_sous_verrou(
+      verrou.verrou, {contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
   if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
   return r;
 }

@@ -73,16 +73,28 @@ TEST_F(FichierTexte, LectureBorneeAuxFichiersOrdinaires) {
   EXPECT_EQ(trop.status.message(),
             "Impossible de lire seize : fichier trop grand (plus de 15 octets)");
   EXPECT_FALSE(trop.missing());
-  // A link to a file of ours is read through; a missing file is no failure.
-  fs::create_symlink("seize", "lien");
-  EXPECT_EQ(read_file("lien", 16).bytes, std::string(16, 'a'));
+  // A missing file is no failure.
   const FileBytes absent = read_file("absent", 16);
   EXPECT_TRUE(absent.missing());
   EXPECT_TRUE(absent.status.ok());
+}
+
+// A link is never followed, wherever it leads (another user's file in a folder others can
+// write): refused as what is not a file, its target never read.
+TEST_F(FichierTexte, UnLienNEstJamaisSuivi) {
+  ecrire_octets("secret", "lignes d'un autre\r\n");
+  fs::create_symlink("secret", "lien");
   fs::create_symlink("absent", "lien-casse");
-  EXPECT_TRUE(read_file("lien-casse", 16).missing());
   fs::create_symlink("boucle", "boucle");
-  EXPECT_EQ(read_file("boucle", 16).status.reason, "lien symbolique sans fin");
+  for (const char* nom : {"lien", "lien-casse", "boucle"}) {
+    const FileBytes lu = read_file(nom, 1024);
+    EXPECT_EQ(lu.bytes, std::nullopt) << nom;
+    EXPECT_EQ(lu.status.message(),
+              std::string("Impossible de lire ") + nom + " : ce n'est pas un fichier");
+    EXPECT_EQ(read_file_lines(nom, 1024).lines, std::nullopt) << nom;
+    EXPECT_EQ(file_size(nom), std::nullopt) << nom;
+  }
+  EXPECT_EQ(read_file("secret", 1024).bytes, "lignes d'un autre\r\n");
 }
 
 TEST_F(FichierTexte, EcritEnWindows1252AvecCrLf) {
