@@ -34,6 +34,8 @@ constexpr ReglageVerrou reglage_reprise{5s, 0ms};
 // A lock file is a few lines: more is not ours.
 constexpr std::size_t max_octets_verrou = 4096;
 constexpr std::size_t max_caracteres_hote = 40;
+// How often a waiting attempt looks at what holds the lock.
+constexpr auto intervalle_des_vues = 20ms;
 
 class HorlogeSysteme final : public HorlogeVerrous {
  public:
@@ -320,11 +322,13 @@ std::string heure_lisible(long long secondes) {
   return texte;
 }
 
-// The pause before the next attempt: short beside a save's few milliseconds, so that a lock
-// given back is soon taken again; shorter the longer this saver has waited, so that the first
-// come are most often the first served; a random part, so that two savers do not keep meeting.
+// The pause before the next attempt: at most 2 ms, short beside a save's few milliseconds, so
+// that a lock given back is soon taken again; shorter the longer this saver has waited (down to
+// 0.1 ms), so that the first come are most often the first served; half of it random, so that
+// two savers do not keep meeting.
 std::chrono::microseconds pause(horloge::duration attendu, std::minstd_rand& hasard) {
-  const long long base = attendu < 4ms ? 1000 : attendu < 16ms ? 500 : 250;
+  const long long us = std::chrono::duration_cast<std::chrono::microseconds>(attendu).count();
+  const long long base = std::clamp<long long>(8'000'000 / std::max<long long>(us, 1), 100, 2000);
   return std::chrono::microseconds(base / 2 + static_cast<long long>(hasard() % base));
 }
 
@@ -403,8 +407,8 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
   };
   bool refus = false;  // the creation was refused with EPERM, and nothing was found at the name
   int reprises_a_refaire = 0;
+  std::optional<horloge::time_point> derniere_vue;
   for (;;) {
-    t.erreur.clear();
     const Creation cree = creer(nom, texte);
     if (cree.ok()) {
       tenir();
@@ -414,6 +418,18 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
       t.erreur = cree.erreur;
       return t;
     }
+    // Looked at on the first failure, then every few milliseconds only: taking the lock needs
+    // nothing but the creation, and each look costs the holder's disk a little.
+    const auto vu_a = h.maintenant();
+    if (!cree.refus && derniere_vue && vu_a - *derniere_vue < intervalle_des_vues &&
+        vu_a < limite) {
+      h.attendre(std::min<std::chrono::microseconds>(
+          pause(vu_a - debut, hasard),
+          std::chrono::duration_cast<std::chrono::microseconds>(limite - vu_a) + 1us));
+      continue;
+    }
+    derniere_vue = vu_a;
+    t.erreur.clear();
     const Vue present = observer(nom);
     if (present.genre == Vue::Genre::erreur) {
       t.erreur = present.erreur;

@@ -43,13 +43,15 @@ struct Occupant {
   // Host name of the holder, fit to be shown: control characters removed, at most 40
   // characters; "inconnu" when the lock names none.
   std::string hote;
-  long pid = 0;               // its process id, on that computer
-  long long heure = 0;        // seconds since the epoch (holder's clock), when taken or refreshed
+  long pid = 0;  // its process id, on that computer
+  // Seconds since the epoch by the holder's clock, when taken or refreshed: for people to read.
+  long long heure = 0;
   bool meme_machine = false;  // the holder runs on this computer
 };
 
 struct ReglageVerrou {
-  std::chrono::milliseconds peremption;   // age after which a lock is stale
+  // How long this process must see a lock unchanged before it is stale.
+  std::chrono::milliseconds peremption;
   std::chrono::milliseconds attente_max;  // how long to wait for a lock in use
 };
 
