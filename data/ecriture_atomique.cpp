@@ -125,6 +125,11 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
 
   for (auto& r : lot)
     if (auto e = creer_et_ecrire(r); !e.empty()) r.echouer(std::move(e));
+  // Every file's bytes sent to the disk before the first flush waits: the flushes that follow
+  // then share the disk's work instead of each waiting for its own.
+  if (lot.size() > 1)
+    for (auto& r : lot)
+      if (r.echec.empty()) ::sync_file_range(r.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   for (auto& r : lot)
     if (r.echec.empty())
       if (auto e = vider_sur_disque(r); !e.empty()) r.echouer(std::move(e));
