@@ -8,6 +8,7 @@
 #include "admin/navigation_gestion.h"
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
+#include "data/import_eleves.h"
 #include "data/sauvegarde_administration.h"
 #include "data/verrou.h"
 #include "ui/check_box.h"
@@ -23,6 +24,9 @@
 #include "ui/window.h"
 
 namespace vimbalo {
+
+class Fimport;
+class Frestauration;
 
 // The teacher's screen: the classes, the pupils of the current class and its game parameters,
 // edited in memory and written together (class list, roster, options) at the save points.
@@ -96,6 +100,21 @@ class Finstit : public ui::Window {
   void message_prenom_non_unique();
   void suppression_eleve();
 
+  // --- A class in one step: pupils from a file (finstit_import.cpp), a new school year and a
+  // deleted class brought back (finstit_annee.cpp).
+  void Bimporter_Click();
+  // The preview of a file's pupils; on "Ajouter", the pupils added and the class saved.
+  void apercu_import(const std::string& chemin);
+  void ajout_eleves_importes(const std::vector<EleveImporte>& eleves);
+  void Bnouvelle_annee_Click();
+  void Brestaurer_Click();
+  // The new commands follow the state of the screen: a class shown read only, being named or
+  // not complete yet has none of them; a tenth class leaves nothing to restore.
+  void etat_commandes_annee();
+  // While the preview or the choice of a deleted class is open (modal): tests answer it.
+  Fimport* fimport = nullptr;
+  Frestauration* frestauration = nullptr;
+
   // --- Game parameters and master password (finstit_parametres.cpp).
   void init_parametres_du_jeu();
   void Option_Click(int niveau);  // Option1 .. Option4
@@ -119,6 +138,8 @@ class Finstit : public ui::Window {
   ui::PushButton Bsupprimer2;
   ui::CheckBox CmotdepasseM;
   ui::TextBox TmotdepasseM;
+  ui::PushButton Bnouvelle_annee;
+  ui::PushButton Brestaurer;
   ui::Frame Frame1;
   ui::Label Etiquette2;
   ui::ComboBox Lprenom;
@@ -133,6 +154,7 @@ class Finstit : public ui::Window {
   ui::PushButton Bnouveau_eleve;
   ui::PushButton Bvalider;
   ui::PushButton Bsupprimer;
+  ui::PushButton Bimporter;
   ui::Frame Frame3;
   ui::OptionButton Option1;
   ui::OptionButton Option2;

@@ -6,6 +6,7 @@
 #include "admin/finstit.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/restauration_classe.h"
 #include "data/suppression_classe.h"
 #include "data/textes.h"
 
@@ -60,6 +61,7 @@ void Finstit::chargement_classe() {
   // Every control of the parameters shows the class just loaded, master password included.
   init_parametres_du_jeu();
   ouverture_classe(std::move(verrou), noms, options);
+  etat_commandes_annee();
 }
 
 // The screen's own selection: no question, no handler.
@@ -225,7 +227,11 @@ void Finstit::suppression_classe() {
       return;
     }
     if (!prise_classes_deplacees(deplacees)) return;
+    // The files set aside do not hold the class's name: it is kept beside them, so that the
+    // class can be brought back as it was called.
+    const std::string nom_garde = garder_nom_classe_supprimee(supprimee, nom_affiche(supprimee));
     if (const WriteStatus s = suppression_classe_fichiers(d_); !s.ok()) {
+      oublier_nom_classe_supprimee(nom_garde);
       refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
             s.message());
       return;

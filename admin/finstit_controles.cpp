@@ -11,14 +11,14 @@ namespace {
 
 // Window and frames, in twips.
 constexpr int largeur_fenetre = 12360;
-constexpr int hauteur_fenetre = 7140;
+constexpr int hauteur_fenetre = 7740;
 constexpr int marge = 240;
 constexpr int haut_cadres = 780;
 constexpr int largeur_gauche = 5400;
-constexpr int haut_eleves = 3240;
+constexpr int haut_eleves = 3600;
 constexpr int gauche_parametres = marge + largeur_gauche + marge;
 constexpr int largeur_parametres = largeur_fenetre - gauche_parametres - marge;
-constexpr int haut_boutons_bas = 6360;
+constexpr int haut_boutons_bas = 6960;
 
 // Inside the frames: the edit column on the left, the command buttons on the right.
 constexpr int largeur_saisie = 3480;
@@ -84,6 +84,8 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Bsupprimer2(Frame2, "Bsupprimer2"),
       CmotdepasseM(Frame2, "CmotdepasseM"),
       TmotdepasseM(Frame2, "TmotdepasseM"),
+      Bnouvelle_annee(Frame2, "Bnouvelle_annee"),
+      Brestaurer(Frame2, "Brestaurer"),
       Frame1(*this, "Frame1"),
       Etiquette2(Frame1, "Etiquette2"),
       Lprenom(Frame1, "Lprenom"),
@@ -98,6 +100,7 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Bnouveau_eleve(Frame1, "Bnouveau_eleve"),
       Bvalider(Frame1, "Bvalider"),
       Bsupprimer(Frame1, "Bsupprimer"),
+      Bimporter(Frame1, "Bimporter"),
       Frame3(*this, "Frame3"),
       Option1(Frame3, "Option1"),
       Option2(Frame3, "Option2"),
@@ -167,6 +170,11 @@ void Finstit::creation_controles() {
   TmotdepasseM.set_max_length(40);
   TmotdepasseM.move(marge, 1530, largeur_saisie, hauteur_saisie);
   TmotdepasseM.hide();
+  // The class's year: a row of its own under the class, wide enough for its captions.
+  constexpr int largeur_rangee = (gauche_commandes + largeur_commande - marge - 120) / 2;
+  bouton(Bnouvelle_annee, "Nouvelle année...", {marge, 2040, largeur_rangee, hauteur_commande});
+  bouton(Brestaurer, "Restaurer une classe...",
+         {marge + largeur_rangee + 120, 2040, largeur_rangee, hauteur_commande});
 
   // Pupils.
   cadre(Frame1, "Gestion élèves",
@@ -190,6 +198,7 @@ void Finstit::creation_controles() {
   commande(Bnouveau_eleve, "Nouveau", 0);
   commande(Bvalider, "Valider", 1);
   commande(Bsupprimer, "Supprimer", 2);
+  bouton(Bimporter, "Importer des élèves...", {marge, 2460, largeur_rangee, hauteur_commande});
 
   // Game parameters.
   cadre(Frame3, "Paramètres de jeu",
@@ -263,6 +272,9 @@ void Finstit::liaison_evenements() {
   Bnouveau_eleve.on_click([this] { Bnouveau_eleve_Click(); });
   Bvalider.on_click([this] { Bvalider_Click(); });
   Bsupprimer.on_click([this] { Bsupprimer_Click(); });
+  Bimporter.on_click([this] { Bimporter_Click(); });
+  Bnouvelle_annee.on_click([this] { Bnouvelle_annee_Click(); });
+  Brestaurer.on_click([this] { Brestaurer_Click(); });
 
   for (int k = 1; k <= nb_niveaux; ++k) Option[k]->on_click([this, k] { Option_Click(k); });
   Option5.on_click([this] { Option5_Click(); });

@@ -40,6 +40,7 @@ void Finstit::etat_premier_lancement() {
   Frame3.hide();
   activer({&CmotdepasseM, &TmotdepasseM, &Bvalider2, &Bsupprimer2, &Bretour, &Bstat}, false);
   Bnouveau2.set_default(true);
+  etat_commandes_annee();
 }
 
 void Finstit::etat_nommage() {
@@ -49,6 +50,7 @@ void Finstit::etat_nommage() {
   Lclasse.set_fore_color(ui::black);
   Bvalider2.set_enabled(true);
   Bvalider2.set_default(true);
+  etat_commandes_annee();
 }
 
 void Finstit::etat_premier_eleve() {
@@ -59,6 +61,7 @@ void Finstit::etat_premier_eleve() {
   Frame3.hide();
   activer({&CmotdepasseM, &TmotdepasseM, &Bnouveau2, &Bsupprimer2}, true);
   activer({&Bsupprimer, &Bvalider}, false);
+  etat_commandes_annee();
 }
 
 void Finstit::etat_normal() {
@@ -73,6 +76,7 @@ void Finstit::etat_normal() {
   Frame2.set_fore_color(ui::black);
   Lclasse.set_fore_color(ui::black);
   Lprenom.set_fore_color(ui::black);
+  etat_commandes_annee();
 }
 
 std::string Finstit::ecriture_classe() {

@@ -85,6 +85,7 @@ void Finstit::mode_lecture_seule(const std::string& legende) {
   Electure.set_caption(legende);
   Electure.set_left((width() - Electure.width()) / 2);
   Electure.show();
+  etat_commandes_annee();
 }
 
 void Finstit::fin_lecture_seule() {
@@ -97,6 +98,7 @@ void Finstit::fin_lecture_seule() {
            &Option5, &Tnbx, &Ctps, &Ctoutes},
           true);
   for (int t = 1; t <= 9; ++t) C[t]->set_enabled(true);
+  etat_commandes_annee();
 }
 
 void Finstit::garder_verrou(Verrou v) {

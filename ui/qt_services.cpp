@@ -1,5 +1,6 @@
 #include "ui/qt_services.h"
 
+#include "ui/file_dialogs.h"
 #include "ui/qt_beeper.h"
 #include "ui/qt_clock.h"
 #include "ui/qt_message_boxes.h"
@@ -14,11 +15,12 @@ struct QtServices::Impl {
   QtMessageBoxes messages;
   QtBeeper beeper;
   QtPrinter printer;
+  QtFileDialogs files;
 };
 
 QtServices::QtServices()
-    : impl_(std::make_unique<Impl>()),
-      services_{impl_->clock, impl_->random, impl_->messages, impl_->beeper, impl_->printer} {}
+    : impl_(std::make_unique<Impl>()), services_{impl_->clock,  impl_->random,  impl_->messages,
+                                                 impl_->beeper, impl_->printer, impl_->files} {}
 
 QtServices::~QtServices() = default;
 

@@ -6,6 +6,7 @@
 namespace ui {
 
 class Window;
+class FileDialogs;
 
 struct Date {
   int weekday = 1;  // 1 = Sunday .. 7 = Saturday
@@ -91,6 +92,7 @@ struct Services {
   MessageBoxes& messages;
   Beeper& beeper;
   Printer& printer;
+  FileDialogs& files;
 };
 
 }  // namespace ui

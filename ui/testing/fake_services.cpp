@@ -37,6 +37,17 @@ std::optional<std::string> FakeMessageBoxes::ask_password(const std::string& tex
   return answer;
 }
 
+std::optional<std::string> FakeFileDialogs::open_file(const std::string& title,
+                                                      const std::string& folder, const std::string&,
+                                                      const std::vector<std::string>&) {
+  titles.push_back(title);
+  folders.push_back(folder);
+  if (paths.empty()) return std::nullopt;
+  auto answer = paths.front();
+  paths.pop_front();
+  return answer;
+}
+
 FakePrinter::FakePrinter() = default;
 FakePrinter::~FakePrinter() = default;
 

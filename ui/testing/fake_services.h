@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/file_dialogs.h"
 #include "ui/services.h"
 
 class QImage;
@@ -64,13 +65,26 @@ class FakePrinter : public Printer {
   PrintResult result;
 };
 
+// Answers each file dialog with the next scripted path (nullopt is Cancel), Cancel when none is
+// left; keeps the title and folder each one was opened with.
+class FakeFileDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> open_file(const std::string& title, const std::string& folder,
+                                       const std::string& filter_name,
+                                       const std::vector<std::string>& extensions) override;
+  std::vector<std::string> titles;
+  std::vector<std::string> folders;
+  std::deque<std::optional<std::string>> paths;
+};
+
 struct FakeServices {
   FakeClock clock;
   FakeRandom random;
   FakeMessageBoxes messages;
   FakeBeeper beeper;
   FakePrinter printer;
-  Services services{clock, random, messages, beeper, printer};
+  FakeFileDialogs files;
+  Services services{clock, random, messages, beeper, printer, files};
 };
 
 }  // namespace ui::testing

@@ -1,0 +1,200 @@
+// Bringing back a class whose files a deletion set aside.
+
+#include "data/restauration_classe.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <utility>
+
+#include "data/fichier_texte.h"
+#include "data/fichiers_classe.h"
+#include "data/liste_classes.h"
+#include "data/nombres.h"
+#include "data/noms.h"
+#include "data/suppression_classe.h"
+#include "data/textes.h"
+#include "data/verrou.h"
+
+namespace vimbalo {
+namespace {
+
+constexpr std::string_view marque = ".supprimee";
+
+// "", "2", "3"...: the rank of a set after its mark; nothing else is a set's.
+bool rang_valide(std::string_view reste) {
+  if (reste.empty()) return true;
+  if (reste[0] < '2' && reste.size() == 1) return false;
+  if (reste[0] == '0') return false;
+  return std::all_of(reste.begin(), reste.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+long long date_de(const std::string& nom) {
+  struct stat st {};
+  if (::lstat(nom.c_str(), &st) != 0) return 0;
+  return static_cast<long long>(st.st_mtime);
+}
+
+bool existe(const std::string& nom) {
+  struct stat st {};
+  return ::lstat(nom.c_str(), &st) == 0;
+}
+
+std::vector<std::string> noms_du_dossier() {
+  std::vector<std::string> noms;
+  DIR* dossier = ::opendir(".");
+  if (!dossier) return noms;
+  while (const dirent* e = ::readdir(dossier)) noms.emplace_back(e->d_name);
+  ::closedir(dossier);
+  return noms;
+}
+
+}  // namespace
+
+std::string nom_fichier_nom_mis_a_l_ecart(int classe, const std::string& fin) {
+  return "nom" + suffixe_classe(classe) + fin;
+}
+
+std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
+  // Class 10 and class 0 share ".000": numbers 1 to 10 name every suffix there is.
+  std::map<std::pair<int, std::string>, ClasseMiseALEcart> ensembles;
+  for (const std::string& nom : noms_du_dossier()) {
+    for (int classe = 1; classe <= max_classes; ++classe) {
+      for (const std::string& f : fichiers_de_classe(classe)) {
+        if (nom.size() < f.size() + marque.size() || nom.compare(0, f.size(), f) != 0 ||
+            std::string_view(nom).substr(f.size(), marque.size()) != marque)
+          continue;
+        const std::string_view rang = std::string_view(nom).substr(f.size() + marque.size());
+        if (!rang_valide(rang)) continue;
+        ClasseMiseALEcart& c = ensembles[{classe, nom.substr(f.size())}];
+        c.numero = classe;
+        c.fin = nom.substr(f.size());
+        c.fichiers.push_back(nom);
+        c.date = std::max(c.date, date_de(nom));
+      }
+    }
+  }
+  std::vector<ClasseMiseALEcart> liste;
+  for (auto& ensemble : ensembles) {
+    ClasseMiseALEcart& c = ensemble.second;
+    const std::string fichier_nom = nom_fichier_nom_mis_a_l_ecart(c.numero, c.fin);
+    if (const auto lignes = read_lines(fichier_nom); lignes && !lignes->empty()) {
+      c.nom = lignes->front();
+      c.date = date_de(fichier_nom);
+    }
+    if (const auto lignes = read_lines(nom_fichier_noms(c.numero) + c.fin)) {
+      for (std::size_t i = 1; i < lignes->size(); ++i) {
+        ++c.nb_eleves;
+        if (c.premiers_prenoms.size() < 3)
+          c.premiers_prenoms.emplace_back(prenom_de_ligne((*lignes)[i]));
+      }
+    }
+    // In the order the class's files are listed, roster first.
+    const std::vector<std::string> ordre = fichiers_de_classe(c.numero);
+    std::sort(
+        c.fichiers.begin(), c.fichiers.end(), [&](const std::string& a, const std::string& b) {
+          const auto rang = [&](const std::string& n) {
+            return std::find(ordre.begin(), ordre.end(), n.substr(0, n.size() - c.fin.size())) -
+                   ordre.begin();
+          };
+          return rang(a) < rang(b);
+        });
+    liste.push_back(std::move(c));
+  }
+  std::stable_sort(
+      liste.begin(), liste.end(),
+      [](const ClasseMiseALEcart& a, const ClasseMiseALEcart& b) { return a.date > b.date; });
+  return liste;
+}
+
+std::string garder_nom_classe_supprimee(int classe, const std::string& nom) {
+  // The deletion takes the first free rank: the name goes beside it.
+  const std::vector<std::string> ecart = noms_mis_a_l_ecart(classe);
+  const std::string premier = fichiers_de_classe(classe).front();
+  const std::string fin = ecart.front().substr(premier.size());
+  const std::string fichier = nom_fichier_nom_mis_a_l_ecart(classe, fin);
+  if (!write_file({fichier, {nom}, {}}).ok()) return {};
+  return fichier;
+}
+
+void oublier_nom_classe_supprimee(const std::string& fichier) {
+  if (!fichier.empty()) std::remove(fichier.c_str());
+}
+
+std::string date_courte(long long secondes) {
+  const std::time_t t = static_cast<std::time_t>(secondes);
+  std::tm tm{};
+  if (!::localtime_r(&t, &tm)) return {};
+  char texte[48];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", tm.tm_mday, tm.tm_mon + 1,
+                tm.tm_year + 1900);
+  return texte;
+}
+
+std::string nom_de_restauration(const Donnees& d, const ClasseMiseALEcart& c) {
+  std::string base = c.nom;
+  if (base.size() < 2 || probleme_texte(base, GenreTexte::nom_classe))
+    base = "Classe retrouvée du " + date_courte(c.date);
+  const auto pris = [&](const std::string& n) {
+    for (int i = 1; i <= d.nb_classes; ++i)
+      if (d.nom_classe[i] == n) return true;
+    return false;
+  };
+  std::string nom = base;
+  for (int k = 2; pris(nom); ++k) nom = base + " (" + std::to_string(k) + ")";
+  return nom;
+}
+
+WriteStatus restauration_classe(Donnees& d, const ClasseMiseALEcart& c, const std::string& nom) {
+  const int numero = d.nb_classes + 1;
+  if (numero > max_classes)
+    return WriteStatus::failure("classes",
+                                "il y a déjà " + std::to_string(max_classes) + " classes");
+  if (const auto probleme = probleme_texte(nom, GenreTexte::nom_classe))
+    return WriteStatus::failure("classes", raison_refus(*probleme, "nom de la classe"));
+  const TentativeVerrou verrou = verrou_du_dossier();
+  if (!verrou.tenu())
+    return WriteStatus::failure("classes", "dossier des données " + verrou.raison());
+
+  const std::vector<std::string> de = fichiers_de_classe(c.numero);
+  const std::vector<std::string> vers = fichiers_de_classe(numero);
+  std::vector<std::pair<std::string, std::string>> faits;
+  const auto defaire = [&] {
+    for (auto it = faits.rbegin(); it != faits.rend(); ++it)
+      std::rename(it->second.c_str(), it->first.c_str());
+  };
+  for (std::size_t i = 0; i < de.size(); ++i) {
+    const std::string source = de[i] + c.fin;
+    if (!existe(source)) continue;
+    if (existe(vers[i])) {
+      defaire();
+      return WriteStatus::failure(vers[i], "ce nom est déjà pris");
+    }
+    if (std::rename(source.c_str(), vers[i].c_str()) != 0) {
+      const WriteStatus s = WriteStatus::failure(source, raison_systeme(errno));
+      defaire();
+      return s;
+    }
+    faits.emplace_back(source, vers[i]);
+  }
+  if (faits.empty()) return WriteStatus::failure(de.front() + c.fin, "ce fichier n'existe plus");
+
+  const auto avant = d.nom_classe;
+  d.nom_classe[numero] = nom;
+  d.nb_classes = numero;
+  if (WriteStatus s = sauvegarde_liste_classes(d); !s.ok()) {
+    d.nom_classe = avant;
+    d.nb_classes = numero - 1;
+    defaire();
+    return s;
+  }
+  std::remove(nom_fichier_nom_mis_a_l_ecart(c.numero, c.fin).c_str());
+  return WriteStatus::success();
+}
+
+}  // namespace vimbalo
