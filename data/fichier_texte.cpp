@@ -66,20 +66,22 @@ std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
 
 }  // namespace
 
-FileBytes read_file(const std::string& name, std::size_t max_bytes) {
+FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens) {
+  const bool suivre = liens == Liens::suivis;
   const auto echec = [&name](std::string raison) {
     return FileBytes{std::nullopt, ReadStatus::failure(name, std::move(raison))};
   };
   // Looked at before it is opened, itself and not what a link there points to: opening a device
   // can already do something.
   struct stat st {};
-  if (::lstat(name.c_str(), &st) != 0) {
+  if ((suivre ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st)) != 0) {
     if (errno == ENOENT) return {};
     return echec(raison_lecture(errno));
   }
   if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
   // Without O_NONBLOCK, opening a named pipe put there since waits for a writer that never comes.
-  Descripteur f{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW)};
+  Descripteur f{::open(name.c_str(),
+                       O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (suivre ? 0 : O_NOFOLLOW))};
   if (f.fd < 0) {
     if (errno == ENOENT) return {};
     return echec(raison_lecture(errno));

@@ -39,10 +39,15 @@ inline constexpr std::size_t max_octets_options = std::size_t{1} << 20;
 inline constexpr std::size_t max_octets_records = std::size_t{1} << 20;
 inline constexpr std::size_t max_octets_fichier = std::size_t{16} << 20;  // any other text file
 
+// Whether a symbolic link at the file's name is followed: never for the files of the data folder,
+// which others may write (a link there could lead to any file of whoever runs the program); a
+// file the teacher picked elsewhere is read wherever its link leads.
+enum class Liens { refuses, suivis };
+
 // Reads a file of the data folder (the current directory) whole. Only a regular file is read: a
-// symbolic link (never followed), a pipe, a device or a folder is refused without waiting on it;
-// so is a file above max_bytes.
-FileBytes read_file(const std::string& name, std::size_t max_bytes);
+// symbolic link (unless `liens` says to follow it), a pipe, a device or a folder is refused
+// without waiting on it; so is a file above max_bytes.
+FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens = Liens::refuses);
 
 // The lines of a text one at a time, UTF-8 or as stored (line ends are the same bytes in both), as
 // views into it. CR LF, LF and a lone CR each end a line; a last line without end counts, an end

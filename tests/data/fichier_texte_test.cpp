@@ -95,6 +95,9 @@ TEST_F(FichierTexte, UnLienNEstJamaisSuivi) {
     EXPECT_EQ(file_size(nom), std::nullopt) << nom;
   }
   EXPECT_EQ(read_file("secret", 1024).bytes, "lignes d'un autre\r\n");
+  // A file the teacher picked elsewhere (a list to import) is read through its link.
+  EXPECT_EQ(read_file("lien", 1024, Liens::suivis).bytes, "lignes d'un autre\r\n");
+  EXPECT_TRUE(read_file("lien-casse", 1024, Liens::suivis).missing());
 }
 
 TEST_F(FichierTexte, EcritEnWindows1252AvecCrLf) {
