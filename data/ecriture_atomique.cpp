@@ -118,7 +118,8 @@ void synchroniser_dossier(const std::string& dossier) {
 // Every file written first, then every one flushed, then renamed in order, then each folder
 // flushed once: the disk sees the whole batch together instead of one file after another.
 std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
-                                const GardeRenommage& garde) {
+                                const GardeRenommage& garde,
+                                const std::function<void()>& apres_renommages) {
   std::vector<Reecriture> lot;
   lot.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}});
@@ -155,6 +156,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
     if (std::find(dossiers.begin(), dossiers.end(), dossier) == dossiers.end())
       dossiers.push_back(std::move(dossier));
   }
+  if (apres_renommages) apres_renommages();
   for (const auto& dossier : dossiers) synchroniser_dossier(dossier);
 
   std::vector<WriteStatus> statuts;
@@ -206,13 +208,14 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {
 }
 
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
-                                     const GardeRenommage& garde) {
+                                     const GardeRenommage& garde,
+                                     const std::function<void()>& apres_renommages) {
   std::vector<const FileContent*> pointeurs;
   pointeurs.reserve(files.size());
   for (const auto& file : files) pointeurs.push_back(&file);
-  return ecrire(pointeurs, garde);
+  return ecrire(pointeurs, garde, apres_renommages);
 }
 
-WriteStatus write_file(const FileContent& file) { return ecrire({&file}, {}).front(); }
+WriteStatus write_file(const FileContent& file) { return ecrire({&file}, {}, {}).front(); }
 
 }  // namespace vimbalo

@@ -45,9 +45,11 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files);
 
 // Asked just before each rename of write_files: "" lets it go on; anything else is why it stops
 // (that file and the ones after it are then not renamed, and their statuses give that reason).
+// `apres_renommages`, when given, runs once the renames are done, before the folder is flushed.
 using GardeRenommage = std::function<std::string()>;
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
-                                     const GardeRenommage& garde);
+                                     const GardeRenommage& garde,
+                                     const std::function<void()>& apres_renommages = {});
 
 namespace pour_les_tests {
 // When set, runs just before each rename of every rewrite (before the guard), with the name of

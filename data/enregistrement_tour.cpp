@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/classement.h"
@@ -60,7 +61,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
     return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "aucun élève choisi"));
   nettoyer_temporaires_orphelins_une_fois();
 
-  const TentativeVerrou verrou = verrou_du_dossier();
+  TentativeVerrou verrou = verrou_du_dossier();
   if (!verrou.tenu())
     return en_memoire_seulement(
         d, WriteStatus::failure(nom_roster, "dossier des données " + verrou.raison()));
@@ -109,7 +110,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   }
   std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
   if (avec_podium) fichiers.push_back(contenu_records(d));
-  for (const WriteStatus& statut : ecrire_sous_verrou(verrou.verrou, fichiers))
+  for (const WriteStatus& statut : ecrire_et_rendre(std::move(verrou.verrou), fichiers))
     if (!statut.ok()) {
       r.statut = statut;
       break;

@@ -471,12 +471,25 @@ TentativeVerrou verrou_du_dossier() {
   return prendre_verrou(nom_verrou_dossier, reglage_verrou_dossier);
 }
 
-std::vector<WriteStatus> ecrire_sous_verrou(const Verrou& verrou,
-                                            const std::vector<FileContent>& files) {
-  return write_files(files, [&verrou] {
+namespace {
+
+GardeRenommage garde_du_verrou(const Verrou& verrou) {
+  return [&verrou] {
     return verrou.encore_tenu() ? std::string()
                                 : std::string("dossier des données repris par un autre ordinateur");
-  });
+  };
+}
+
+}  // namespace
+
+std::vector<WriteStatus> ecrire_sous_verrou(const Verrou& verrou,
+                                            const std::vector<FileContent>& files) {
+  return write_files(files, garde_du_verrou(verrou));
+}
+
+std::vector<WriteStatus> ecrire_et_rendre(Verrou&& verrou, const std::vector<FileContent>& files) {
+  Verrou tenu = std::move(verrou);
+  return write_files(files, garde_du_verrou(tenu), [&tenu] { tenu.rendre(); });
 }
 
 }  // namespace vimbalo

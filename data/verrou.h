@@ -118,6 +118,12 @@ TentativeVerrou verrou_du_dossier();
 std::vector<WriteStatus> ecrire_sous_verrou(const Verrou& verrou,
                                             const std::vector<FileContent>& files);
 
+// The same, for a saver that has nothing more to do under the lock: gives it back as soon as its
+// files are renamed, before the folder is flushed (the flush makes the renames durable, which
+// the lock does not guard: whoever takes the lock next sees them already). The statuses are
+// given once the folder is flushed, as write_files gives them.
+std::vector<WriteStatus> ecrire_et_rendre(Verrou&& verrou, const std::vector<FileContent>& files);
+
 // The clocks the locks go by: a steady clock for how long this process has seen a lock
 // unchanged, the wall clock for the time written into a lock (for people to read), and the
 // pause between two attempts. The system's own unless a test puts a stand-in in place.
