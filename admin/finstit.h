@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ class Frestauration;
 //
 // Everything is public on purpose: the screen is a module of handlers and procedures working on
 // its controls, and its tests drive it the same way the events do.
+// Why a password cannot be kept (a character the gate or the pupil's prompt cannot take, or the
+// files cannot hold), or nullopt.
+std::optional<std::string> probleme_mot_de_passe(const std::string& texte);
+
+// The longest names the screen accepts, in letters: they fit, in smaller type at worst, where
+// the play screen, its podium and the results windows show them.
+inline constexpr std::size_t lettres_max_nom_classe = 30;
+inline constexpr std::size_t lettres_max_prenom = 20;
+
+// Letters, not bytes: "É" is one letter.
+std::size_t nb_lettres(const std::string& texte);
+
 class Finstit : public ui::Window {
  public:
   Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav);
@@ -54,6 +67,11 @@ class Finstit : public ui::Window {
   // The save of a way out: when it fails, the teacher is asked whether to leave all the same
   // (the files named); true when the screen may go.
   bool sauvegarde_avant_de_partir(const std::string& action);
+  // The levels that have pupils and no table ticked: on the play screen, those pupils could not
+  // play a turn.
+  std::vector<int> niveaux_sans_table() const;
+  // Leaving with such levels: the teacher is told which, and may go back to set them (false).
+  bool depart_sans_tables_accepte();
   void Bretour_Click();
   void Bfin_Click();
   void Bstat_Click();
@@ -99,6 +117,8 @@ class Finstit : public ui::Window {
   void Bsupprimer_Click();
   void message_prenom_non_unique();
   void suppression_eleve();
+  // Before a save: the pupils added by "Nouveau" and never validated go, without a word.
+  void retrait_eleves_sans_prenom();
 
   // --- A class in one step: pupils from a file (finstit_import.cpp), a new school year and a
   // deleted class brought back (finstit_annee.cpp).
@@ -127,6 +147,11 @@ class Finstit : public ui::Window {
   void Ctoutes_Click();
   void CmotdepasseM_Click();
   void TmotdepasseM_Change();
+  void Cmotdepasse_enfant_Click();  // "oui" or "non": pupils type their password
+
+  // --- The pupil's password (finstit_eleves.cpp): shown as stars unless "Afficher" is ticked.
+  void Tmotdepasse_Change();
+  void Cvoir_motdepasse_Click();
 
   // --- Controls.
   ui::Label Etiquette7;
@@ -138,6 +163,7 @@ class Finstit : public ui::Window {
   ui::PushButton Bsupprimer2;
   ui::CheckBox CmotdepasseM;
   ui::TextBox TmotdepasseM;
+  ui::CheckBox Cmotdepasse_enfant;
   ui::PushButton Bnouvelle_annee;
   ui::PushButton Brestaurer;
   ui::Frame Frame1;
@@ -151,6 +177,9 @@ class Finstit : public ui::Window {
   ui::OptionButton Oniv2;
   ui::OptionButton Oniv3;
   ui::OptionButton Oniv4;
+  ui::Label Etiquette8;
+  ui::TextBox Tmotdepasse;
+  ui::CheckBox Cvoir_motdepasse;
   ui::PushButton Bnouveau_eleve;
   ui::PushButton Bvalider;
   ui::PushButton Bsupprimer;
@@ -206,13 +235,16 @@ class Finstit : public ui::Window {
   void activer(std::initializer_list<ui::Control*> controles, bool oui);
   // Sets a check box in code without running its handler's effects (a refresh from memory).
   void cocher_sans_effet(ui::CheckBox& c, int valeur);
-  void choisir_option(int niveau);  // selects the level and refreshes its fields
+  void choisir_option(int niveau);
+  void affichage_mot_de_passe_eleve();  // the current pupil's password, from memory  // selects the
+                                        // level and refreshes its fields
   void touche_champ(ui::TextBox& champ, int key_code, const std::string& avant);
   void stocker(std::array<std::string, 6>& valeurs, const std::string& texte);
   void selection_classe_silencieuse(int classe);
   // Selects a list entry so that its handler runs, even when it was selected already.
   static void selectionner(ui::ComboBox& liste, int index);
   void abandon_creation();
+  void retirer_eleve(int slot);  // its nine fields and its roster line, the later ones moved up
   bool nommage_en_cours() const;
   // Texts of the current class, of a class by number.
   std::string nom_affiche(int classe) const;
@@ -239,8 +271,23 @@ class Finstit : public ui::Window {
   Donnees& d_;
   ui::Services& s_;
   NavigationGestion& nav_;
-  bool sans_effet_ = false;  // handlers run by a refresh from memory do nothing
-  bool silence_ = false;     // a class-list selection made by the screen itself
+  // Events the screen causes itself (a refresh from memory, its own selection in the class
+  // list) reach the handlers, which then do nothing. Set for the span of a scope by
+  // EvenementsPropres, and given back as it was.
+  bool evenement_propre_ = false;
+  class EvenementsPropres {
+   public:
+    explicit EvenementsPropres(Finstit& f) : drapeau_(f.evenement_propre_), avant_(drapeau_) {
+      drapeau_ = true;
+    }
+    ~EvenementsPropres() { drapeau_ = avant_; }
+    EvenementsPropres(const EvenementsPropres&) = delete;
+    EvenementsPropres& operator=(const EvenementsPropres&) = delete;
+
+   private:
+    bool& drapeau_;
+    bool avant_;
+  };
   int classe_avant_nouveau_ = 1;
   bool nom_valide_ = false;  // the new class has its name
   std::string avant_tnbx_;   // the field's text when its key went down

@@ -11,14 +11,14 @@ namespace {
 
 // Window and frames, in twips.
 constexpr int largeur_fenetre = 12360;
-constexpr int hauteur_fenetre = 7740;
+constexpr int hauteur_fenetre = 8000;
 constexpr int marge = 240;
 constexpr int haut_cadres = 780;
 constexpr int largeur_gauche = 5400;
-constexpr int haut_eleves = 3600;
+constexpr int haut_eleves = 3720;
 constexpr int gauche_parametres = marge + largeur_gauche + marge;
 constexpr int largeur_parametres = largeur_fenetre - gauche_parametres - marge;
-constexpr int haut_boutons_bas = 6960;
+constexpr int haut_boutons_bas = 7220;
 
 // Inside the frames: the edit column on the left, the command buttons on the right.
 constexpr int largeur_saisie = 3480;
@@ -29,6 +29,7 @@ constexpr int hauteur_saisie = 360;
 constexpr int hauteur_case = 330;
 
 constexpr ui::Color gris{192, 192, 192};
+constexpr int longueur_mot_de_passe = 40;  // characters
 
 ui::Font arial(double taille, bool gras = false) { return ui::Font{"Arial", taille, gras}; }
 
@@ -84,6 +85,7 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Bsupprimer2(Frame2, "Bsupprimer2"),
       CmotdepasseM(Frame2, "CmotdepasseM"),
       TmotdepasseM(Frame2, "TmotdepasseM"),
+      Cmotdepasse_enfant(Frame2, "Cmotdepasse_enfant"),
       Bnouvelle_annee(Frame2, "Bnouvelle_annee"),
       Brestaurer(Frame2, "Brestaurer"),
       Frame1(*this, "Frame1"),
@@ -97,6 +99,9 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Oniv2(Frame1, "Oniv2"),
       Oniv3(Frame1, "Oniv3"),
       Oniv4(Frame1, "Oniv4"),
+      Etiquette8(Frame1, "Etiquette8"),
+      Tmotdepasse(Frame1, "Tmotdepasse"),
+      Cvoir_motdepasse(Frame1, "Cvoir_motdepasse"),
       Bnouveau_eleve(Frame1, "Bnouveau_eleve"),
       Bvalider(Frame1, "Bvalider"),
       Bsupprimer(Frame1, "Bsupprimer"),
@@ -158,47 +163,59 @@ void Finstit::creation_controles() {
   // Classes.
   cadre(Frame2, "Gestion classes",
         {marge, haut_cadres, largeur_gauche, haut_eleves - 180 - haut_cadres});
-  libelle(Etiquette1, "Classe", marge, 330);
+  libelle(Etiquette1, "Classe", marge, 300);
   Lclasse.set_font(arial(10));
-  Lclasse.move(marge, 600, largeur_saisie, hauteur_saisie);
+  Lclasse.move(marge, 540, largeur_saisie, hauteur_saisie);
   commande(Bnouveau2, "Nouveau", 0);
   commande(Bvalider2, "Valider", 1);
   commande(Bsupprimer2, "Supprimer", 2);
-  case_a_cocher(CmotdepasseM, "Mot de passe Maitre", {marge, 1140, largeur_saisie, hauteur_case});
+  case_a_cocher(CmotdepasseM, "Mot de passe Maitre", {marge, 1000, largeur_saisie, hauteur_case});
   TmotdepasseM.set_font(arial(10));
   TmotdepasseM.set_password_char('*');
-  TmotdepasseM.set_max_length(40);
-  TmotdepasseM.move(marge, 1530, largeur_saisie, hauteur_saisie);
+  TmotdepasseM.set_max_length(longueur_mot_de_passe);
+  TmotdepasseM.move(marge, 1360, largeur_saisie, hauteur_saisie);
+  TmotdepasseM.set_accessible_name(CmotdepasseM.caption());
   TmotdepasseM.hide();
+  case_a_cocher(Cmotdepasse_enfant, "Les élèves tapent leur mot de passe",
+                {marge, 1800, largeur_gauche - 2 * marge, hauteur_case});
   // The class's year: a row of its own under the class, wide enough for its captions.
   constexpr int largeur_rangee = (gauche_commandes + largeur_commande - marge - 120) / 2;
-  bouton(Bnouvelle_annee, "Nouvelle année...", {marge, 2040, largeur_rangee, hauteur_commande});
+  bouton(Bnouvelle_annee, "Nouvelle année...", {marge, 2220, largeur_rangee, hauteur_commande});
   bouton(Brestaurer, "Restaurer une classe...",
-         {marge + largeur_rangee + 120, 2040, largeur_rangee, hauteur_commande});
+         {marge + largeur_rangee + 120, 2220, largeur_rangee, hauteur_commande});
 
   // Pupils.
   cadre(Frame1, "Gestion élèves",
         {marge, haut_eleves, largeur_gauche, haut_boutons_bas - 300 - haut_eleves});
-  libelle(Etiquette2, "Prénom", marge, 330);
+  libelle(Etiquette2, "Prénom", marge, 300);
   Lprenom.set_font(arial(10));
-  Lprenom.move(marge, 600, largeur_saisie, hauteur_saisie);
-  libelle(Etiquette3, "Numéro", marge, 1170);
+  Lprenom.move(marge, 540, largeur_saisie, hauteur_saisie);
+  libelle(Etiquette3, "Numéro", marge, 1020);
   Enumero.set_transparent(true);
   Enumero.set_fore_color(ui::black);
   Enumero.set_font(arial(10, true));
-  Enumero.move(1260, 1170, 900, 300);
-  BDnumero.move(marge, 1500, largeur_saisie, 300);
+  Enumero.move(1260, 1020, 900, 300);
+  BDnumero.move(marge, 1320, largeur_saisie, 300);
   BDnumero.set_range(1, 1);
   BDnumero.set_value(1);
   BDnumero.set_small_change(1);
   BDnumero.set_large_change(5);
-  libelle(Etiquette4, "Niveau", marge, 2040);
+  libelle(Etiquette4, "Niveau", marge, 1800);
   for (int k = 1; k <= nb_niveaux; ++k)
-    option(*Oniv[k], std::to_string(k), {1260 + (k - 1) * 660, 2010, 600, hauteur_case});
+    option(*Oniv[k], std::to_string(k), {1260 + (k - 1) * 660, 1770, 600, hauteur_case});
+  // The pupil's password, as stars unless the teacher asks to read it (a child who forgot).
+  libelle(Etiquette8, "Mot de passe", marge, 2280);
+  Tmotdepasse.set_font(arial(10));
+  Tmotdepasse.set_password_char('*');
+  Tmotdepasse.set_max_length(longueur_mot_de_passe);
+  Tmotdepasse.move(1620, 2220, largeur_saisie + marge - 1620, hauteur_saisie);
+  Tmotdepasse.set_label(Etiquette8);
+  case_a_cocher(Cvoir_motdepasse, "Afficher",
+                {gauche_commandes, 2235, largeur_commande, hauteur_case});
   commande(Bnouveau_eleve, "Nouveau", 0);
   commande(Bvalider, "Valider", 1);
   commande(Bsupprimer, "Supprimer", 2);
-  bouton(Bimporter, "Importer des élèves...", {marge, 2460, largeur_rangee, hauteur_commande});
+  bouton(Bimporter, "Importer des élèves...", {marge, 2660, largeur_rangee, hauteur_commande});
 
   // Game parameters.
   cadre(Frame3, "Paramètres de jeu",
@@ -213,10 +230,12 @@ void Finstit::creation_controles() {
   Tnbx.set_font(arial(10));
   Tnbx.set_max_length(4);
   Tnbx.move(gauche_champs, 400, 720, hauteur_saisie);
+  Tnbx.set_label(Etiquette5);
   libelle(Etps, "Temps", gauche_libelles, 920);
   Ttps.set_font(arial(10));
   Ttps.set_max_length(4);
   Ttps.move(gauche_champs, 880, 720, hauteur_saisie);
+  Ttps.set_label(Etps);
   libelle(Esecondes, "secondes", gauche_champs + 720 + 90, 920);
   case_a_cocher(Ctps, "Temps illimité", {gauche_libelles, 1380, 3000, hauteur_case});
   // Nothing reads this setting: it is not shown, so that no teacher expects an effect.
@@ -265,6 +284,7 @@ void Finstit::liaison_evenements() {
   Bsupprimer2.on_click([this] { Bsupprimer2_Click(); });
   CmotdepasseM.on_click([this] { CmotdepasseM_Click(); });
   TmotdepasseM.on_change([this] { TmotdepasseM_Change(); });
+  Cmotdepasse_enfant.on_click([this] { Cmotdepasse_enfant_Click(); });
 
   Lprenom.on_click([this] { Lprenom_Click(); });
   BDnumero.on_change([this] { BDnumero_Change(); });
@@ -272,6 +292,8 @@ void Finstit::liaison_evenements() {
   Bnouveau_eleve.on_click([this] { Bnouveau_eleve_Click(); });
   Bvalider.on_click([this] { Bvalider_Click(); });
   Bsupprimer.on_click([this] { Bsupprimer_Click(); });
+  Tmotdepasse.on_change([this] { Tmotdepasse_Change(); });
+  Cvoir_motdepasse.on_click([this] { Cvoir_motdepasse_Click(); });
   Bimporter.on_click([this] { Bimporter_Click(); });
   Bnouvelle_annee.on_click([this] { Bnouvelle_annee_Click(); });
   Brestaurer.on_click([this] { Brestaurer_Click(); });

@@ -5,6 +5,7 @@
 
 #include "admin/finstit.h"
 #include "data/liste_classes.h"
+#include "data/nombres.h"
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/sauvegarde_administration.h"
@@ -38,7 +39,9 @@ void Finstit::Form_Activate() {
 void Finstit::etat_premier_lancement() {
   Frame1.hide();
   Frame3.hide();
-  activer({&CmotdepasseM, &TmotdepasseM, &Bvalider2, &Bsupprimer2, &Bretour, &Bstat}, false);
+  activer({&CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant, &Bvalider2, &Bsupprimer2, &Bretour,
+           &Bstat},
+          false);
   Bnouveau2.set_default(true);
   etat_commandes_annee();
 }
@@ -46,7 +49,9 @@ void Finstit::etat_premier_lancement() {
 void Finstit::etat_nommage() {
   Frame1.hide();
   Frame3.hide();
-  activer({&CmotdepasseM, &TmotdepasseM, &Bsupprimer2, &Bretour, &Bstat, &Bnouveau2}, false);
+  activer({&CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant, &Bsupprimer2, &Bretour, &Bstat,
+           &Bnouveau2},
+          false);
   Lclasse.set_fore_color(ui::black);
   Bvalider2.set_enabled(true);
   Bvalider2.set_default(true);
@@ -55,11 +60,11 @@ void Finstit::etat_nommage() {
 
 void Finstit::etat_premier_eleve() {
   Bvalider2.set_default(false);
-  activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4}, false);
+  activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse}, false);
   Frame1.show();
   Frame2.hide();
   Frame3.hide();
-  activer({&CmotdepasseM, &TmotdepasseM, &Bnouveau2, &Bsupprimer2}, true);
+  activer({&CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant, &Bnouveau2, &Bsupprimer2}, true);
   activer({&Bsupprimer, &Bvalider}, false);
   etat_commandes_annee();
 }
@@ -68,8 +73,9 @@ void Finstit::etat_normal() {
   Frame1.show();
   Frame2.show();
   Frame3.show();
-  activer({&Oniv1, &Oniv2, &Oniv3, &Oniv4, &Bvalider, &BDnumero, &Bsupprimer, &Bnouveau_eleve,
-           &Bstat, &Bretour, &Bnouveau2, &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM},
+  activer({&Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse, &Bvalider, &BDnumero,
+           &Bsupprimer, &Bnouveau_eleve, &Bstat, &Bretour, &Bnouveau2, &Bvalider2, &Bsupprimer2,
+           &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant},
           true);
   Bvalider2.set_default(false);
   Frame1.set_fore_color(ui::black);
@@ -82,6 +88,7 @@ void Finstit::etat_normal() {
 std::string Finstit::ecriture_classe() {
   // A class shown read only is not this screen's to write: nothing of it can have changed here.
   if (lecture_seule()) return {};
+  retrait_eleves_sans_prenom();
   const std::string entete =
       "La classe « " + nom_affiche(d_.classe_courante) + " » n'a pas pu être enregistrée :\n";
   if (std::string raison; !verrou_assure(raison))
@@ -115,7 +122,47 @@ bool Finstit::sauvegarde_avant_de_partir(const std::string& action) {
                            ui::Answer::no}) == ui::Answer::yes;
 }
 
+std::vector<int> Finstit::niveaux_sans_table() const {
+  std::vector<int> niveaux;
+  for (int n = 1; n <= nb_niveaux; ++n) {
+    bool eleves = false;
+    for (int i = 1; i <= d_.nb_eleves && !eleves; ++i)
+      eleves = !d_.prenom[i].empty() && nombre(d_.niveau_eleve[i]) == n;
+    bool table = false;
+    for (int t = 1; t <= 9; ++t) table = table || d_.choix_table[t][static_cast<std::size_t>(n)];
+    if (eleves && !table) niveaux.push_back(n);
+  }
+  return niveaux;
+}
+
+bool Finstit::depart_sans_tables_accepte() {
+  if (lecture_seule() || d_.premier_lancement || nommage_en_cours()) return true;
+  const std::vector<int> niveaux = niveaux_sans_table();
+  if (niveaux.empty()) return true;
+  std::string liste;
+  for (std::size_t i = 0; i < niveaux.size(); ++i) {
+    if (i > 0) liste += i + 1 == niveaux.size() ? " et " : ", ";
+    liste += std::to_string(niveaux[i]);
+  }
+  const bool un = niveaux.size() == 1;
+  const std::string texte =
+      std::string(un ? "Aucune table n'est cochée pour le niveau "
+                     : "Aucune table n'est cochée pour les niveaux ") +
+      liste +
+      (un ? ", qui a des élèves :\nils ne pourront pas jouer."
+          : ", qui ont des élèves :\nils ne pourront pas jouer.") +
+      "\n\nVoulez-vous revenir aux paramètres de jeu\npour choisir leurs tables ?";
+  if (s_.messages.show({texte, "Attention !", ui::Icon::question, ui::Buttons::yes_no,
+                        ui::Answer::yes}) != ui::Answer::yes)
+    return true;
+  // Back to the parameters, on the first level to set.
+  Option[niveaux.front()]->set_value(true);
+  Option[niveaux.front()]->set_focus();
+  return false;
+}
+
 void Finstit::Bretour_Click() {
+  if (!depart_sans_tables_accepte()) return;
   d_.classe_choisie = false;
   if (!sauvegarde_avant_de_partir("Revenir au jeu")) return;
   verrou_.rendre();
@@ -134,6 +181,7 @@ void Finstit::Bfin_Click() {
     return;
   // A class still without a name is not created: the class shown before it is saved instead.
   if (nommage_en_cours()) abandon_creation();
+  if (!depart_sans_tables_accepte()) return;
   if (!sauvegarde_avant_de_partir("Quitter le programme")) return;
   verrou_.rendre();
   nav_.quitter();

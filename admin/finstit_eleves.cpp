@@ -1,5 +1,7 @@
 // The pupils of the current class: list, number bar, level, new pupil, name, deletion.
 
+#include <algorithm>
+
 #include "admin/finstit.h"
 #include "data/nombres.h"
 #include "data/textes.h"
@@ -18,9 +20,12 @@ void Finstit::affichage_eleves() {
   // A class left before its first pupil has none: only "Nouveau" makes sense there.
   const bool des_eleves = d_.nb_eleves > 0;
   if (!d_.nouvelle_classe)
-    activer({&Bvalider, &Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4}, des_eleves);
+    activer({&Bvalider, &Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse,
+             &Cvoir_motdepasse},
+            des_eleves);
   if (!des_eleves) {
     d_.eleve_courant = 0;
+    affichage_mot_de_passe_eleve();
     Enumero.set_caption("");
     BDnumero.set_range(1, 1);
     return;
@@ -45,6 +50,32 @@ void Finstit::Lprenom_Click() {
   Enumero.set_caption(std::to_string(d_.eleve_courant + 1));
   BDnumero.set_value(d_.eleve_courant + 1);
   choisir_niveau(Oniv, d_.niveau_eleve[d_.eleve_courant + 1]);
+  affichage_mot_de_passe_eleve();
+}
+
+void Finstit::affichage_mot_de_passe_eleve() {
+  const bool eleve = d_.eleve_courant >= 0 && d_.eleve_courant < d_.nb_eleves;
+  const EvenementsPropres propres(*this);
+  Tmotdepasse.set_text(eleve ? d_.mot_de_passe_eleve[d_.eleve_courant + 1] : std::string());
+}
+
+void Finstit::Tmotdepasse_Change() {
+  if (evenement_propre_ || d_.eleve_courant < 0 || d_.eleve_courant >= d_.nb_eleves) return;
+  auto& garde = d_.mot_de_passe_eleve[d_.eleve_courant + 1];
+  const std::string t = Tmotdepasse.text();
+  if (const auto probleme = probleme_mot_de_passe(t)) {
+    refus(*probleme +
+          "\nL'élève tape son mot de passe au clavier : choisissez des lettres, des chiffres ou "
+          "d'autres signes du clavier.");
+    affichage_mot_de_passe_eleve();
+    Tmotdepasse.set_focus();
+    return;
+  }
+  garde = t;
+}
+
+void Finstit::Cvoir_motdepasse_Click() {
+  Tmotdepasse.set_password_char(Cvoir_motdepasse.value() ? '\0' : '*');
 }
 
 void Finstit::BDnumero_Change() {
@@ -54,6 +85,7 @@ void Finstit::BDnumero_Change() {
   Lprenom.set_text(Lprenom.list(e));
   Enumero.set_caption(std::to_string(e + 1));
   choisir_niveau(Oniv, d_.niveau_eleve[e + 1]);
+  affichage_mot_de_passe_eleve();
 }
 
 void Finstit::Oniv_Click(int niveau) {
@@ -75,7 +107,9 @@ void Finstit::Bnouveau_eleve_Click() {
   Bvalider.set_enabled(true);
   Bvalider.set_default(true);
   if (!d_.premier_lancement && !d_.nouvelle_classe)
-    activer({&Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4}, true);
+    activer(
+        {&Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse},
+        true);
 
   Lprenom.add_item("");
   ++d_.nb_eleves;
@@ -86,6 +120,7 @@ void Finstit::Bnouveau_eleve_Click() {
 
   Lprenom.set_text("");
   Oniv1.set_value(true);
+  affichage_mot_de_passe_eleve();
   Enumero.set_caption(std::to_string(d_.nb_eleves));
   BDnumero.set_range(1, d_.nb_eleves);
   BDnumero.set_value(d_.nb_eleves);
@@ -98,6 +133,13 @@ void Finstit::Bvalider_Click() {
   const std::string t = Lprenom.text();
   if (t.empty()) {
     refus("Il faut saisir un prénom \navant de cliquer sur valider !");
+    return;
+  }
+  if (nb_lettres(t) > lettres_max_prenom) {
+    refus("Un prénom ne peut pas dépasser " + std::to_string(lettres_max_prenom) +
+          " lettres :\nil doit tenir sur l'écran de jeu.\nRaccourcissez-le avant de cliquer sur "
+          "valider.");
+    Lprenom.set_focus();
     return;
   }
   if (const auto probleme = probleme_texte(t, GenreTexte::prenom)) {
@@ -148,6 +190,44 @@ void Finstit::Bsupprimer_Click() {
   Bnouveau_eleve.set_enabled(true);
 }
 
+void Finstit::retirer_eleve(int slot) {
+  // The line each pupil came from moves with the pupil; the removed pupil's is dropped.
+  auto& ligne_lue = suivi_.ligne_lue;
+  for (int i = slot; i < d_.nb_eleves; ++i) {
+    for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[i].swap((d_.*champ)[i + 1]);
+    ligne_lue[static_cast<std::size_t>(i)] = ligne_lue[static_cast<std::size_t>(i) + 1];
+  }
+  for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[d_.nb_eleves].clear();
+  ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;
+  --d_.nb_eleves;
+}
+
+void Finstit::retrait_eleves_sans_prenom() {
+  // A pupil of this visit always gets a first name at "Valider": an empty one was never
+  // validated. A pupil read from the roster keeps his line, whatever it holds.
+  bool retrait = false;
+  for (int i = d_.nb_eleves; i >= 1; --i) {
+    if (!d_.prenom[i].empty() || suivi_.ligne_lue[static_cast<std::size_t>(i)] != 0) continue;
+    if (d_.eleve_courant >= i) --d_.eleve_courant;
+    retirer_eleve(i);
+    retrait = true;
+  }
+  if (!retrait || d_.premier_lancement) return;
+  Lprenom.clear();
+  for (int i = 1; i <= d_.nb_eleves; ++i) Lprenom.add_item(d_.prenom[i]);
+  Bnouveau_eleve.set_enabled(true);
+  if (d_.nb_eleves == 0) {
+    d_.eleve_courant = 0;
+    affichage_mot_de_passe_eleve();
+    Lprenom.set_text("");
+    Enumero.set_caption("");
+    BDnumero.set_range(1, 1);
+    return;
+  }
+  BDnumero.set_range(1, d_.nb_eleves);
+  selectionner(Lprenom, std::max(0, std::min(d_.eleve_courant, d_.nb_eleves - 1)));
+}
+
 void Finstit::suppression_eleve() {
   if (d_.nb_eleves < 1 || d_.eleve_courant < 0 || d_.eleve_courant >= d_.nb_eleves) return;
   if (d_.nb_eleves == 1) {
@@ -159,15 +239,7 @@ void Finstit::suppression_eleve() {
       ui::Answer::yes)
     return;
   Lprenom.clear();
-  // The line each pupil came from moves with the pupil; the deleted pupil's is dropped.
-  auto& ligne_lue = suivi_.ligne_lue;
-  for (int i = d_.eleve_courant + 1; i < d_.nb_eleves; ++i) {
-    for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[i].swap((d_.*champ)[i + 1]);
-    ligne_lue[static_cast<std::size_t>(i)] = ligne_lue[static_cast<std::size_t>(i) + 1];
-  }
-  for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[d_.nb_eleves].clear();
-  ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;
-  --d_.nb_eleves;
+  retirer_eleve(d_.eleve_courant + 1);
   for (int i = 1; i <= d_.nb_eleves; ++i) Lprenom.add_item(d_.prenom[i]);
   selectionner(Lprenom, 0);
   Enumero.set_caption(std::to_string(d_.eleve_courant + 1));

@@ -34,7 +34,8 @@ bool vaut_zero(const std::string& s) {
   return que_des_chiffres(s.substr(debut, fin - debut + 1)) && nombre(s) == 0;
 }
 
-// Why the gate could not take this character in a master password, or nullopt.
+}  // namespace
+
 std::optional<std::string> probleme_mot_de_passe(const std::string& texte) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const auto c = static_cast<unsigned char>(texte[i]);
@@ -47,13 +48,9 @@ std::optional<std::string> probleme_mot_de_passe(const std::string& texte) {
   return probleme_texte(texte, GenreTexte::mot_de_passe);
 }
 
-}  // namespace
-
 void Finstit::cocher_sans_effet(ui::CheckBox& c, int valeur) {
-  const bool avant = sans_effet_;
-  sans_effet_ = true;
+  const EvenementsPropres propres(*this);
   c.set_value(valeur);
-  sans_effet_ = avant;
 }
 
 void Finstit::choisir_option(int niveau) {
@@ -70,6 +67,7 @@ void Finstit::init_parametres_du_jeu() {
     Tnbx.set_text("5");
     Ttps.set_text("5");
     choisir_option(1);
+    cocher_sans_effet(Cmotdepasse_enfant, 0);
     return;
   }
   // What the previous class showed goes first, without touching memory.
@@ -81,8 +79,7 @@ void Finstit::init_parametres_du_jeu() {
   choisir_option(1);
   if (vaut_zero(d_.tps_niveau[1])) Ctps.set_value(1);
   {
-    const bool avant = sans_effet_;
-    sans_effet_ = true;
+    const EvenementsPropres propres(*this);
     if (d_.mot_de_passe_maitre.empty()) {
       CmotdepasseM.set_value(0);
       TmotdepasseM.set_text("");
@@ -92,13 +89,19 @@ void Finstit::init_parametres_du_jeu() {
       TmotdepasseM.set_text(d_.mot_de_passe_maitre);
       TmotdepasseM.show();
     }
-    sans_effet_ = avant;
   }
   if (d_.chronometre_ouinon == "non") Ctps.set_value(1);
+  // The play screen asks for the pupils' passwords unless the class says "non".
+  cocher_sans_effet(Cmotdepasse_enfant, d_.mot_de_passe_enfant != "non" ? 1 : 0);
+}
+
+void Finstit::Cmotdepasse_enfant_Click() {
+  if (evenement_propre_) return;
+  d_.mot_de_passe_enfant = Cmotdepasse_enfant.value() ? "oui" : "non";
 }
 
 void Finstit::Option_Click(int niveau) {
-  if (sans_effet_) return;
+  if (evenement_propre_) return;
   d_.niveau_courant = niveau;
   Tnbx.set_text(d_.nbx_niveau[static_cast<std::size_t>(niveau)]);
   auto& tps = d_.tps_niveau[static_cast<std::size_t>(niveau)];
@@ -119,7 +122,7 @@ void Finstit::Option_Click(int niveau) {
 }
 
 void Finstit::Option5_Click() {
-  if (sans_effet_) return;
+  if (evenement_propre_) return;
   message5();
 }
 
@@ -205,7 +208,7 @@ void Finstit::Ttps_KeyUp(int key_code) {
 }
 
 void Finstit::Ctps_Click() {
-  if (sans_effet_) return;
+  if (evenement_propre_) return;
   const bool illimite = Ctps.value() == 1;
   d_.chronometre_ouinon = illimite ? "non" : "oui";
   const auto n = static_cast<std::size_t>(d_.niveau_courant);
@@ -216,7 +219,7 @@ void Finstit::Ctps_Click() {
 }
 
 void Finstit::C_Click(int table) {
-  if (sans_effet_) return;
+  if (evenement_propre_) return;
   const auto n = static_cast<std::size_t>(d_.niveau_courant);
   if (n < 1 || n > 5) return;
   auto& drapeaux = d_.choix_table[static_cast<std::size_t>(table)];
@@ -226,7 +229,7 @@ void Finstit::C_Click(int table) {
 }
 
 void Finstit::Ctoutes_Click() {
-  if (sans_effet_) return;
+  if (evenement_propre_) return;
   const int v = Ctoutes.value();
   C1.set_value(1);
   for (int t = 2; t <= 9; ++t) C[t]->set_value(v);
@@ -236,7 +239,7 @@ void Finstit::Ctoutes_Click() {
 }
 
 void Finstit::CmotdepasseM_Click() {
-  if (sans_effet_) return;
+  if (evenement_propre_) return;
   if (CmotdepasseM.value()) {
     TmotdepasseM.show();
     TmotdepasseM.set_focus();
@@ -248,16 +251,14 @@ void Finstit::CmotdepasseM_Click() {
 }
 
 void Finstit::TmotdepasseM_Change() {
-  if (sans_effet_) return;
+  if (evenement_propre_) return;
   const std::string t = TmotdepasseM.text();
   if (const auto probleme = probleme_mot_de_passe(t)) {
     refus(*probleme +
           "\nLe mot de passe maître se tape à l'entrée de la gestion : choisissez des lettres, "
           "des chiffres ou d'autres signes du clavier.");
-    const bool avant = sans_effet_;
-    sans_effet_ = true;
+    const EvenementsPropres propres(*this);
     TmotdepasseM.set_text(d_.mot_de_passe_maitre);
-    sans_effet_ = avant;
     return;
   }
   d_.mot_de_passe_maitre = t;

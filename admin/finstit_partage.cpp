@@ -78,8 +78,10 @@ void Finstit::mode_lecture_seule(const std::string& legende) {
   verrou_.rendre();
   Mverrou.set_enabled(false);
   activer(
-      {&Bnouveau2, &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM, &Oniv1, &Oniv2, &Oniv3,
-       &Oniv4, &Bnouveau_eleve, &Bvalider, &Bsupprimer, &Option5, &Tnbx, &Ttps, &Ctps, &Ctoutes},
+      {&Bnouveau2,      &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant,
+       &Oniv1,          &Oniv2,     &Oniv3,       &Oniv4,        &Tmotdepasse,  &Cvoir_motdepasse,
+       &Bnouveau_eleve, &Bvalider,  &Bsupprimer,  &Option5,      &Tnbx,         &Ttps,
+       &Ctps,           &Ctoutes},
       false);
   for (int t = 1; t <= 9; ++t) C[t]->set_enabled(false);
   Electure.set_caption(legende);
@@ -94,8 +96,8 @@ void Finstit::fin_lecture_seule() {
   Electure.hide();
   // The pupils' controls follow the pupils shown, the time field "Temps illimité": both are set
   // again by the loading that follows.
-  activer({&Bnouveau2, &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM, &Bnouveau_eleve,
-           &Option5, &Tnbx, &Ctps, &Ctoutes},
+  activer({&Bnouveau2, &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant,
+           &Bnouveau_eleve, &Option5, &Tnbx, &Ctps, &Ctoutes},
           true);
   for (int t = 1; t <= 9; ++t) C[t]->set_enabled(true);
   etat_commandes_annee();

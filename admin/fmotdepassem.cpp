@@ -6,7 +6,7 @@ namespace vimbalo {
 
 namespace {
 
-constexpr int largeur = 5400;  // twips
+constexpr int largeur = 5760;  // twips: the longest class name fits in the field
 constexpr int hauteur = 3180;
 constexpr int marge = 480;
 constexpr int largeur_champ = largeur - 2 * marge;
@@ -49,6 +49,7 @@ void Fmotdepassem::creation_controles() {
   titre(Eclasse, "Classe", 300);
   Tclasse.set_font(ui::Font{"Arial", 13.5, false});
   Tclasse.move(marge, 660, largeur_champ, hauteur_champ);
+  Tclasse.set_label(Eclasse);
   Tclasse.on_key_down([this](int key, int) { Tclasse_KeyDown(key); });
 
   titre(Emessage, "Mot de passe", 1380);

@@ -107,6 +107,8 @@ void Programme::ouvrir_porte_gestion() {
   porte_->Form_Load();
   // As large as the play screen it stands over.
   if (jeu_) porte_->set_scale(jeu_->scale());
+  // A click on the play screen must not hide the gate behind it.
+  if (jeu_) porte_->stay_above(*jeu_);
   porte_->center_on_screen();
   porte_->show();
 }
@@ -134,6 +136,10 @@ void Programme::ouvrir_resultats_eleve() {
     fin_si_plus_de_fenetre();
   });
   placer(*feleve_);
+}
+
+void Programme::fermer_resultats_eleve() {
+  if (feleve_) feleve_->unload();
 }
 
 void Programme::ouvrir_statistiques_classe() {

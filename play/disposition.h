@@ -26,6 +26,9 @@ inline constexpr int pas_prenoms = 400;
 inline constexpr int colonne2_prenoms = 2500;
 inline constexpr int colonne3_prenoms = 5000;
 
+// A long first name or class name stops this far from the next column or the window's edge.
+inline constexpr int marge_noms = 240;
+
 // Classes: two columns of five, 500 between rows, the second column 2000 to the right.
 inline constexpr int gauche_classes = 5700;
 inline constexpr int haut_classes = 4800;
@@ -61,7 +64,8 @@ inline constexpr int largeur_podium = 4350;
 inline constexpr int hauteur_podium = 2700;
 inline constexpr int centre_marche[4] = {0, 2175, 1095, 3255};
 inline constexpr int haut_marche[4] = {0, 600, 1200, 1590};
-inline constexpr int ecart_place = 60;  // between a place's caption and its step
+inline constexpr int ecart_place = 60;       // between a place's caption and its step
+inline constexpr double taille_places = 12;  // points, bold, before a long name makes it smaller
 // The middle step's sides: the places beside it stop short of them.
 inline constexpr int gauche_marche1 = 1650;
 inline constexpr int droite_marche1 = 2700;

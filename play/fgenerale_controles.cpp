@@ -260,7 +260,7 @@ void Fgenerale::creation_controles() {
   Dpodium.set_drawing(dessin_podium());
   Dpodium.move(dp::gauche_podium, dp::haut_podium, dp::largeur_podium, dp::hauteur_podium);
   for (ui::Label* place : {&E1, &E2, &E3}) {
-    texte_ajuste(*place, ui::white, arial(12, true), 0);
+    texte_ajuste(*place, ui::white, arial(dp::taille_places, true), 0);
     place->set_transparent(true);  // the steps' lines show through
   }
 
@@ -269,6 +269,7 @@ void Fgenerale::creation_controles() {
   Mpause.on_tick([this] { Mpause_Timer(); });
 
   on_key_up([this](int key, int shift) { Form_KeyUp(key, shift); });
+  on_key_down([this](int key, int shift) { Form_KeyDown(key, shift); });
 
   // Only "Gestion" and "Quitter" are there before the screens show what they need.
   masquer_tout();

@@ -9,6 +9,7 @@
 #include "data/records.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
+#include "ui/fit_caption.h"
 
 namespace vimbalo {
 
@@ -99,7 +100,11 @@ void Fgenerale::etape1() {
   int dy = 0;
   for (int i = 1; i <= d_.nb_eleves; ++i) {
     ui::Label& nom = Eprenoms.load(i);
-    nom.set_caption(d_.prenom[static_cast<std::size_t>(i)]);
+    // A long name takes smaller type, then an ellipsis, before the next column or the edge.
+    const bool suivante = (i <= 10 && d_.nb_eleves > 10) || (i <= 20 && d_.nb_eleves > 20);
+    const int place = suivante ? dp::colonne2_prenoms - dp::marge_noms
+                               : dp::largeur_fenetre - dp::marge_noms - (x0 + dx);
+    ui::fit_caption(nom, d_.prenom[static_cast<std::size_t>(i)], Eprenoms[0].font(), place);
     dy += dp::pas_prenoms;
     nom.set_position(x0 + dx, y0 + dy);
     if (i == 10) {
@@ -124,13 +129,21 @@ void Fgenerale::etape1bis() {
   const int y0 = Eclasses[0].top();
   int dx = 0;
   int dy = 0;
+  // A long name takes smaller type, then an ellipsis; the second column stands right of the
+  // first's widest name, and both keep within the window.
+  const int place = dp::largeur_fenetre - dp::marge_noms - x0;
+  const bool deux_colonnes = d_.nb_classes > 5;
+  int large = 0;
   for (int i = 1; i <= d_.nb_classes; ++i) {
     ui::Label& classe = Eclasses.load(i);
-    classe.set_caption(d_.nom_classe[static_cast<std::size_t>(i)]);
+    const int largeur = i > 5 ? place - dx : deux_colonnes ? (place - dp::marge_noms) / 2 : place;
+    ui::fit_caption(classe, d_.nom_classe[static_cast<std::size_t>(i)], Eclasses[0].font(),
+                    largeur);
+    large = std::max(large, classe.width());
     dy += dp::pas_classes;
     classe.set_position(x0 + dx, y0 + dy);
     if (i == 5) {
-      dx = dp::colonne2_classes;
+      dx = std::max(dp::colonne2_classes, large + dp::marge_noms);
       dy = 0;
     }
     classe.show();
@@ -141,6 +154,7 @@ void Fgenerale::etape1bis() {
 void Fgenerale::etape8() { ecran_de_choix("Clique sur ton prénom !"); }
 
 void Fgenerale::Eclasses_Click(int index) {
+  nav_.fermer_resultats_eleve();
   d_.etape = 1;
   d_.classe_courante = index;
   essais_mot_de_passe = 0;
@@ -175,6 +189,8 @@ void Fgenerale::Eprenoms_Click(int index) {
 }
 
 void Fgenerale::Ejoueur_Click() {
+  // The next child must not find the previous one's results over the names.
+  nav_.fermer_resultats_eleve();
   clear_drawing();
   d_.etape = 8;
   // The names of the class in memory: the roster is not read again.

@@ -10,6 +10,7 @@
 #include "data/utf8.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
+#include "ui/fit_caption.h"
 
 namespace vimbalo {
 
@@ -73,6 +74,7 @@ void Fgenerale::resultats() {
              "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   }
   d_.etape = 5;
+  debut_resume = s_.clock.monotonic();
 }
 
 // The turn's controls go, the spy with them; the buttons and the level's parameters come back.
@@ -90,24 +92,32 @@ void Fgenerale::etape7() {
 
 void Fgenerale::affichage_podium() {
   ui::Label* places[] = {nullptr, &E1, &E2, &E3};
+  const int milieu = dp::gauche_podium + dp::centre_marche[1];
+  const int largeur_places[] = {
+      0, 2 * std::min(milieu - dp::marge_noms, dp::largeur_fenetre - dp::marge_noms - milieu),
+      dp::gauche_podium + dp::gauche_marche1 - dp::ecart_place - dp::marge_noms,
+      dp::largeur_fenetre - dp::marge_noms -
+          (dp::gauche_podium + dp::droite_marche1 + dp::ecart_place)};
   for (std::size_t k = 1; k <= 3; ++k) {
     ui::Label& place = *places[k];
+    std::string legende = place.caption();
     if (d_.jeu_100) {
       if (d_.record100_temps[k] == "1001") {
-        place.set_caption("La place est libre !");
+        legende = "La place est libre !";
       } else {
         const long t = nombre(d_.record100_temps[k]);
-        place.set_caption(majuscules(d_.record100_nom[k]) + " (" + nombre_signe(t / 60) + " mn" +
-                          nombre_signe(t % 60) + " s)");
+        legende = majuscules(d_.record100_nom[k]) + " (" + nombre_signe(t / 60) + " mn" +
+                  nombre_signe(t % 60) + " s)";
       }
     } else if (d_.jeu_multimaxi) {
       if (d_.recordmulti_nombre[k] == "0") {
-        place.set_caption("La place est libre !");
+        legende = "La place est libre !";
       } else {
-        place.set_caption(majuscules(d_.recordmulti_nom[k]) + " (" + d_.recordmulti_nombre[k] +
-                          "X)");
+        legende = majuscules(d_.recordmulti_nom[k]) + " (" + d_.recordmulti_nombre[k] + "X)";
       }
     }
+    // A long name takes smaller type, then an ellipsis, so that the place keeps within the window.
+    ui::fit_caption(place, legende, ui::Font{"Arial", dp::taille_places, true}, largeur_places[k]);
     // Each place stands centred above its step; the lower ones stop at the middle step's sides
     // and grow outwards when their caption is wider than their step.
     int gauche = dp::gauche_podium + dp::centre_marche[k] - place.width() / 2;

@@ -1,8 +1,11 @@
 #include "ui/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "ui/container.h"
@@ -11,6 +14,56 @@
 #include "ui/window_widget.h"
 
 namespace ui {
+
+namespace {
+
+// The list of an editable combo box is picked from only when it is open. Qt also reports as a
+// choice the text typed in the line when it spells an entry (Enter, Tab, a click elsewhere) and
+// the arrow keys or the wheel on the closed box: none of these is the teacher choosing an entry.
+class ListCombo : public QComboBox {
+ public:
+  // True while the activation under way comes from the open list.
+  bool from_list() const { return from_list_; }
+
+  void showPopup() override {
+    from_list_ = false;
+    QComboBox::showPopup();
+  }
+
+  // The list closes first, then tells which entry was chosen; closed any other way (Escape, a
+  // click outside), nothing follows, and the flag is dropped once the event is handled.
+  void hidePopup() override {
+    const bool was_open = view() && view()->isVisible();
+    QComboBox::hidePopup();
+    if (!was_open) return;
+    from_list_ = true;
+    QTimer::singleShot(0, this, [this] { from_list_ = false; });
+  }
+
+  void done_with_activation() { from_list_ = false; }
+
+ protected:
+  // The arrow keys open the list instead of stepping through it unseen.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                      event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (step && !(event->modifiers() & Qt::ControlModifier)) {
+      showPopup();
+      return;
+    }
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+      event->ignore();
+      return;
+    }
+    QComboBox::keyPressEvent(event);
+  }
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+ private:
+  bool from_list_ = false;
+};
+
+}  // namespace
 
 class ComboBoxAccess {
  public:
@@ -29,8 +82,23 @@ class ComboBoxAccess {
     return it == box.items_.end() ? -1 : static_cast<int>(it - box.items_.begin());
   }
 
+  // An activation of the widget: a choice when it comes from the open list; otherwise the widget
+  // is put back to what the control holds.
+  static void activated(ComboBox& box, int index) {
+    auto& c = static_cast<ListCombo&>(combo(box));
+    if (!c.from_list()) {
+      sync(box);
+      return;
+    }
+    c.done_with_activation();
+    chosen(box, index);
+  }
+
   static void chosen(ComboBox& box, int index) {
-    if (index < 0 || index >= box.list_count()) return;
+    if (index < 0 || index >= box.list_count()) {
+      sync(box);
+      return;
+    }
     box.index_ = index;
     box.text_ = box.items_[static_cast<std::size_t>(index)];
     run(box.click_);
@@ -56,14 +124,14 @@ class ComboBoxAccess {
 };
 
 ComboBox::ComboBox(Container& container, std::string name)
-    : Control(container, std::move(name), new QComboBox) {
+    : Control(container, std::move(name), new ListCombo) {
   auto& combo = ComboBoxAccess::combo(*this);
   combo.setEditable(true);
   // Enter in the text line must not add the text to the list.
   combo.setInsertPolicy(QComboBox::NoInsert);
   combo.setCompleter(nullptr);
   QObject::connect(&combo, &QComboBox::activated,
-                   [this](int index) { ComboBoxAccess::chosen(*this, index); });
+                   [this](int index) { ComboBoxAccess::activated(*this, index); });
   QObject::connect(combo.lineEdit(), &QLineEdit::textEdited,
                    [this](const QString& text) { ComboBoxAccess::edited(*this, text); });
   route_keys(container.window(), widget(),

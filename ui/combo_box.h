@@ -8,8 +8,10 @@
 
 namespace ui {
 
-// An editable combo box: a list of items and a text line. Setting list_index in code runs the
-// click handler, as choosing an item does; -1 means no item.
+// An editable combo box: a list of items and a text line. Only a choice in the open list (a
+// click, or the arrow keys then Enter) runs the click handler, and setting list_index in code;
+// text typed in the line, even when it spells an item, is only text (the change handler). The
+// arrow keys on the closed box open its list. -1 means no item.
 class ComboBox : public Control {
  public:
   ComboBox(Container& container, std::string name);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/application.h"
@@ -91,6 +92,16 @@ void Window::center_on_screen_of(const Window& other) {
   const QRect area = screen->availableGeometry();
   widget_->move(area.x() + (area.width() - widget_->width()) / 2,
                 area.y() + (area.height() - widget_->height()) / 2);
+}
+
+void Window::stay_above(const Window& owner) {
+  // The desktop keeps a dialog window in front of the window it belongs to.
+  const bool shown = widget_->isVisible();
+  widget_->setWindowFlags((widget_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  widget_->winId();
+  owner.widget()->winId();
+  if (QWindow* w = widget_->windowHandle()) w->setTransientParent(owner.widget()->windowHandle());
+  if (shown) widget_->show();
 }
 
 void Window::show() {

@@ -61,6 +61,9 @@ class Window : public Container {
   void center_on_screen();
   // Places the window in the middle of the screen that shows `other` (a window opened over it).
   void center_on_screen_of(const Window& other);
+  // Keeps the window in front of `owner` while both are open: a dialog window of its own,
+  // transient for the owner. Once the window has its frame (after remove_title_bar).
+  void stay_above(const Window& owner);
   void show();
   void show_modal();  // blocks until the window is unloaded
   void hide();

@@ -1,10 +1,12 @@
 #include "banc_gestion.h"
 #include "data/cp1252.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +108,53 @@ void BancGestion::frappe(ui::Control& c, int qt_key, const std::string& texte, u
 void BancGestion::pave(ui::Control& c, const std::string& chiffres) {
   for (const char ch : chiffres)
     frappe(c, Qt::Key_0 + (ch - '0'), std::string(1, ch), 0, Qt::KeypadModifier);
+}
+
+namespace {
+
+QWidget* cible(ui::Control& c) {
+  QWidget* w = c.widget();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
+  return w;
+}
+
+}  // namespace
+
+void BancGestion::montrer() {
+  f_->show();
+  QApplication::setActiveWindow(f_->widget());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(f_->widget()));
+}
+
+void BancGestion::clic(ui::Control& c) {
+  QWidget* w = c.widget();
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void BancGestion::saisie(ui::Control& c, const std::string& texte) {
+  QTest::keyClicks(cible(c), QString::fromStdString(texte));
+}
+
+void BancGestion::remplacement(ui::Control& c, const std::string& texte) {
+  QTest::keyClick(cible(c), Qt::Key_A, Qt::ControlModifier);
+  saisie(c, texte);
+}
+
+void BancGestion::touche(ui::Control& c, int qt_key) {
+  QTest::keyClick(cible(c), static_cast<Qt::Key>(qt_key));
+}
+
+void BancGestion::choix_dans_liste(ui::ComboBox& liste, int index) {
+  auto* combo = qobject_cast<QComboBox*>(liste.widget());
+  ASSERT_NE(combo, nullptr);
+  // The arrow, at the right end of the box.
+  QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+  QAbstractItemView* vue = combo->view();
+  ASSERT_TRUE(vue->isVisible()) << "the list did not open";
+  const QRect ligne = vue->visualRect(vue->model()->index(index, 0));
+  QTest::mouseMove(vue->viewport(), ligne.center());
+  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ligne.center());
+  EXPECT_FALSE(vue->isVisible()) << "the list did not close";
 }
 
 std::vector<std::string> BancGestion::messages() {

@@ -56,6 +56,20 @@ class BancGestion : public ::testing::Test {
               int modificateurs = 0);
   // Digits on the keypad.
   void pave(ui::Control& c, const std::string& chiffres);
+
+ public:
+  // As a person does, on the real widgets of the screen shown and active: a left click in the
+  // middle of a control; text typed in it (a combo box: in its line), key by key; one key.
+  void montrer();
+  void clic(ui::Control& c);
+  void saisie(ui::Control& c, const std::string& texte);
+  // What the line holds replaced by what is typed (Ctrl+A, then the keys).
+  void remplacement(ui::Control& c, const std::string& texte);
+  void touche(ui::Control& c, int qt_key);
+  // Opens the list of a combo box with a click on its arrow and clicks the entry at `index`.
+  void choix_dans_liste(ui::ComboBox& liste, int index);
+
+ protected:
   // The texts of the message boxes shown so far, and forgets them.
   std::vector<std::string> messages();
 

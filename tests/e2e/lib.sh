@@ -86,7 +86,7 @@ wait_field() {
 
 # Waits until the one visible "Vimbalo 1.3" window is the play screen (jeu: 1024 by 768 pixels
 # of design size, one more in width without title bar) or the administration screen (gestion:
-# 824 by 516), told apart by their proportions at any scale, and makes it the window the clicks
+# 824 by 533), told apart by their proportions at any scale, and makes it the window the clicks
 # go to.
 wait_window() {
   local which=$1 id

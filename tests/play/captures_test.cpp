@@ -89,6 +89,39 @@ TEST_F(Captures, ChoixDeLaClasseEtDuPrenom) {
   EXPECT_EQ(visibles, 30);
 }
 
+// The longest names the administration screen accepts (30 letters for a class, 20 for a first
+// name) on a full school: they keep within their columns and the window, in smaller type or cut
+// short with an ellipsis.
+TEST_F(Captures, LesNomsLesPlusLongsTiennent) {
+  std::vector<std::string> noms;
+  for (int i = 0; i < 10; ++i)
+    noms.push_back(utf8_to_cp1252("CM" + std::to_string(i) + "-CM2 de Mme Marie-Lefèvre W"));
+  ASSERT_EQ(noms[0].size(), 30u);
+  classes(noms);
+  options(1, Options{});
+  std::vector<std::string> lignes;
+  for (int i = 0; i < 30; ++i) {
+    const std::string p = "Marie-Charlotte WM" + std::to_string(10 + i);
+    lignes.push_back(p + ",,1,0,0,0,0,0,0");
+  }
+  ASSERT_EQ(lignes[0].find(','), 20u);
+  roster(1, lignes);
+  ecrire("record1.001",
+         {"records 100% niveau 1", "Marie-Charlotte WM10,65", "Marie-Charlotte WM11,72",
+          "Marie-Charlotte WM12,80", "records MAXI MAXI niveau 1", "Marie-Charlotte WM13,23",
+          "Marie-Charlotte WM14,7", "Marie-Charlotte WM15,6"});
+  Fgenerale& f = ouvrir();
+  capture("10_classes_aux_noms_longs");
+  f.Eclasses[1].click();
+  capture("11_prenoms_longs");
+  f.Eprenoms[30].click();
+  f.E100click.click();
+  capture("12_podium_aux_noms_longs");
+  f.Echoix.click();
+  f.Emultimaxiclick.click();
+  capture("13_podium_multi_aux_noms_longs");
+}
+
 TEST_F(Captures, DuChoixDuJeuAuxResultats) {
   classe_pleine();
   Fgenerale& f = ouvrir();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +70,12 @@ std::vector<ValueCase> value_cases() {
          c.on_change([&runs] { runs += 100; });
        }),
        [](void* c) { as<ui::ComboBox>(c).set_list_index(0); },
-       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+       // Down opens the list on its first item; Enter there chooses it.
+       [](QWidget* w) {
+         QTest::keyClick(w, Qt::Key_Down);
+         QAbstractItemView* list = static_cast<QComboBox*>(w)->view();
+         QTest::keyClick(list, Qt::Key_Return);
+       },
        [](void* c) {
          auto& combo = as<ui::ComboBox>(c);
          return combo.list_index() == 0 && combo.text() == "CP";
