@@ -154,12 +154,16 @@ ResultatTour enregistrement_des_tentatives(Donnees& d) {
   if (e < 1 || e > max_eleves_fichier)
     return echec(WriteStatus::failure(nom_roster, "aucun élève choisi"));
   nettoyer_temporaires_orphelins_une_fois();
-  const TentativeVerrou verrou = verrou_du_dossier();
+  TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu())
     return echec(WriteStatus::failure(nom_roster, "dossier des données " + verrou.raison()));
   // The roster is only read: a pupil renamed or deleted on another computer gets no line.
   const FileLines roster = read_file_lines(nom_roster, max_octets_noms);
   if (!roster.status.ok()) return echec(WriteStatus::failure(nom_roster, "lecture impossible"));
+  if (!meme_classe(d, roster)) {
+    r.classe_changee = true;
+    return r;
+  }
   if (!roster.lines || !ligne_de_l_eleve(*roster.lines, d.prenom[e], e)) {
     r.eleve_introuvable = true;
     return r;
@@ -170,7 +174,7 @@ ResultatTour enregistrement_des_tentatives(Donnees& d) {
   if (!verrou.verrou.encore_tenu())
     return echec(WriteStatus::failure(nom_fichier_faits(d.classe_courante),
                                       "dossier des données repris par un autre ordinateur"));
-  for (WriteStatus& statut : write_files({std::move(*faits)}))
+  for (WriteStatus& statut : ecrire_et_rendre(std::move(verrou.verrou), {std::move(*faits)}))
     if (!statut.ok()) return echec(std::move(statut));
   return r;
 }

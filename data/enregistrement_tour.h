@@ -37,9 +37,10 @@ struct ResultatTour {
 ResultatTour enregistrement_du_tour(Donnees& d);
 
 // The end of a turn of «Mes erreurs»: the turn's attempts into the pupil's line of the fact file
-// (faits_du_tour), under the data folder's lock, and nothing else: the roster is read only to
-// check that the pupil is still in it (else eleve_introuvable, nothing written), his statistics
-// and the podiums keep their meaning. `statut` (and `faits`) say why the file was not written.
+// (faits_du_tour), under the data folder's lock, and nothing else: the class must still be the
+// one loaded (else classe_changee) and the roster is read only to check that the pupil is still
+// in it (else eleve_introuvable); nothing is written then. His statistics and the podiums keep
+// their meaning. `statut` (and `faits`) say why the file was not written.
 ResultatTour enregistrement_des_tentatives(Donnees& d);
 
 }  // namespace vimbalo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/donnees.h"
+#include "data/enregistrement_tour.h"
 #include "data/faits.h"
 #include "data/tirage_erreurs.h"
 #include "play/navigation_jeu.h"
@@ -252,6 +253,8 @@ class Fgenerale : public ui::Window {
   void demander_recopie();
   void saisie_recopie();
   void resultats_erreurs();
+  // The message box of a turn that was not saved, or not all of it; nothing when it was.
+  void signaler_tour_non_enregistre(const ResultatTour& tour);
   // The answer to the multiplication shown, kept for the fact file (fgenerale_faits.cpp).
   void noter_tentative(IssueEssai issue);
   void apres_la_pause();

@@ -123,19 +123,10 @@ void Fgenerale::resultats_erreurs() {
         (devenus_sus == 1 ? " multiplication de plus !" : " multiplications de plus !"));
 
   const ResultatTour tour = enregistrement_des_tentatives(d_);
-  if (tour.eleve_introuvable) Emessage1.set_caption("Ce tour n'est pas enregistré !");
+  if (tour.eleve_introuvable || tour.classe_changee)
+    Emessage1.set_caption("Ce tour n'est pas enregistré !");
   affichage_message1();
-  if (tour.eleve_introuvable) {
-    message({"Ce tour n'a pas été enregistré : le prénom « " +
-                 d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] +
-                 " » n'est plus dans la liste de la classe (elle a été modifiée sur un autre "
-                 "ordinateur).\nDemande à ton maître ou à ta maîtresse de venir voir.",
-             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
-  } else if (!tour.statut.ok()) {
-    message({"Les réponses de ce tour n'ont pas pu être enregistrées.\n" + tour.statut.message() +
-                 "\nDemande à ton maître ou à ta maîtresse de venir voir.",
-             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
-  }
+  signaler_tour_non_enregistre(tour);
 
   // The next turn draws from the line as it is now, the turn just played in it.
   preparer_tirage_erreurs();

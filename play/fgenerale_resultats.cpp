@@ -66,7 +66,12 @@ void Fgenerale::resultats() {
     affichage_message1();
   }
   affichage_podium();
+  signaler_tour_non_enregistre(tour);
+  d_.etape = 5;
+  debut_resume = s_.clock.monotonic();
+}
 
+void Fgenerale::signaler_tour_non_enregistre(const ResultatTour& tour) {
   if (tour.classe_changee) {
     message({"Ce tour n'a pas été enregistré : la classe « " +
                  d_.nom_classe[static_cast<std::size_t>(d_.classe_courante)] +
@@ -85,8 +90,6 @@ void Fgenerale::resultats() {
                  "\nDemande à ton maître ou à ta maîtresse de venir voir.",
              "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   }
-  d_.etape = 5;
-  debut_resume = s_.clock.monotonic();
 }
 
 // The turn's controls go, the spy with them; the buttons and the level's parameters come back.

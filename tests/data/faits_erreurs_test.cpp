@@ -161,5 +161,15 @@ TEST_F(EnregistrementErreurs, UnFichierDUneVersionPlusRecenteEstLaisseEtSignale)
   EXPECT_EQ(lire_octets("classe.001"), roster);
 }
 
+TEST_F(EnregistrementErreurs, UneClasseChangeeAilleursNEcritRien) {
+  ecrire_octets("classes", "CM2\r\n");  // the class list as another computer left it
+  d.nb_classes = 1;
+  d.nom_classe[1] = "CM1";
+  const std::string faits_avant = *lire_octets("faits.001");
+  const ResultatTour r = enregistrement_des_tentatives(d);
+  EXPECT_TRUE(r.classe_changee);
+  EXPECT_EQ(lire_octets("faits.001"), faits_avant);
+}
+
 }  // namespace
 }  // namespace vimbalo::test
