@@ -1,6 +1,7 @@
 // The about window's controls and its one command.
 
 #include "admin/fapropos.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -38,7 +39,7 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
   Etitre.set_fore_color(bleu_nuit);
   Etitre.set_font(ui::Font{"Arial", 22, true});
   Etitre.set_auto_size(true);
-  Etitre.set_caption("Vimbalo 1.3");
+  Etitre.set_caption(titre_fenetre);
   Etitre.set_position(colonne, marge);
 
   Esoustitre.set_transparent(true);

@@ -8,6 +8,7 @@
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/fit_caption.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -81,7 +82,7 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
 Fstats::~Fstats() = default;
 
 void Fstats::creation_controles() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   set_back_color(ui::white);
 
   Bprint.set_caption("Imprimer");
@@ -135,7 +136,7 @@ void Fstats::creation_controles() {
 void Fstats::Form_Load() { remove_title_bar(); }
 
 void Fstats::Form_Activate() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   if (active_) return;
   active_ = true;
   premier_affichage = true;
