@@ -8,7 +8,7 @@ namespace vimbalo {
 namespace {
 
 constexpr int largeur = 8100;  // twips
-constexpr int hauteur = 4620;
+constexpr int hauteur = 4980;
 constexpr int marge = 360;
 constexpr int colonne = 3540;  // left edge of the texts, right of the picture
 constexpr int largeur_texte = largeur - colonne - marge;
@@ -61,7 +61,7 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
       "Avec « Le 100 % », on vise le sans-faute le plus rapide ; avec « Le Multi Maxi », on "
       "enchaîne les bonnes réponses le plus loin possible.\n\n"
       "Bon calcul à toutes et à tous !");
-  Etexte.move(colonne, 1710, largeur_texte, 1950);
+  Etexte.move(colonne, 1710, largeur_texte, 2340);
 
   Eauteur.set_transparent(true);
   Eauteur.set_fore_color(gris_texte);

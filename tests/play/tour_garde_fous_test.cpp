@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 // it, Enter says why no turn starts, and no record file is made for it. The podium shown is an
 // empty one, not the one of the pupil before.
 struct CasNiveau {
-  std::string niveau;  // as typed in the roster
+  std::string niveau;   // as typed in the roster
   std::string message;  // what the ready screen says of it
 };
 
