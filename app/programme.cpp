@@ -138,6 +138,10 @@ void Programme::ouvrir_resultats_eleve() {
   placer(*feleve_);
 }
 
+void Programme::fermer_resultats_eleve() {
+  if (feleve_) feleve_->unload();
+}
+
 void Programme::ouvrir_statistiques_classe() {
   fstats_ = std::make_unique<Fstats>(donnees_, services_.services());
   fstats_->on_unload([this] {

@@ -38,6 +38,7 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   void ouvrir_gestion() override;
   void ouvrir_porte_gestion() override;
   void ouvrir_resultats_eleve() override;
+  void fermer_resultats_eleve() override;
   void retour_au_jeu() override;
   // The class statistics of classe_courante (the administration screen's "Résultats élèves").
   void ouvrir_statistiques_classe() override;

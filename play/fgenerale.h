@@ -79,6 +79,7 @@ class Fgenerale : public ui::Window {
   void Eprenoms_Click(int index);
   void Ejoueur_Click();
   void Form_KeyUp(int key_code, int shift);
+  void Form_KeyDown(int key_code, int shift);
 
   // --- Password, game choice, ready screen (fgenerale_mot_de_passe.cpp, _choix_jeu.cpp).
   void etape2();
@@ -184,6 +185,11 @@ class Fgenerale : public ui::Window {
   int longueur_perdu = 0;
   std::string mot_de_passe_tape;
   int essais_mot_de_passe = 0;
+  // When the summary of the turn just played came on screen (monotonic clock); none on the ready
+  // screen, where Enter starts the turn at once.
+  std::optional<double> debut_resume;
+  // When the Enter key now held was pressed (monotonic clock).
+  std::optional<double> appui_entree;
 
   // Drawing groups on the window's surface, so that the curtain and the bars go separately.
   static constexpr int groupe_barre_gagne = 1;
@@ -191,6 +197,9 @@ class Fgenerale : public ui::Window {
   static constexpr int groupe_rideau = 3;
 
   static constexpr int duree_pause_ms = 800;
+  // Children press Enter several times on the last answer: Enter starts a new turn from the
+  // summary only when pressed once the summary has been on screen this long (seconds).
+  static constexpr double delai_resume = 2.0;
 
   // Multiplications of a "Le 100 %" turn at the current level, when it is a usable number.
   std::optional<int> nbx_courant() const;

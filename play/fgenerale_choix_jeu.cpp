@@ -129,6 +129,7 @@ void Fgenerale::affichage_temps_reflexion() {
 }
 
 void Fgenerale::etape4() {
+  debut_resume.reset();
   masquer_tout();
   Ejour.show();
   montrer_boutons_du_jeu();

@@ -269,6 +269,7 @@ void Fgenerale::creation_controles() {
   Mpause.on_tick([this] { Mpause_Timer(); });
 
   on_key_up([this](int key, int shift) { Form_KeyUp(key, shift); });
+  on_key_down([this](int key, int shift) { Form_KeyDown(key, shift); });
 
   // Only "Gestion" and "Quitter" are there before the screens show what they need.
   masquer_tout();

@@ -154,6 +154,7 @@ void Fgenerale::etape1bis() {
 void Fgenerale::etape8() { ecran_de_choix("Clique sur ton prénom !"); }
 
 void Fgenerale::Eclasses_Click(int index) {
+  nav_.fermer_resultats_eleve();
   d_.etape = 1;
   d_.classe_courante = index;
   essais_mot_de_passe = 0;
@@ -188,6 +189,8 @@ void Fgenerale::Eprenoms_Click(int index) {
 }
 
 void Fgenerale::Ejoueur_Click() {
+  // The next child must not find the previous one's results over the names.
+  nav_.fermer_resultats_eleve();
   clear_drawing();
   d_.etape = 8;
   // The names of the class in memory: the roster is not read again.

@@ -47,8 +47,18 @@ void Fgenerale::enchainement_etapes() {
   }
 }
 
+// Held down, a key repeats its press: the first one is when it was pressed.
+void Fgenerale::Form_KeyDown(int key_code, int /*shift*/) {
+  if (key_code == ui::vk::enter && !appui_entree) appui_entree = s_.clock.monotonic();
+}
+
 void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
   set_caption(titre_fenetre);
+  std::optional<double> appui;
+  if (key_code == ui::vk::enter) {
+    appui = appui_entree;
+    appui_entree.reset();
+  }
   if (d_.ignorer_evenement == -1) {
     d_.ignorer_evenement = 0;
     return;
@@ -59,6 +69,9 @@ void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
       break;
     case 5:
       if (key_code != ui::vk::enter) break;
+      // An Enter pressed on the last answer, or too soon after it, leaves the summary on screen.
+      if (debut_resume && appui.value_or(s_.clock.monotonic()) < *debut_resume + delai_resume)
+        break;
       if (const auto refus = refus_du_tour()) {
         message({*refus, "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
         break;

@@ -74,6 +74,7 @@ void Fgenerale::resultats() {
              "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
   }
   d_.etape = 5;
+  debut_resume = s_.clock.monotonic();
 }
 
 // The turn's controls go, the spy with them; the buttons and the level's parameters come back.

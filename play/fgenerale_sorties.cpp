@@ -22,6 +22,7 @@ void Fgenerale::Estat_Click() { nav_.ouvrir_resultats_eleve(); }
 
 void Fgenerale::Emaitre_Click() {
   if (Mpause.enabled()) Mpause_Timer();
+  nav_.fermer_resultats_eleve();
   d_.ignorer_evenement = -1;
   if (!d_.mot_de_passe_maitre.empty())
     nav_.ouvrir_porte_gestion();

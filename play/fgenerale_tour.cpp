@@ -20,6 +20,7 @@ std::string operation(int f1, int f2) { return nombre_signe(f1) + " X" + nombre_
 }  // namespace
 
 void Fgenerale::etape5() {
+  debut_resume.reset();
   masquer_tout();
   for (ui::Label* b : {&Ejoueur, &Echoix, &Estat}) b->set_enabled(false);
 

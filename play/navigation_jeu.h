@@ -17,6 +17,9 @@ class NavigationJeu {
   virtual void ouvrir_porte_gestion() = 0;
   // "VOIR TES RESULTATS": the pupil results window over the play screen.
   virtual void ouvrir_resultats_eleve() = 0;
+  // The pupil at the computer changes ("CHANGER DE JOUEUR", another class, "Gestion"): the
+  // previous pupil's results window, if open, closes.
+  virtual void fermer_resultats_eleve() = 0;
 };
 
 }  // namespace vimbalo

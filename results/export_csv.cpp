@@ -1,6 +1,7 @@
 #include "results/export_csv.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "data/nombres.h"
@@ -9,8 +10,13 @@ namespace vimbalo {
 
 namespace {
 
-// A field holding the separator, a quote or a line break is quoted, its quotes doubled.
-std::string champ_csv(const std::string& texte) {
+// A field holding the separator, a quote or a line break is quoted, its quotes doubled. A text a
+// spreadsheet would run as a formula (=2+3 shows 5, and worse ones reach other programs) starts
+// with an apostrophe, which spreadsheets read as the mark of a text.
+std::string champ_csv(const std::string& brut) {
+  const bool formule =
+      !brut.empty() && std::string_view("=+-@\t\r").find(brut[0]) != std::string_view::npos;
+  const std::string texte = formule ? "'" + brut : brut;
   if (texte.find_first_of(";\"\r\n") == std::string::npos) return texte;
   std::string cite = "\"";
   for (char c : texte) {
@@ -50,11 +56,6 @@ std::string contenu_csv(const Donnees& d, const statistiques_classe& s) {
   for (int l = 1; l <= nb_niveaux; ++l)
     for (int i = 1; i <= n; ++i)
       if (nombre(d.niveau_eleve[static_cast<std::size_t>(i)]) == l) ligne_eleve(sortie, d, i);
-  // Not on the chart, but a spreadsheet loses no pupil.
-  for (int i = 1; i <= n; ++i) {
-    const long l = nombre(d.niveau_eleve[static_cast<std::size_t>(i)]);
-    if (l < 1 || l > nb_niveaux) ligne_eleve(sortie, d, i);
-  }
   sortie += "\r\n";
   for (int l = 1; l <= nb_niveaux; ++l) {
     const auto k = static_cast<std::size_t>(l);

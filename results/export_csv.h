@@ -9,8 +9,8 @@ namespace vimbalo {
 
 // The class's figures for a spreadsheet: UTF-8 with a byte-order mark, ";" between fields,
 // CR LF line ends, a first row of French headings, durations in seconds. One row per pupil in
-// the chart's order (level 1 to 4, roster order within a level), then the pupils whose level is
-// outside 1 to 4, then one row per level average and the class average.
+// the chart's order (level 1 to 4, roster order within a level), then one row per level average
+// and the class average. Like the chart, it leaves out the pupils whose level is not 1 to 4.
 std::string contenu_csv(const Donnees& d, const statistiques_classe& s);
 
 }  // namespace vimbalo

@@ -176,7 +176,12 @@ void Feleve::Lprint_Click() {
   const Donnees& d = roster();
   const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
   const std::string prenom = choisi ? d.prenom[static_cast<std::size_t>(d.eleve_courant)] : "";
-  imprimer_sans(*this, s_, nom_document_eleve(prenom, maintenant(s_)), {&Lprint, &Equitter});
+  const auto c = static_cast<std::size_t>(std::clamp(d.classe_courante, 0, max_classes));
+  // The page says whose it is, of which class and when: it leaves the classroom.
+  imprimer_sans(*this, s_,
+                {nom_document_eleve(prenom, maintenant(s_)),
+                 {"Élève : " + prenom, "Classe : " + d.nom_classe[c], imprime_le(s_)}},
+                {&Lprint, &Equitter});
 }
 
 }  // namespace vimbalo

@@ -68,6 +68,7 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Ltexte2(*this, "Ltexte2"),
       Etexte4(*this, "Etexte4"),
       Etexte5(*this, "Etexte5"),
+      Ehors_niveaux(*this, "Ehors_niveaux"),
       Eniv(*this, "Eniv"),
       Eprenom(*this, "Eprenom"),
       Enbx(*this, "Enbx"),
@@ -86,6 +87,8 @@ void Fstats::creation_controles() {
   set_back_color(ui::white);
 
   Bprint.set_caption("Imprimer");
+  // Offered once a view is drawn.
+  Bprint.set_enabled(false);
   // A button as low as 195 would cut its own caption: it grows upwards, clear of the frame.
   Bprint.move(7320, 90, 1935, 255);
   Ftri.set_caption("Méthode de tri");
@@ -115,6 +118,8 @@ void Fstats::creation_controles() {
   trait(Ltexte2, ui::magenta, 5, 7200, 2280, 7320, 2280);
   texte(Etexte4, "Etexte4", bleu, 7200, 2400);
   texte(Etexte5, "Etexte5", ui::magenta, 7200, 3480);
+  // At the foot of the chart, below the rows of a full class, beside the buttons.
+  texte(Ehors_niveaux, "", ui::black, 240, 5880);
 
   texte(Eniv[0], "Eniv(0)", rouge, 0, 240);
   texte(Eprenom[0], "Eprenom(0)", ui::black, 240, 240);
@@ -142,21 +147,22 @@ void Fstats::Form_Activate() {
   premier_affichage = true;
   recherche_maxima(d_, stats);
   calcul_moyennes(d_, stats);
+  // The rows are made now, hidden, while the teacher reads the window: the first view only
+  // fills and shows them.
+  const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
+  for (int i = 1; i <= n; ++i) {
+    if (!niveau_compte(d_, i)) continue;
+    for (auto* tableau : {&Eniv, &Eprenom, &Enbx, &Etps}) tableau->load(i);
+    Lnbx.load(i);
+    Ltps.load(i);
+  }
 }
 
+// Every view has a row for the same pupils in the same places: the rows stay, and the next view
+// gives them its figures. Made and shown one by one, the 180 controls of a class of 30 cost ten
+// times the painting of the view itself.
 void Fstats::effacement_lignes() {
-  if (!premier_affichage) {
-    for (int i : lignes_) {
-      Eprenom.unload(i);
-      Enbx.unload(i);
-      Etps.unload(i);
-      Lnbx.unload(i);
-      Ltps.unload(i);
-      Eniv.unload(i);
-    }
-    lignes_.clear();
-    clear_drawing();
-  }
+  if (!premier_affichage) clear_drawing();
   premier_affichage = false;
 }
 
@@ -203,6 +209,7 @@ void Fstats::affichage_stats_parties() {
 }
 
 void Fstats::affichage_stats(const Vue& v) {
+  Bprint.set_enabled(true);
   const int h = pas_lignes;
   int y = Eprenom[0].top() + h / 2 + 10;
 
@@ -229,6 +236,8 @@ void Fstats::affichage_stats(const Vue& v) {
   Etexte4.show();
   Etexte5.set_caption(lignes2);
   Etexte5.show();
+  Ehors_niveaux.set_caption(texte_hors_niveaux(stats.eleves_hors_niveaux));
+  Ehors_niveaux.set_visible(stats.eleves_hors_niveaux > 0);
 
   const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
   int k = 0;
@@ -256,13 +265,21 @@ void Fstats::ligne(const Vue& v, int i, int k, int y) {
   if (mesure2 != 0)
     draw_line(xb, y, xb + longueur(mesure2, v.echelle2), y, ui::magenta, epaisseur_barre);
 
-  lignes_.push_back(i);
+  if (std::find(lignes_.begin(), lignes_.end(), i) == lignes_.end()) lignes_.push_back(i);
+  // A row kept from the view before is in its place already: placing a label lays its text out
+  // again, which only a new row needs.
   auto place = [&](ui::ControlArray<ui::Label>& tableau, const std::string& legende, int gauche) {
     ui::Label& e = tableau.load(i);
     e.set_caption(legende);
-    e.set_position(gauche, tableau[0].top() * 85 / 100 + k * h);
-    e.show();
+    const int haut = tableau[0].top() * 85 / 100 + k * h;
+    if (e.left() != gauche || e.top() != haut) e.set_position(gauche, haut);
+    if (!e.visible()) e.show();
     return &e;
+  };
+  auto guide = [&](ui::ControlArray<ui::Line>& tableau, int x1, int x2) {
+    ui::Line& g = tableau.load(i);
+    if (g.x1() != x1 || g.x2() != x2 || g.y1() != y || g.y2() != y) g.set_points(x1, y, x2, y);
+    if (!g.visible()) g.show();
   };
   place(Eniv, champ(d_.niveau_eleve, i), Eniv[0].left());
   ui::Label* prenom = place(Eprenom, champ(d_.prenom, i), Eprenom[0].left());
@@ -271,18 +288,18 @@ void Fstats::ligne(const Vue& v, int i, int k, int y) {
   ui::Label* nbx = place(Enbx, premier, xn);
   ui::Label* tps = place(Etps, v.temps2 ? duree_ligne(mesure2) : second, xt);
 
-  ui::Line& guide1 = Lnbx.load(i);
-  guide1.set_points(x0, y, nbx->left() - 100, y);
-  guide1.show();
-  ui::Line& guide2 = Ltps.load(i);
-  guide2.set_points(xb, y, tps->left() - 100, y);
-  guide2.show();
+  guide(Lnbx, x0, nbx->left() - 100);
+  guide(Ltps, xb, tps->left() - 100);
 }
 
+// The page says which class, which view and when; the controls of the screen stay off it.
 void Fstats::Bprint_Click() {
+  if (premier_affichage) return;  // no view yet: nothing worth a page
   const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
-  imprimer_sans(*this, s_, nom_document_classe(d_.nom_classe[c], maintenant(s_)),
-                {&Bquitter, &Bprint, &Bexporter});
+  imprimer_sans(*this, s_,
+                {nom_document_classe(d_.nom_classe[c], maintenant(s_)),
+                 {"Classe : " + d_.nom_classe[c], "Vue : " + Etitre.caption(), imprime_le(s_)}},
+                {&Bquitter, &Bprint, &Bexporter, &Ftri});
 }
 
 void Fstats::Bexporter_Click() {

@@ -57,6 +57,8 @@ class Fstats : public ui::Window {
   ui::Line Ltexte2;
   ui::Label Etexte4;
   ui::Label Etexte5;
+  // How many pupils the chart leaves out, and why; shown only when there are some.
+  ui::Label Ehors_niveaux;
   ui::ControlArray<ui::Label> Eniv;
   ui::ControlArray<ui::Label> Eprenom;
   ui::ControlArray<ui::Label> Enbx;

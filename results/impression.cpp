@@ -8,15 +8,15 @@
 
 namespace vimbalo {
 
-void imprimer_sans(ui::Window& fenetre, ui::Services& s, const std::string& nom_document,
-                   std::initializer_list<ui::Control*> boutons) {
+void imprimer_sans(ui::Window& fenetre, ui::Services& s, const ui::Page& page,
+                   std::initializer_list<ui::Control*> controles) {
   std::vector<ui::Control*> caches;
-  for (ui::Control* b : boutons) {
+  for (ui::Control* b : controles) {
     if (!b->visible()) continue;
     b->hide();
     caches.push_back(b);
   }
-  const ui::PrintResult r = s.printer.print(fenetre, nom_document);
+  const ui::PrintResult r = s.printer.print(fenetre, page);
   for (ui::Control* b : caches) b->show();
 
   using Outcome = ui::PrintResult::Outcome;
@@ -45,6 +45,11 @@ void enregistrer_export(ui::Services& s, const std::string& nom, const std::stri
   s.messages.show(
       {"Les résultats de la classe n'ont pas pu être enregistrés" + ou + " :\n" + r.reason + ".",
        "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+}
+
+std::string imprime_le(ui::Services& s) {
+  const ui::Date jour = s.clock.today();
+  return vimbalo::imprime_le(jour.weekday, jour.day, jour.month, jour.year, s.clock.time_of_day());
 }
 
 std::string maintenant(ui::Services& s) {

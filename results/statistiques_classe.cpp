@@ -38,9 +38,15 @@ struct Sommes {
 
 }  // namespace
 
+bool niveau_compte(const Donnees& d, int eleve) {
+  const int l = entier(d.niveau_eleve[static_cast<std::size_t>(eleve)]);
+  return l >= 1 && l <= nb_niveaux;
+}
+
 void recherche_maxima(const Donnees& d, statistiques_classe& s) {
   int temps_100 = 0, moyenne_multi = 0, temps_multi = 0, parties_100 = 0, parties_multi = 0;
   for (int i = 1; i <= nb_eleves(d); ++i) {
+    if (!niveau_compte(d, i)) continue;
     temps_100 = std::max(temps_100, entier(d.temps_100[i]));
     moyenne_multi = std::max(moyenne_multi, entier(d.moyenne_multi[i]));
     temps_multi = std::max(temps_multi, entier(d.temps_multi[i]));
@@ -79,9 +85,16 @@ void calcul_moyennes(const Donnees& d, statistiques_classe& s) {
     s.nb_parties_multi_niveau[l] = moyenne(niveau.parties_multi, s.joueurs_multi_niveau[l]);
   }
 
-  // The class sums take every pupil, a level outside 1 to 4 included.
+  // The class line is the pupils counted in its players: a pupil without a level of 1 to 4
+  // would lift it above every level's.
   Sommes classe;
-  for (int i = 1; i <= nb_eleves(d); ++i) classe.ajouter(d, i);
+  s.eleves_hors_niveaux = 0;
+  for (int i = 1; i <= nb_eleves(d); ++i) {
+    if (niveau_compte(d, i))
+      classe.ajouter(d, i);
+    else
+      ++s.eleves_hors_niveaux;
+  }
   s.joueurs_100_classe = au_moins_un(joueurs_100_classe);
   s.joueurs_multi_classe = au_moins_un(joueurs_multi_classe);
   s.moyenne_100_classe = moyenne(classe.moyenne_100, s.joueurs_100_classe);

@@ -31,7 +31,14 @@ struct statistiques_classe {
   int moyenne_multi_classe = 0;
   int temps_multi_classe = 0;
   int nb_parties_multi_classe = 0;
+
+  // Pupils whose level is not 1 to 4 (a roster edited by hand): they have no row, and enter
+  // neither the scales nor any average.
+  int eleves_hors_niveaux = 0;
 };
+
+// A level from 1 to 4: the pupil has a row and counts in the figures.
+bool niveau_compte(const Donnees& d, int eleve);
 
 void recherche_maxima(const Donnees& d, statistiques_classe& s);
 void calcul_moyennes(const Donnees& d, statistiques_classe& s);

@@ -25,8 +25,17 @@ std::string ligne_niveau(int niveau, long valeur, const std::string& suffixe);
 // «moyenne classe :  85%»
 std::string ligne_classe(long valeur, const std::string& suffixe);
 
+// The pupils the class chart leaves out: «2 élèves ne sont pas comptés : leur niveau n'est pas
+// entre 1 et 4.»; "" for none.
+std::string texte_hors_niveaux(int nombre);
+
+// The heading of a printed page: «Imprimé le jeudi 24 décembre 2026 à 10h32», from the day of
+// the week (1 = Sunday), the date and the time of day in seconds since midnight.
+std::string imprime_le(int jour_semaine, int jour, int mois, int annee, double secondes);
+
 // Names of the files a results window writes into the documents folder, from the date and time
-// of day (seconds since midnight): "Vimbalo résultats Léa 2026-12-24 10h32".
+// of day (seconds since midnight): "Vimbalo résultats Léa 2026-12-24 10h32". A name too long for
+// a file name is cut, with "…", so that the whole name fits in 255 bytes with « (999).pdf ».
 std::string horodatage(int annee, int mois, int jour, double secondes);
 std::string nom_document_eleve(const std::string& prenom, const std::string& horodatage);
 std::string nom_document_classe(const std::string& classe, const std::string& horodatage);

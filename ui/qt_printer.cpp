@@ -1,5 +1,6 @@
 #include "ui/qt_printer.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,32 +24,57 @@ QPageLayout::Orientation orientation_for(const QWidget& widget) {
   return widget.width() > widget.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// The window's content as large as it fits on the page, proportions kept, centred across the
-// top. The controls are drawn, not photographed: captions stay sharp text on the page.
-void paint_window(QPainter& painter, QWidget& widget) {
-  const QRect page = painter.viewport();
+// The heading's lines, then under a thin rule the window's content as large as it fits on the
+// rest of the page, proportions kept, centred across; the heading starts at the image's left
+// edge. The controls are drawn, not photographed: captions stay sharp text on the page.
+void paint_page(QPainter& painter, QWidget& widget, const Page& page) {
+  const QRect area = painter.viewport();
   const QSize size = widget.size();
   if (size.isEmpty()) return;
-  const double s = std::min(static_cast<double>(page.width()) / size.width(),
-                            static_cast<double>(page.height()) / size.height());
-  painter.translate(page.x() + (page.width() - size.width() * s) / 2, page.y());
-  painter.scale(s, s);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+  QFont font(detail::font_family("Arial"));
+  font.setPointSizeF(11);
+  const QFontMetricsF metrics(font, painter.device());
+  const double line = metrics.lineSpacing();
+  const double heading = page.heading.empty() ? 0 : line * (page.heading.size() + 0.8);
+  const double s = std::min(static_cast<double>(area.width()) / size.width(),
+                            (area.height() - heading) / size.height());
+  const double left = area.x() + (area.width() - size.width() * s) / 2;
+
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  double y = area.y() + metrics.ascent();
+  for (const std::string& text : page.heading) {
+    painter.drawText(QPointF(left, y), detail::qstr(text));
+    y += line;
+  }
+  if (!page.heading.empty()) {
+    painter.setPen(QPen(QColor(160, 160, 160), line / 20));
+    const double rule = area.y() + heading - line * 0.4;
+    painter.drawLine(QPointF(left, rule), QPointF(left + size.width() * s, rule));
+  }
+  painter.restore();
+
+  painter.translate(left, area.y() + heading);
+  painter.scale(s, s);
   widget.render(&painter, QPoint(), QRegion(),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 // Sends the page to the default printer; the reason it could not, otherwise.
-std::string print_on_default_printer(QWidget& widget, const std::string& document_name) {
+std::string print_on_default_printer(QWidget& widget, const Page& page) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return "aucune imprimante n'est disponible";
   QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(detail::qstr(document_name));
+  printer.setDocName(detail::qstr(page.document_name));
   printer.setPageOrientation(orientation_for(widget));
   QPainter painter;
   if (painter.begin(&printer)) {
-    paint_window(painter, widget);
+    paint_page(painter, widget, page);
     if (painter.end() && printer.printerState() != QPrinter::Error) return {};
   }
   return "l'imprimante " + detail::str(info.printerName()) + " n'a pas accepté la page";
@@ -56,10 +82,11 @@ std::string print_on_default_printer(QWidget& widget, const std::string& documen
 
 }  // namespace
 
-PrintResult QtPrinter::print(const Window& window, const std::string& document_name) {
+PrintResult QtPrinter::print(const Window& window, const Page& page) {
   QWidget& widget = *window.widget();
+  const std::string& document_name = page.document_name;
   PrintResult result;
-  result.reason = print_on_default_printer(widget, document_name);
+  result.reason = print_on_default_printer(widget, page);
   if (result.reason.empty()) return result;
 
   // The page the teacher wanted, kept as a file that can be printed or sent home later.
@@ -72,7 +99,7 @@ PrintResult QtPrinter::print(const Window& window, const std::string& document_n
   }
   QSaveFile file(detail::qstr(result.pdf_path));
   if (!file.open(QIODevice::WriteOnly)) {
-    result.pdf_reason = detail::str(file.errorString());
+    result.pdf_reason = file_error_reason(file);
     return result;
   }
   {
@@ -86,11 +113,11 @@ PrintResult QtPrinter::print(const Window& window, const std::string& document_n
       result.pdf_reason = "le fichier PDF ne peut pas être préparé";
       return result;
     }
-    paint_window(painter, widget);
+    paint_page(painter, widget, page);
     painter.end();
   }
   if (!file.commit()) {
-    result.pdf_reason = detail::str(file.errorString());
+    result.pdf_reason = file_error_reason(file);
     return result;
   }
   result.outcome = PrintResult::Outcome::saved_as_pdf;

@@ -8,7 +8,7 @@ namespace ui {
 // documents folder.
 class QtPrinter : public Printer {
  public:
-  PrintResult print(const Window& window, const std::string& document_name) override;
+  PrintResult print(const Window& window, const Page& page) override;
 };
 
 }  // namespace ui

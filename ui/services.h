@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -76,13 +77,20 @@ struct PrintResult {
   std::string pdf_reason;  // failed: why the PDF could not be written
 };
 
-// Prints a window's current content, scaled to one page (landscape when the window is wider
-// than high), on the default printer without a dialog. Without a printer, or when printing
-// fails, the page is written as "<document_name>.pdf" into the documents folder instead.
+// What a page carries besides the window's image.
+struct Page {
+  std::string document_name;         // the print job's name, and the PDF's file name
+  std::vector<std::string> heading;  // lines above the image: who, which class, when
+};
+
+// Prints a window's current content under the page's heading, scaled to one page (landscape
+// when the window is wider than high), on the default printer without a dialog. Without a
+// printer, or when printing fails, the page is written as "<document_name>.pdf" into the
+// documents folder instead.
 class Printer {
  public:
   virtual ~Printer() = default;
-  virtual PrintResult print(const Window& window, const std::string& document_name) = 0;
+  virtual PrintResult print(const Window& window, const Page& page) = 0;
 };
 
 // What screens get from the desktop that tests must control.

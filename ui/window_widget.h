@@ -18,6 +18,7 @@ class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window& owner);
   static WindowWidget& of(Window& window);
+  Window& owner() const { return owner_; }
 
   // The drawing layer lies over every control; a control added or raised must stay below it.
   void keep_drawing_on_top();

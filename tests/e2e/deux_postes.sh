@@ -58,7 +58,8 @@ trois_tours_chacun() {
       wait_field "$roster" "$eleve_a" 4 " $((depart_a + tour))"
       wait_field "$roster" "$eleve_b" 4 " $((depart_b + tour))"
     fi
-    sleep 0.5
+    # Enter plays again once the summary has been on screen a moment.
+    sleep 2.2
   done
 }
 

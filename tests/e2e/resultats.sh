@@ -2,7 +2,8 @@
 # After a real turn, "VOIR TES RESULTATS" opens the pupil's results over the play screen with the
 # turn's figures; "IMPRIMER" with no printer writes the page as a PDF into the documents folder
 # (the pupil's name and figures, none of the window's two buttons) and says where; "RETOUR AU
-# JEU" closes the window and the play screen goes on.
+# JEU" closes the window and the play screen goes on. Opened again, "CHANGER DE JOUEUR" closes it:
+# the next child does not find it over the names.
 . "$(dirname "$0")/lib.sh"
 
 (cd "$DATA" && "$EXEMPLE")
@@ -10,7 +11,7 @@
 sed -i -e '8s/.*/3\r/' -e '10s/.*/1\r/' "$DATA/options.001"
 no_printer
 
-locate Eclasses_1 Eprenoms_1 E100click Estat Feleve:Lprint Feleve:Equitter Equitter
+locate Eclasses_1 Eprenoms_1 E100click Estat Feleve:Lprint Feleve:Equitter Equitter Ejoueur
 start_program
 click Eclasses_1
 click Eprenoms_1
@@ -45,6 +46,9 @@ click_feleve Lprint
 saved_pdf "Vimbalo résultats Léa" resultats-pdf-message
 text=$PDF_TEXT
 grep -q "Léa, voici tes résultats :" <<<"$text" || fail "le prénom manque au PDF: $text"
+grep -q "Élève : Léa" <<<"$text" || fail "l'élève manque à l'en-tête: $text"
+grep -q "Classe : CE1 de Mme Lefèvre" <<<"$text" || fail "la classe manque à l'en-tête: $text"
+grep -q "Imprimé le " <<<"$text" || fail "la date manque à l'en-tête: $text"
 # Léa's turn: every multiplication timed out, three seconds in all.
 [ "$(grep -cE '0 % en 0 mn +3 s' <<<"$text")" -eq 3 ] || fail "chiffres du tour absents: $text"
 [ "$(grep -cE '0 X en 0 mn +0 s' <<<"$text")" -eq 3 ] || fail "lignes Multi Maxi absentes: $text"
@@ -58,6 +62,13 @@ kill -0 "$PID" 2>/dev/null || fail "Vimbalo s'est arrêté avec la fenêtre des 
 [ "$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' | wc -l)" -eq 1 ] ||
   fail "la fenêtre des résultats est restée ouverte"
 screenshot resultats-retour
+
+click Estat
+new_window "$WID" >/dev/null || fail "la fenêtre des résultats ne s'ouvre pas une seconde fois"
+click Ejoueur
+sleep 0.5
+[ "$(visible_windows)" = "$WID" ] || fail "les résultats restent sur la liste des prénoms"
+screenshot resultats-changer-de-joueur
 click Equitter
 expect_gone
 echo "resultats: 1 passed, 0 failed"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # "Résultats élèves" on the administration screen opens the class statistics over it; each of
 # the three views is drawn in turn; "Exporter" writes the class's figures as a CSV file and
-# "Imprimer" with no printer writes the page as a PDF, both into the documents folder, each
-# saying where; "Retour" closes the statistics and the administration screen goes on.
+# "Imprimer" with no printer writes the page as a PDF (the class, the view and the date above the
+# chart, none of the window's controls), both into the documents folder, each saying where;
+# "Retour" closes the statistics and the administration screen goes on.
 . "$(dirname "$0")/lib.sh"
 
 (cd "$DATA" && "$EXEMPLE")
@@ -95,10 +96,16 @@ for ligne in "1 Léa 75 0' 42" "1 Hugo 50 1' 24" "1 Nathan 0 0' 0" "2 Chloé 100
   "moyenne classe : 0' 54''"; do
   grep -qE -- "^$ligne( |\$)" <<<"$flat" || fail "« $ligne » absent du PDF: $text"
 done
-for bouton in Imprimer Exporter Retour; do
-  ! grep -q "$bouton" <<<"$text" || fail "$bouton est sur la page"
+# Who, which view and when: the class's name and today's date head the page.
+mois=(janvier février mars avril mai juin juillet août septembre octobre novembre décembre)
+aujourdhui="$(date +%-d) ${mois[$(($(date +%-m) - 1))]} $(date +%Y)"
+grep -q "Classe : CE1 de Mme Lefèvre" <<<"$text" || fail "le nom de la classe manque à la page: $text"
+grep -q "Vue : Résultats de la classe au 100%" <<<"$text" || fail "la vue manque à la page: $text"
+grep -qE "Imprimé le [a-z]+ $aujourdhui à " <<<"$text" || fail "la date ($aujourdhui) manque à la page: $text"
+# None of the window's controls: its buttons, the frame of the views and its option buttons.
+for controle in Imprimer Exporter Retour "Méthode de tri" "100 %" "Multi Maxi" "Nombre de parties"; do
+  ! grep -q "$controle" <<<"$text" || fail "« $controle » est sur la page"
 done
-grep -q "Méthode de tri" <<<"$text" || fail "le cadre des vues manque à la page"
 
 # The buttons are back: "Retour" closes the statistics and the administration screen stays.
 screenshot statistiques-apres-impression

@@ -31,6 +31,8 @@ screenshot tour-resultats
 [ "$(sed -n 2p "$DATA/record1.001" | tr -d '\r')" = ",0" ] || fail "podium vide attendu"
 [ ! -e "$DATA/record2.001" ] || fail "record2.001 ne devait pas être créé"
 
+# Enter plays again once the summary has been on screen a moment.
+sleep 2
 key Return
 wait_field "$roster" 1 4 " 2"
 screenshot tour-second

@@ -110,6 +110,7 @@ TEST_F(MultiMaxi, DouzeBonnesReponsesPuisUneErreur) {
 
   // The next turn's record to beat comes from the podium just updated, and the pause never
   // fires again.
+  fs_.clock.advance(Fgenerale::delai_resume);
   pose(1, 1);
   touche(ui::vk::enter);
   EXPECT_EQ(f.Emaxic.caption() + f.Emaxid.caption() + f.Emaxiu.caption(), "015");

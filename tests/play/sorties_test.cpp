@@ -117,6 +117,34 @@ TEST_F(Sorties, VoirTesResultatsOuvreLaFenetreDeLEleve) {
   EXPECT_EQ(d_.etape, 0);
 }
 
+// The results window belongs to the pupil who opened it: whatever changes the pupil closes it,
+// and nothing else does.
+TEST_F(Sorties, ChangerDEleveFermeSesResultats) {
+  classes({"CM1", "CE2"});
+  Options o;
+  o.maitre = "chut";
+  options(1, o);
+  options(2, Options{});
+  roster(1, {"Paul,,1,0,0,0,0,0,0", "Lea,,1,0,0,0,0,0,0"});
+  roster(2, {"Max,,1,0,0,0,0,0,0"});
+  Fgenerale& f = ouvrir();
+  f.Eclasses[1].click();
+  EXPECT_EQ(nav_.resultats_fermes, 1);
+  f.Eprenoms[1].click();
+  f.Estat.click();
+  // Choosing another game, or coming back to the ready screen, keeps the same pupil.
+  f.Echoix.click();
+  f.E100click.click();
+  EXPECT_EQ(nav_.resultats_fermes, 1);
+  f.Ejoueur.click();
+  EXPECT_EQ(nav_.resultats_fermes, 2);
+  f.Eprenoms[2].click();
+  f.Estat.click();
+  clic_souris(f.Emaitre);
+  EXPECT_EQ(nav_.porte, 1);
+  EXPECT_EQ(nav_.resultats_fermes, 3);
+}
+
 // A box or a window over the ready screen or the summary (the results window, the gate) closed
 // with Enter: the press went to it, the release alone comes back here and must not start a turn.
 struct CasFenetreDessus {
@@ -143,6 +171,7 @@ TEST_P(FenetreDessus, LEntreeQuiLaFermeNeLancePasDeTour) {
     pose(2, 3);
     touche(ui::vk::enter);
     repond(6);
+    fs_.clock.advance(Fgenerale::delai_resume);
   }
   ASSERT_EQ(d_.etape, 5);
   const std::string fichiers = octets("classe.001") + octets("record1.001");

@@ -142,7 +142,9 @@ TEST_F(Tour100, TroisBonnesDeuxMauvaisesDontUnTempsEcoule) {
             "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\nrecords MAXI MAXI niveau 1\r\n,0\r\n,0\r\n,"
             "0\r\n");
 
-  // Enter plays again: five right answers in 42 seconds take the first place.
+  // Enter plays again once the summary has been seen: five right answers in 42 seconds take
+  // the first place.
+  fs_.clock.advance(Fgenerale::delai_resume);
   for (int i = 1; i <= 6; ++i) pose(i, 2);
   touche(ui::vk::enter);
   ASSERT_EQ(d_.etape, 6);

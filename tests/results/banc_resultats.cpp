@@ -1,5 +1,8 @@
 #include "banc_resultats.h"
 
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QTest>
 #include <random>
 
 #include "tests/support/eleves.h"
@@ -78,6 +81,13 @@ std::vector<ui::DrawOp> traits(const ui::Window& w, ui::Color couleur) {
   for (const ui::DrawOp& op : w.drawing())
     if (op.kind == ui::DrawOp::Kind::line && op.color == couleur) t.push_back(op);
   return t;
+}
+
+void clic_sur(ui::Control& c) {
+  QWidget* w = c.widget();
+  const bool option = qobject_cast<QRadioButton*>(w) != nullptr;
+  const QPoint vise = option ? QPoint(w->height() / 2, w->height() / 2) : w->rect().center();
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, vise);
 }
 
 bool tout_blanc(const QImage& image, const ui::Window& w, const ui::Control& c) {

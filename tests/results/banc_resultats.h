@@ -59,6 +59,10 @@ class BancResultats : public ::testing::Test {
 // The window's lines drawn in one colour, in drawing order.
 std::vector<ui::DrawOp> traits(const ui::Window& w, ui::Color couleur);
 
+// A real mouse click on a control, where a user aims: the middle of a button, the circle of an
+// option button.
+void clic_sur(ui::Control& c);
+
 // True when every pixel of the control's place on the image is white.
 bool tout_blanc(const QImage& image, const ui::Window& w, const ui::Control& c);
 

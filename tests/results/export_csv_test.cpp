@@ -53,17 +53,53 @@ TEST(ExportCsv, UneLigneParEleveDansLOrdreDuGraphiquePuisLesMoyennes) {
       "1;Paul;1;40;42;0;0;0",
       "2;Zoé;3;85;65;1;23;48",
       "2;\"Anne;Marie \"\"Nini\"\"\";0;0;0;0;0;0",
-      "7;Hors niveau;2;50;30;2;5;20",
       "",
       "Moyenne niveau 1;;1;40;42;0;0;0",
       "Moyenne niveau 2;;3;85;65;1;23;48",
       "Moyenne niveau 3;;0;0;0;0;0;0",
       "Moyenne niveau 4;;0;0;0;0;0;0",
-      // Over the two players of each game; the pupil outside the levels enters the sums only.
-      "Moyenne classe;;3;88;68;3;28;68",
+      // Over the players of each game; the pupil outside the levels, like the chart, leaves him
+      // out.
+      "Moyenne classe;;2;62;54;1;23;48",
   };
   EXPECT_EQ(l, attendu);
 }
+
+// A first name a spreadsheet would take for a formula is written after an apostrophe, the
+// spreadsheets' mark of a text; the roster keeps the name as typed.
+struct CasFormule {
+  const char* prenom;
+  const char* cellule;
+};
+
+void PrintTo(const CasFormule& c, std::ostream* os) { *os << "« " << c.prenom << " »"; }
+
+class PrenomFormule : public ::testing::TestWithParam<CasFormule> {};
+
+TEST_P(PrenomFormule, EstEcritCommeUnTexte) {
+  Donnees d;
+  d.nb_eleves = 1;
+  d.prenom[1] = GetParam().prenom;
+  d.niveau_eleve[1] = " 1";
+  statistiques_classe s;
+  recherche_maxima(d, s);
+  calcul_moyennes(d, s);
+  const std::vector<std::string> l = lignes(contenu_csv(d, s).substr(3));
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[1], std::string("1;") + GetParam().cellule + ";0;0;0;0;0;0");
+  EXPECT_EQ(d.prenom[1], GetParam().prenom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cellules, PrenomFormule,
+    ::testing::Values(CasFormule{"=2+3", "'=2+3"}, CasFormule{"+33 6", "'+33 6"},
+                      CasFormule{"-Léa", "'-Léa"}, CasFormule{"@SOMME(A1)", "'@SOMME(A1)"},
+                      CasFormule{"\tLéa", "'\tLéa"},
+                      // A carriage return also needs the quotes: the apostrophe goes inside.
+                      CasFormule{"\rLéa", "\"'\rLéa\""}, CasFormule{"=A1;B1", "\"'=A1;B1\""},
+                      // Inside the name, those characters are harmless.
+                      CasFormule{"Léa=2", "Léa=2"}, CasFormule{"Jean-Paul", "Jean-Paul"},
+                      CasFormule{" =2", " =2"}));
 
 TEST(ExportCsv, ClasseVide) {
   Donnees d;

@@ -112,8 +112,8 @@ TEST_F(FeleveTest, UnNiveauHorsDeUnAQuatreAUnPanneauANul) {
   EXPECT_EQ(f.Etexte2[1].caption(), " 90 % en 0 mn  30 s");
   EXPECT_EQ(f.Etexte2[3].caption(), " 0 % en 0 mn  0 s");
   EXPECT_EQ(f.Etexte2[4].caption(), " 0 X en 0 mn  0 s");
-  // Max counts in the class sums but not among its players: (90 + 70) / 1.
-  EXPECT_EQ(f.Etexte2[5].caption(), " 160 % en  1 mn  30 s");
+  // Max, at no level, counts in no average: the class is Léa alone.
+  EXPECT_EQ(f.Etexte2[5].caption(), " 70 % en  1 mn  0 s");
   // A bar never runs out of its 4000 twips, whatever the figures.
   for (const ui::DrawOp& op : f.drawing()) EXPECT_LE(op.x2 - op.x1, 4000);
 }

@@ -26,9 +26,11 @@ class FstatsTest : public BancResultats {
     for (auto& [haut, nom] : r) noms.push_back(nom);
     return noms;
   }
+  // Row elements on screen (the window may make them beforehand, hidden).
   int elements_de_lignes() const {
     int n = 0;
     for (ui::Control* c : f_->controls()) {
+      if (!c->visible()) continue;
       const std::string& nom = c->name();
       for (const char* t : {"Eniv_", "Eprenom_", "Enbx_", "Etps_", "Lnbx_", "Ltps_"})
         if (nom.rfind(t, 0) == 0 && nom != std::string(t) + "0") ++n;
@@ -76,11 +78,11 @@ TEST_F(FstatsTest, Vue100) {
   EXPECT_EQ(f.Etexte2.caption(), "Temps moyen (mn's)");
   EXPECT_EQ(f.Etexte4.caption(),
             "moyenne niveau  1 :  40%\r\nmoyenne niveau  2 :  68%\r\nmoyenne niveau  3 :  0%\r\n"
-            "moyenne niveau  4 :  0%\r\nmoyenne classe :  91%\r\n");
+            "moyenne niveau  4 :  0%\r\nmoyenne classe :  58%\r\n");
   EXPECT_EQ(f.Etexte5.caption(),
             "moyenne niveau  1 :  1' 24''\r\nmoyenne niveau  2 : 0' 54''\r\n"
             "moyenne niveau  3 : 0' 0''\r\nmoyenne niveau  4 : 0' 0''\r\n"
-            "moyenne classe :  1' 37''\r\n");
+            "moyenne classe :  1' 4''\r\n");
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &f.Eniveau, &f.Etexte1, &f.Etexte2, &f.Ltexte1, &f.Ltexte2, &f.Etexte4, &f.Etexte5})
     EXPECT_TRUE(c->visible()) << c->name();
@@ -113,7 +115,8 @@ TEST_F(FstatsTest, Vue100) {
   }
   EXPECT_FALSE(f.Eprenom.exists(3));
 
-  // 20 twips per percent; the longest turn of the class (Max, 99 s, no row) is 2000 twips.
+  // 20 twips per percent; the longest turn with a row (Paul, 84 s) is 2000 twips: Max, at no
+  // level, sets no scale.
   const std::vector<ui::DrawOp> b = traits(f, bleu);
   const std::vector<ui::DrawOp> m = traits(f, ui::magenta);
   ASSERT_EQ(b.size(), 3u);
@@ -124,8 +127,34 @@ TEST_F(FstatsTest, Vue100) {
   EXPECT_EQ(b[0].pen_width, 5);
   EXPECT_EQ(b[1].x2 - b[1].x1, 1700);
   EXPECT_EQ(m[0].x1, 4490);
-  EXPECT_EQ(m[0].x2 - m[0].x1, 1697);  // 84 / 99
-  EXPECT_EQ(m[1].x2 - m[1].x1, 848);   // 42 / 99
+  EXPECT_EQ(m[0].x2 - m[0].x1, 2000);  // 84 / 84
+  EXPECT_EQ(m[1].x2 - m[1].x1, 1000);  // 42 / 84
+}
+
+// The pupils left out of the chart are counted on the window, with the reason, in every view.
+TEST_F(FstatsTest, LesElevesHorsDesNiveauxSontSignales) {
+  roster(petite_classe);
+  Fstats& f = ouvrir();
+  EXPECT_FALSE(f.Ehors_niveaux.visible());
+  for (ui::OptionButton* o : {&f.O100, &f.Omulti, &f.Oparties}) {
+    o->click();
+    EXPECT_TRUE(f.Ehors_niveaux.visible()) << o->name();
+    EXPECT_EQ(f.Ehors_niveaux.caption(),
+              "1 élève n'est pas compté : son niveau n'est pas entre 1 et 4.");
+  }
+  f_.reset();
+  d_.niveau_eleve[1] = " 0";
+  Fstats& g = ouvrir();
+  g.Omulti.click();
+  EXPECT_EQ(g.Ehors_niveaux.caption(),
+            "2 élèves ne sont pas comptés : leur niveau n'est pas entre 1 et 4.");
+  // Every pupil at a level: no note.
+  f_.reset();
+  d_.niveau_eleve[1] = " 1";
+  d_.niveau_eleve[3] = " 3";
+  Fstats& h = ouvrir();
+  h.O100.click();
+  EXPECT_FALSE(h.Ehors_niveaux.visible());
 }
 
 TEST_F(FstatsTest, LePlusLongTourAUneBarreEntiereEtLaMoitieUneDemiBarre) {
@@ -166,8 +195,8 @@ TEST_F(FstatsTest, ChangerDeVueNeLaisseRienDeLaPrecedente) {
   EXPECT_EQ(f.Etps[1].caption(), " 1");  // as stored
   EXPECT_EQ(traits(f, bleu).size(), 3u);
   EXPECT_EQ(traits(f, ui::magenta).size(), 2u);
-  // Max's 5 turns set the scale: Zoé's 3 are 1200 twips.
-  EXPECT_EQ(traits(f, bleu)[1].x2 - traits(f, bleu)[1].x1, 1200);
+  // Zoé's 3 turns set the scale, not Max's 5, who has no row.
+  EXPECT_EQ(traits(f, bleu)[1].x2 - traits(f, bleu)[1].x1, 2000);
   EXPECT_EQ(f.Etexte5.caption().substr(0, 24), "moyenne niveau  1 :  0X\r");
 }
 
@@ -205,20 +234,46 @@ TEST_P(FstatsRangees, ToutesLesRangeesSontDansLaFenetre) {
 INSTANTIATE_TEST_SUITE_P(Classes, FstatsRangees, ::testing::Values(30, 35),
                          [](const auto& info) { return std::to_string(info.param) + "eleves"; });
 
-TEST_F(FstatsTest, ImprimerCacheLesBoutonsPuisLesRemontre) {
+// The page carries the class, the view and the date, and none of the screen's controls: the
+// buttons, the frame of the views and its option buttons come back once it is printed.
+TEST_F(FstatsTest, ImprimerCacheLesControlesPuisLesRemontre) {
   classe_de(30);
   Fstats& f = ouvrir();
-  f.O100.click();
+  f.Omulti.click();
   f.Bprint.click();
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
   EXPECT_EQ(fs_.printer.names[0], "Vimbalo statistiques CM1 2026-12-24 09h00");
+  EXPECT_EQ(fs_.printer.headings[0],
+            (std::vector<std::string>{"Classe : CM1", "Vue : Résultats de la classe au Multi Maxi",
+                                      "Imprimé le jeudi 24 décembre 2026 à 9h00"}));
   const QImage& page = fs_.printer.pages[0];
-  EXPECT_TRUE(tout_blanc(page, f, f.Bprint));
-  EXPECT_TRUE(tout_blanc(page, f, f.Bquitter));
-  EXPECT_TRUE(tout_blanc(page, f, f.Bexporter));
-  EXPECT_FALSE(tout_blanc(page, f, f.Ftri));
-  EXPECT_TRUE(f.Bprint.visible() && f.Bquitter.visible() && f.Bexporter.visible());
+  // The frame's place holds its option buttons.
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&f.Bprint, &f.Bquitter, &f.Bexporter, &f.Ftri})
+    EXPECT_TRUE(tout_blanc(page, f, *c)) << c->name();
+  EXPECT_FALSE(tout_blanc(page, f, f.Etexte4));
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Bprint, &f.Bquitter, &f.Bexporter,
+                                                            &f.Ftri, &f.Omulti})
+    EXPECT_TRUE(c->visible()) << c->name();
+  EXPECT_TRUE(f.Omulti.value());
   EXPECT_FALSE(tout_blanc(f.grab(), f, f.Bquitter));
+  EXPECT_FALSE(tout_blanc(f.grab(), f, f.Ftri));
+}
+
+// Before a view is chosen the page would be an empty chart: printing is not offered yet.
+TEST_F(FstatsTest, ImprimerNEstOffertQuApresUneVue) {
+  classe_de(3);
+  Fstats& f = ouvrir();
+  EXPECT_TRUE(f.Bprint.visible());
+  EXPECT_FALSE(f.Bprint.enabled());
+  f.Bprint_Click();
+  EXPECT_TRUE(fs_.printer.pages.empty());
+  EXPECT_TRUE(fs_.messages.shown.empty());
+  clic_sur(f.Oparties);
+  EXPECT_TRUE(f.Bprint.enabled());
+  clic_sur(f.Bprint);
+  EXPECT_EQ(fs_.printer.pages.size(), 1u);
+  EXPECT_EQ(fs_.printer.headings[0][1], "Vue : Fréquentation du logiciel");
 }
 
 TEST_F(FstatsTest, ExporterEcritLeCsvDansLesDocuments) {
@@ -278,6 +333,73 @@ TEST_F(FstatsTest, UnExportImpossibleLeDitAvecSaRaison) {
   EXPECT_EQ(m.icon, ui::Icon::critical);
   EXPECT_EQ(m.title, "Attention !");
   EXPECT_NE(m.text.find("ne peut pas être créé"), std::string::npos) << m.text;
+}
+
+// The class's name as the file's: cut when too long for the file system (a file is written all
+// the same), rid of the characters that reverse or hide text.
+struct CasNomDeFichier {
+  std::string nom;
+  std::string classe;
+  std::string fichier;  // "" when only its length is checked
+};
+
+void PrintTo(const CasNomDeFichier& c, std::ostream* os) { *os << c.nom; }
+
+class NomDuFichierExporte : public FstatsTest,
+                            public ::testing::WithParamInterface<CasNomDeFichier> {};
+
+TEST_P(NomDuFichierExporte, TientEtNeMentPas) {
+  roster(petite_classe);
+  d_.nom_classe[1] = GetParam().classe;
+  Fstats& f = ouvrir();
+  f.Bexporter.click();
+  f.Bexporter.click();
+  const auto fichiers = documents();
+  ASSERT_EQ(fichiers.size(), 2u);
+  ASSERT_EQ(fs_.messages.shown.size(), 2u);
+  EXPECT_EQ(fs_.messages.shown[0].icon, ui::Icon::information) << fs_.messages.shown[0].text;
+  for (const auto& chemin : fichiers) {
+    const std::string nom = chemin.filename().string();
+    EXPECT_LE(nom.size(), 255u);
+    for (const char* cache :
+         {"\u202E", "\u202B", "\u2066", "\u200B", "\u200F", "\uFEFF", "\u00AD", "\u061C"})
+      EXPECT_EQ(nom.find(cache), std::string::npos) << nom;
+  }
+  if (!GetParam().fichier.empty()) {
+    EXPECT_TRUE(std::filesystem::exists(dossier_documents_ / GetParam().fichier));
+  }
+}
+
+std::string fois(int n, const std::string& texte) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += texte;
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomDuFichierExporte,
+    ::testing::Values(CasNomDeFichier{"Long", fois(180, "é"), ""},
+                      CasNomDeFichier{"LongEnEuros", fois(100, "€") + "/" + fois(100, "€"), ""},
+                      CasNomDeFichier{"Renverse", "CM1\u202Efdp.exe",
+                                      "Vimbalo classe CM1fdp.exe 2026-12-24 09h00.csv"},
+                      CasNomDeFichier{"Invisibles",
+                                      "C\u200BE\u200F2\u2066\uFEFF \u202Bb\u00AD\u061C",
+                                      "Vimbalo classe CE2 b 2026-12-24 09h00.csv"}),
+    [](const auto& info) { return info.param.nom; });
+
+// The reason a file could not be written is said in French, whatever the system says.
+TEST_F(FstatsTest, LaRaisonDUnExportImpossibleEstEnFrancais) {
+  if (!std::filesystem::is_directory("/sys")) GTEST_SKIP() << "no /sys";
+  roster(petite_classe);
+  ui::set_documents_folder("/sys");
+  Fstats& f = ouvrir();
+  f.Bexporter.click();
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.icon, ui::Icon::critical);
+  EXPECT_NE(m.text.find("dossier /sys"), std::string::npos) << m.text;
+  for (const char* anglais : {"denied", "Permission", "such", "file", "system"})
+    EXPECT_EQ(m.text.find(anglais), std::string::npos) << m.text;
 }
 
 TEST_F(FstatsTest, RetourFermeLaFenetre) {

@@ -67,11 +67,12 @@ const std::vector<Fiche> ecole{
 TEST(StatistiquesClasse, MaximaDeLaClasse) {
   statistiques_classe s;
   recherche_maxima(classe(ecole), s);
+  // The level-7 pupil has no row: his figures set no scale.
   EXPECT_EQ(s.maxi_temps_100, 50);
-  EXPECT_EQ(s.maxi_moyenne_multi, 30);
-  EXPECT_EQ(s.maxi_temps_multi, 90);
+  EXPECT_EQ(s.maxi_moyenne_multi, 10);
+  EXPECT_EQ(s.maxi_temps_multi, 70);
   EXPECT_EQ(s.maxi_parties_100, 5);
-  EXPECT_EQ(s.maxi_parties_multi, 3);
+  EXPECT_EQ(s.maxi_parties_multi, 2);
 }
 
 TEST(StatistiquesClasse, MaximumNulDevientUn) {
@@ -115,15 +116,34 @@ TEST(StatistiquesClasse, MoyennesParNiveau) {
 
 TEST(StatistiquesClasse, MoyennesDeLaClasse) {
   const auto s = calcul(classe(ecole));
-  // The level-7 pupil counts in the sums, not among the players.
+  // The level-7 pupil counts neither among the players nor in the sums.
   EXPECT_EQ(s.joueurs_100_classe, 4);
   EXPECT_EQ(s.joueurs_multi_classe, 2);
-  EXPECT_EQ(s.moyenne_100_classe, 82);      // 330 / 4
-  EXPECT_EQ(s.temps_100_classe, 48);        // 194 / 4
-  EXPECT_EQ(s.nb_parties_100_classe, 4);    // 14 / 4
-  EXPECT_EQ(s.moyenne_multi_classe, 24);    // 47 / 2
-  EXPECT_EQ(s.temps_multi_classe, 98);      // 195 / 2
-  EXPECT_EQ(s.nb_parties_multi_classe, 3);  // 6 / 2
+  EXPECT_EQ(s.moyenne_100_classe, 58);      // 230 / 4
+  EXPECT_EQ(s.temps_100_classe, 44);        // 174 / 4
+  EXPECT_EQ(s.nb_parties_100_classe, 3);    // 13 / 4
+  EXPECT_EQ(s.moyenne_multi_classe, 8);     // 17 / 2
+  EXPECT_EQ(s.temps_multi_classe, 52);      // 105 / 2
+  EXPECT_EQ(s.nb_parties_multi_classe, 2);  // 3 / 2
+  EXPECT_EQ(s.eleves_hors_niveaux, 1);
+}
+
+// Counted in the sums but not among the players, a pupil of level 5 would lift the class line
+// above every level's: 50 % and 70 % at level 1 and 100 % at level 5 gave 110 %.
+TEST(StatistiquesClasse, UnEleveHorsDesNiveauxNeCompteNullePart) {
+  const auto s = calcul(classe({{"1", "1", "1", "50", "30", "4", "20"},
+                                {"1", "1", "1", "70", "40", "6", "30"},
+                                {"5", "9", "9", "100", "90", "20", "60"},
+                                {"0", "1", "0", "80", "20", "0", "0"},
+                                {"", "1", "0", "80", "20", "0", "0"}}));
+  EXPECT_EQ(s.moyenne_100_niveau[1], 60);
+  EXPECT_EQ(s.moyenne_100_classe, 60);
+  EXPECT_EQ(s.temps_100_classe, 35);
+  EXPECT_EQ(s.moyenne_multi_classe, 5);
+  EXPECT_EQ(s.nb_parties_100_classe, 1);
+  EXPECT_EQ(s.maxi_moyenne_multi, 6);
+  EXPECT_EQ(s.maxi_temps_100, 40);
+  EXPECT_EQ(s.eleves_hors_niveaux, 3);
 }
 
 TEST(StatistiquesClasse, PersonneNAJoueAuMultiMaxi) {
@@ -180,11 +200,12 @@ TEST(StatistiquesClasse, SommesDeNombresTropLargesSansDebordement) {
   EXPECT_EQ(s.temps_100_niveau[1], 2147483647);
 }
 
-// A level too wide for an int is no level: the pupil counts in the class sums only.
+// A level too wide for an int is no level: the pupil counts nowhere.
 TEST(StatistiquesClasse, NiveauTropLargeHorsDesNiveaux) {
   const auto s = calcul(classe({{"4294967297", "1", "0", "50", "30", "0", "0"}}));
   for (int l = 1; l <= 4; ++l) EXPECT_EQ(s.temps_100_niveau[l], 0) << l;
-  EXPECT_EQ(s.temps_100_classe, 30);
+  EXPECT_EQ(s.temps_100_classe, 0);
+  EXPECT_EQ(s.eleves_hors_niveaux, 1);
 }
 
 TEST(StatistiquesClasse, JamaisAuDelaDesCasesDuRoster) {

@@ -60,5 +60,31 @@ TEST(TextesResultats, NomsDesFichiers) {
   EXPECT_EQ(nom_export_classe("CE1-CE2", quand), "Vimbalo classe CE1-CE2 2026-12-24 10h32");
 }
 
+// A long first name or class name gives way in the file name: the whole name, « (999) » and the
+// extension fit in 255 bytes, no character is cut in two, and the date stays.
+TEST(TextesResultats, UnNomTropLongEstCoupe) {
+  const std::string quand = "2026-12-24 10h32";
+  std::string e180, euros;
+  for (int i = 0; i < 180; ++i) e180 += "é";
+  for (int i = 0; i < 120; ++i) euros += "€";
+  for (const std::string& n :
+       {nom_document_eleve(e180, quand), nom_document_classe(euros, quand),
+        nom_export_classe(std::string(300, 'A'), quand), nom_document_eleve(e180 + "  ", quand)}) {
+    SCOPED_TRACE(n);
+    EXPECT_LE(n.size() + std::string(" (999).pdf").size(), 255u);
+    EXPECT_GE(n.size() + std::string(" (999).pdf").size(), 252u);
+    EXPECT_EQ(n.substr(n.size() - quand.size() - 4), "… " + quand);
+    EXPECT_EQ(n.rfind("Vimbalo ", 0), 0u);
+    // Every character whole: the bytes before the ellipsis end a character.
+    const std::string avant = n.substr(0, n.size() - quand.size() - 4);
+    const unsigned char dernier = static_cast<unsigned char>(avant.back());
+    EXPECT_TRUE(dernier < 0x80 || (dernier & 0xC0) == 0x80);
+    EXPECT_NE(avant.back(), ' ');
+  }
+  // A name that fits is left whole.
+  const std::string a200(200, 'a');
+  EXPECT_EQ(nom_export_classe(a200, quand), "Vimbalo classe " + a200 + " " + quand);
+}
+
 }  // namespace
 }  // namespace vimbalo

@@ -13,7 +13,8 @@ struct NavigationEspion : NavigationJeu {
   void ouvrir_gestion() override { ++gestion; }
   void ouvrir_porte_gestion() override { ++porte; }
   void ouvrir_resultats_eleve() override { ++resultats; }
-  int quitte = 0, premier = 0, gestion = 0, porte = 0, resultats = 0;
+  void fermer_resultats_eleve() override { ++resultats_fermes; }
+  int quitte = 0, premier = 0, gestion = 0, porte = 0, resultats = 0, resultats_fermes = 0;
 };
 
 // Stands for the program around the administration screen, likewise.

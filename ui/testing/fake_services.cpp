@@ -51,9 +51,10 @@ std::optional<std::string> FakeFileDialogs::open_file(const std::string& title,
 FakePrinter::FakePrinter() = default;
 FakePrinter::~FakePrinter() = default;
 
-PrintResult FakePrinter::print(const Window& window, const std::string& document_name) {
+PrintResult FakePrinter::print(const Window& window, const Page& page) {
   pages.push_back(window.grab());
-  names.push_back(document_name);
+  names.push_back(page.document_name);
+  headings.push_back(page.heading);
   return result;
 }
 

@@ -54,14 +54,16 @@ class FakeBeeper : public Beeper {
   int beeps = 0;
 };
 
-// Keeps the images it was asked to print and the documents' names; answers with `result`.
+// Keeps the images it was asked to print, the documents' names and the pages' headings;
+// answers with `result`.
 class FakePrinter : public Printer {
  public:
   FakePrinter();
   ~FakePrinter() override;
-  PrintResult print(const Window& window, const std::string& document_name) override;
+  PrintResult print(const Window& window, const Page& page) override;
   std::vector<QImage> pages;
   std::vector<std::string> names;
+  std::vector<std::vector<std::string>> headings;
   PrintResult result;
 };
 
