@@ -175,6 +175,7 @@ void Finstit::creation_controles() {
   TmotdepasseM.set_password_char('*');
   TmotdepasseM.set_max_length(longueur_mot_de_passe);
   TmotdepasseM.move(marge, 1360, largeur_saisie, hauteur_saisie);
+  TmotdepasseM.set_accessible_name(CmotdepasseM.caption());
   TmotdepasseM.hide();
   case_a_cocher(Cmotdepasse_enfant, "Les élèves tapent leur mot de passe",
                 {marge, 1800, largeur_gauche - 2 * marge, hauteur_case});
@@ -209,6 +210,7 @@ void Finstit::creation_controles() {
   Tmotdepasse.set_password_char('*');
   Tmotdepasse.set_max_length(longueur_mot_de_passe);
   Tmotdepasse.move(1620, 2220, largeur_saisie + marge - 1620, hauteur_saisie);
+  Tmotdepasse.set_label(Etiquette8);
   case_a_cocher(Cvoir_motdepasse, "Afficher",
                 {gauche_commandes, 2235, largeur_commande, hauteur_case});
   commande(Bnouveau_eleve, "Nouveau", 0);
@@ -229,10 +231,12 @@ void Finstit::creation_controles() {
   Tnbx.set_font(arial(10));
   Tnbx.set_max_length(4);
   Tnbx.move(gauche_champs, 400, 720, hauteur_saisie);
+  Tnbx.set_label(Etiquette5);
   libelle(Etps, "Temps", gauche_libelles, 920);
   Ttps.set_font(arial(10));
   Ttps.set_max_length(4);
   Ttps.move(gauche_champs, 880, 720, hauteur_saisie);
+  Ttps.set_label(Etps);
   libelle(Esecondes, "secondes", gauche_champs + 720 + 90, 920);
   case_a_cocher(Ctps, "Temps illimité", {gauche_libelles, 1380, 3000, hauteur_case});
   // Nothing reads this setting: it is not shown, so that no teacher expects an effect.

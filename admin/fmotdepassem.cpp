@@ -50,6 +50,7 @@ void Fmotdepassem::creation_controles() {
   titre(Eclasse, "Classe", 300);
   Tclasse.set_font(ui::Font{"Arial", 13.5, false});
   Tclasse.move(marge, 660, largeur_champ, hauteur_champ);
+  Tclasse.set_label(Eclasse);
   Tclasse.on_key_down([this](int key, int) { Tclasse_KeyDown(key); });
 
   titre(Emessage, "Mot de passe", 1380);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vimbalo needs to build, run and test. Asks apt only when one is missing.
 set -euo pipefail
+. "$(dirname "$0")/environnement.sh"
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format
@@ -9,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick poppler-utils
-  dpkg-dev file desktop-file-utils appstream librsvg2-bin
+  dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
 )
 
 missing=()

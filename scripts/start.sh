@@ -3,6 +3,8 @@
 # The folder (default ~/vimbalo-ecole-exemple, or the first argument) is prepared on first use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/environnement.sh
+vimbalo_locale
 scripts/install-deps.sh
 
 cmake --preset dev

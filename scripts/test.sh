@@ -2,8 +2,11 @@
 # Checks the formatting, builds Vimbalo twice (preset dev, then preset asan: AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test of both builds, the end-to-end tests under Xvfb
 # included. Returns non-zero when anything fails. JOBS sets the parallel jobs (default: all cores).
+# The caller's locale plays no part: everything runs under C.UTF-8.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/environnement.sh
+vimbalo_locale forcee
 scripts/install-deps.sh
 
 jobs=${JOBS:-$(nproc)}

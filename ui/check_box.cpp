@@ -13,19 +13,22 @@ namespace ui {
 
 namespace {
 
-// The user's click goes through set_value, like a change made in code.
+// Every way the mark changes, a click, Space or the toggle and press actions of assistive
+// technology, comes through the widget's toggled signal to set_value, like a change made in
+// code.
 class CheckWidget : public QCheckBox {
  public:
-  explicit CheckWidget(CheckBox& owner) : owner_(owner) {}
+  explicit CheckWidget(CheckBox& owner) {
+    connect(this, &QAbstractButton::toggled, this,
+            [&owner](bool on) { owner.set_value(on ? 1 : 0); });
+  }
   MarkStyle& marks() { return *marks_; }
 
  protected:
   // The whole control takes the click, not only its mark and caption.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-  void nextCheckState() override { owner_.set_value(owner_.value() ? 0 : 1); }
 
  private:
-  CheckBox& owner_;
   MarkStyle* marks_ = new MarkStyle(this);
 };
 
@@ -67,6 +70,7 @@ void CheckBox::set_value(int value) {
   const int v = value ? 1 : 0;
   if (v == value_) return;
   value_ = v;
+  // Its toggled signal comes back here and finds the value already set.
   as_check(widget()).setChecked(v == 1);
   if (!click_) return;
   auto handler = click_;

@@ -1,9 +1,11 @@
 #include "ui/text_box.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "ui/container.h"
+#include "ui/label.h"
 #include "ui/qt_convert.h"
 #include "ui/window.h"
 #include "ui/window_widget.h"
@@ -61,6 +63,22 @@ void TextBox::set_max_length(int characters) {
 
 void TextBox::set_password_char(char c) {
   as_edit(widget()).setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextBox::set_label(const Label& label) {
+  // Qt names a field after the label whose buddy it is, among the field's siblings; a buddy's
+  // label would show an ampersand as a shortcut mark.
+  auto* qlabel = qobject_cast<QLabel*>(label.widget());
+  if (qlabel && qlabel->parentWidget() == widget()->parentWidget() &&
+      label.caption().find('&') == std::string::npos) {
+    qlabel->setBuddy(widget());
+  } else {
+    set_accessible_name(label.caption());
+  }
+}
+
+void TextBox::set_accessible_name(const std::string& name) {
+  widget()->setAccessibleName(detail::qstr(name));
 }
 
 void TextBox::on_change(std::function<void()> handler) { change_ = std::move(handler); }

@@ -7,6 +7,8 @@
 
 namespace ui {
 
+class Label;
+
 // A one-line text box. Setting the text in code runs the change handler, as typing does.
 class TextBox : public Control {
  public:
@@ -16,7 +18,13 @@ class TextBox : public Control {
   void set_text(std::string text);
   void set_font(Font f);
   void set_max_length(int characters);  // 0: no limit
-  void set_password_char(char c);       // 0: shown in clear
+  void set_password_char(char c);       // 0: shown in clear (a masked box is never read aloud)
+
+  // The name assistive technology announces for the box, instead of its frame's caption: the
+  // caption of the label beside it, which must stand in the same container, kept as it changes;
+  // or, beside a control that is no label (a check box), a name of its own.
+  void set_label(const Label& label);
+  void set_accessible_name(const std::string& name);
 
   void on_change(std::function<void()> handler);
   // Key events of this box, as virtual key codes (the window's own handlers see them too).

@@ -36,14 +36,29 @@ done
 # Versions computed from the binary's symbols, not typed by hand.
 grep -Eq 'libqt6widgets6 \(>= [0-9.]+\)' <<<"$depends" || fail "Depends sans versions: $depends"
 
+# What a Debian maintainer would accept: lintian finds no error and no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$art/lintian.txt" 2>&1 || {
+  cat "$art/lintian.txt"
+  fail "lintian"
+}
+
 # Unpacked into a scratch root: the machine itself is not touched.
 root=$tmp/racine
 dpkg -x "$deb" "$root"
 for f in usr/bin/vimbalo usr/share/applications/org.vimbalo.Vimbalo.desktop \
   usr/share/metainfo/org.vimbalo.Vimbalo.metainfo.xml \
-  usr/share/icons/hicolor/scalable/apps/org.vimbalo.Vimbalo.svg usr/share/doc/vimbalo/README.md; do
+  usr/share/icons/hicolor/scalable/apps/org.vimbalo.Vimbalo.svg usr/share/doc/vimbalo/README.md \
+  usr/share/doc/vimbalo/copyright usr/share/doc/vimbalo/changelog.gz \
+  usr/share/man/man1/vimbalo.1.gz; do
   [ -f "$root/$f" ] || fail "fichier absent du paquet: /$f"
 done
+# The changelog's latest entry is the package's version.
+version=$(dpkg-deb -f "$deb" Version)
+journal=$(zcat "$root/usr/share/doc/vimbalo/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$journal" = "$version" ] || fail "changelog à la version $journal, paquet $version"
+grep -qx '<project_license>GPL-3.0-or-later</project_license>' <(
+  sed 's/^ *//' "$root/usr/share/metainfo/org.vimbalo.Vimbalo.metainfo.xml"
+) || fail "la fiche du catalogue ne dit pas la licence GPL-3.0-or-later"
 bin=$root/usr/bin/vimbalo
 file -b "$bin" | grep -q '^ELF .*, stripped' || fail "binaire: $(file -b "$bin")"
 file -b "$root/usr/share/icons/hicolor/scalable/apps/org.vimbalo.Vimbalo.svg" |
@@ -65,6 +80,17 @@ for attendu in "Utilisation : vimbalo [DOSSIER]" VIMBALO_DOSSIER '$XDG_DATA_HOME
   "~/.local/share/vimbalo" "Dossier des données actuel : $maison/.local/share/vimbalo"; do
   grep -qF -- "$attendu" <<<"$aide" || fail "--help ne dit pas « $attendu »"
 done
+# The manual page says what --help says: its options, variables and files, and the version.
+MANWIDTH=200 man -l "$root/usr/share/man/man1/vimbalo.1.gz" >"$art/vimbalo.1.txt" 2>"$tmp/man" ||
+  fail "man -l: $(cat "$tmp/man")"
+[ ! -s "$tmp/man" ] || fail "man -l: $(cat "$tmp/man")"
+for mot in -h --help -V --version DOSSIER VIMBALO_DOSSIER '$XDG_DATA_HOME/vimbalo' \
+  "~/.local/share/vimbalo" Windows-1252 "CR LF" classes classe.00N options.00N recordL.00N \
+  "copiez le dossier entier"; do
+  grep -qF -- "$mot" <<<"$aide" || fail "--help ne dit pas « $mot »"
+  grep -qF -- "$mot" "$art/vimbalo.1.txt" || fail "la page de manuel ne dit pas « $mot »"
+done
+grep -qF "Vimbalo $version" "$art/vimbalo.1.txt" || fail "la page de manuel n'est pas de la version $version"
 set +e
 out=$("${terminal[@]}" "$bin" --inconnue 2>"$tmp/erreur")
 rc=$?

@@ -3,6 +3,10 @@
 # usage: run.sh SCENARIO VIMBALO EXEMPLE SONDE ARTEFACTS
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# xdotool types the accented names as UTF-8: a caller without a locale (env -i) would leave it
+# in ASCII. C.UTF-8 exists on every Debian.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 scenario=$1
 export VIMBALO=$2 EXEMPLE=$3 SONDE=$4
 export ART=$5/$scenario
