@@ -146,6 +146,8 @@ class Finstit : public ui::Window {
   void C_Click(int table);  // C1 .. C9
   void Ctoutes_Click();
   void CmotdepasseM_Click();
+  void init_seuil_faits();  // the field shows the class's threshold, read from its fact file
+  void Tseuil_KeyUp(int key_code);
   void TmotdepasseM_Change();
   void Cmotdepasse_enfant_Click();  // "oui" or "non": pupils type their password
 
@@ -209,6 +211,10 @@ class Finstit : public ui::Window {
   ui::CheckBox C8;
   ui::CheckBox C9;
   ui::CheckBox Ctoutes;
+  // «Réponse sue en moins de … secondes», the class's fluency threshold (finstit_faits.cpp).
+  ui::Label Eseuil;
+  ui::TextBox Tseuil;
+  ui::Label Eseuil_secondes;
   ui::PushButton Bstat;
   ui::PushButton Bapropos;
   ui::PushButton Bfin;
@@ -227,6 +233,7 @@ class Finstit : public ui::Window {
 
  private:
   void creation_controles();
+  void creation_seuil_faits();
   std::string ecriture_classe();  // the three writes; what failed, "" when all went well
   void liaison_evenements();
   void message(const ui::Message& m);
@@ -292,6 +299,7 @@ class Finstit : public ui::Window {
   bool nom_valide_ = false;  // the new class has its name
   std::string avant_tnbx_;   // the field's text when its key went down
   std::string avant_ttps_;
+  std::string avant_tseuil_;
 
   Verrou verrou_;            // the editing lock of classe_courante, when held
   Verrou verrou_precedent_;  // while a new class is named: the class shown before it

@@ -51,6 +51,7 @@ void Finstit::chargement_classe() {
   const ReadStatus noms = initialisation_noms(d_);
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
+  init_seuil_faits();
   fin_lecture_seule();
   // Another class's passwords are shown as stars until the teacher asks again.
   Cvoir_motdepasse.set_value(0);

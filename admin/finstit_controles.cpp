@@ -132,6 +132,9 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       C8(Frame3, "C8"),
       C9(Frame3, "C9"),
       Ctoutes(Frame3, "Ctoutes"),
+      Eseuil(Frame3, "Eseuil"),
+      Tseuil(Frame3, "Tseuil"),
+      Eseuil_secondes(Frame3, "Eseuil_secondes"),
       Bstat(*this, "Bstat"),
       Bapropos(*this, "Bapropos"),
       Bfin(*this, "Bfin"),
@@ -276,6 +279,7 @@ void Finstit::creation_controles() {
   Electure.hide();
   Mverrou.set_interval(
       static_cast<int>(std::chrono::milliseconds(periode_rafraichissement_edition).count()));
+  creation_seuil_faits();
 }
 
 void Finstit::liaison_evenements() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/tentative.h"
+
 namespace vimbalo {
 
 inline constexpr int max_classes = 10;
@@ -58,6 +60,11 @@ struct Donnees {
   int nb_mauvaises_reponses = 0;
   double heure_debut = 0;  // monotonic clock reading, seconds
   int duree = 0;           // whole seconds
+  // Every answer of the turn, in order, for the fact file ("faits.00N").
+  std::vector<Tentative> tentatives_tour;
+  // The class's fluency threshold as the administration screen shows it: an answer right in
+  // less than this many seconds counts towards a known multiplication.
+  int seuil_faits = 3;
 
   // Podium of the current pupil's level: empty 100 % place "1001", empty Multi Maxi place "0".
   std::array<std::string, 4> record100_nom{};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/classement.h"
+#include "data/faits_tour.h"
 #include "data/fichier_texte.h"
 #include "data/nombres.h"
 #include "data/noms.h"
@@ -108,11 +109,14 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   }
   std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
   if (avec_podium) fichiers.push_back(contenu_records(d));
-  for (const WriteStatus& statut : write_files(fichiers))
-    if (!statut.ok()) {
+  if (auto faits = faits_du_tour(d, r.faits)) fichiers.push_back(std::move(*faits));
+  for (const WriteStatus& statut : write_files(fichiers)) {
+    if (statut.ok()) continue;
+    if (statut.file == nom_fichier_faits(d.classe_courante))
+      r.faits = statut;
+    else if (r.statut.ok())
       r.statut = statut;
-      break;
-    }
+  }
   return r;
 }
 

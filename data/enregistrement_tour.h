@@ -11,6 +11,8 @@ struct ResultatTour {
   // the class was read): nothing was written, the files are as they were.
   bool eleve_introuvable = false;
   WriteStatus statut;  // the first failure, or success
+  // The fact file left alone or not written (see faits_du_tour): the turn itself was saved.
+  WriteStatus faits;
 };
 
 // The end of a turn (the statistics of eleve_courant and the podium of the level), in a data
@@ -23,7 +25,8 @@ struct ResultatTour {
 //   lines beyond those the program loads included, is written back exactly as it stands;
 // - the podium in memory is replaced by the one on disk, then the turn ranked into it
 //   (classement_100, classement_multi) and the file rewritten;
-// - the pupil's statistics in memory become those written.
+// - the pupil's statistics in memory become those written;
+// - the turn's attempts go into the pupil's line of the fact file (faits_du_tour).
 // When the lock cannot be had within a few seconds, or a file exists but cannot be read, nothing
 // is written and the status says why; the turn is then counted and ranked in memory only.
 ResultatTour enregistrement_du_tour(Donnees& d);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/faits_tour.h"
 #include "data/fichier_texte.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
@@ -19,7 +20,7 @@ namespace {
 
 ResultatAdministration echec(std::string fichier, std::string raison,
                              ReadStatus lecture = ReadStatus::success()) {
-  return {{WriteStatus::failure(std::move(fichier), std::move(raison))}, std::move(lecture)};
+  return {{WriteStatus::failure(std::move(fichier), std::move(raison))}, std::move(lecture), {}};
 }
 
 }  // namespace
@@ -98,8 +99,11 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   if (!verrou.verrou.encore_tenu())
     return echec(nom_roster, "dossier des données repris par un autre ordinateur");
   ResultatAdministration r;
+  const auto faits = faits_de_l_administration(d, suivi, r.faits);
   r.statuts =
       write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
+  // Only beside the roster it matches: a pupil whose deletion was not written keeps his line.
+  if (faits && r.statuts[1].ok()) r.statuts.push_back(write_file(*faits));
   if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
   return r;
 }

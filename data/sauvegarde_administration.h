@@ -52,12 +52,16 @@ struct SuiviRoster {
 SuiviRoster suivi_du_chargement(const Donnees& d);
 
 struct ResultatAdministration {
-  // One status per file, in the order written: "classes", the roster, the options. When the
+  // One status per file, in the order written: "classes", the roster, the options, then the
+  // fact file when it was written (faits_de_l_administration). When the
   // folder's lock could not be had, or the roster exists but cannot be read, a single failure
   // and nothing written.
   std::vector<WriteStatus> statuts;
   // When the roster exists but cannot be read: why, as its reading said.
   ReadStatus lecture;
+  // The fact file left alone (it cannot be read, or is of a later version): why. The class
+  // itself is saved; the file's lines wait for a file this program can read.
+  WriteStatus faits;
   bool ok() const;
   WriteStatus premier_echec() const;  // success when every file was written
 };

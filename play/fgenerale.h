@@ -183,6 +183,7 @@ class Fgenerale : public ui::Window {
   int nb_questions = 0;
   int longueur_gagne = 0;
   int longueur_perdu = 0;
+  double debut_question = 0;  // monotonic clock reading when the multiplication was shown
   std::string mot_de_passe_tape;
   int essais_mot_de_passe = 0;
   // When the summary of the turn just played came on screen (monotonic clock); none on the ready
@@ -219,6 +220,8 @@ class Fgenerale : public ui::Window {
   void centrer(ui::Label& label);
   void effacer(int groupe);  // one kind of drawing, when there is any
   void fin_du_tour();
+  // The answer to the multiplication shown, kept for the fact file (fgenerale_faits.cpp).
+  void noter_tentative(IssueEssai issue);
   void apres_la_pause();
   void remplir_cellules(ui::Label& c, ui::Label& d, ui::Label& u, const std::string& chiffres);
   void message(const ui::Message& m);

@@ -19,6 +19,7 @@ void Fgenerale::Mpied_Timer() {
   }
   ++nb_tops;
   if (nb_tops >= 20) {
+    noter_tentative(IssueEssai::temps_ecoule);
     perdu();
     if (d_.etape == 7) fin_du_tour();
   }

@@ -30,6 +30,7 @@ void Fgenerale::etape5() {
   longueur_perdu = 0;
   d_.nb_bonnes_reponses = 0;
   d_.nb_mauvaises_reponses = 0;
+  d_.tentatives_tour.clear();
   effacer(groupe_rideau);
 
   if (d_.jeu_100) {
@@ -118,6 +119,7 @@ void Fgenerale::randomiz() {
     }
   }
   produit = facteur2 * facteur1;
+  debut_question = s_.clock.monotonic();
 
   effacer(groupe_rideau);
   Eoperation.set_caption(operation(facteur1, facteur2));
@@ -143,10 +145,13 @@ void Fgenerale::saisie_reponse(int key_code) {
   } else if (key_code >= ui::vk::digit0 && key_code <= ui::vk::digit0 + 9) {
     Erep.set_caption(Erep.caption() + static_cast<char>('0' + key_code - ui::vk::digit0));
   } else if (key_code == ui::vk::enter) {
-    if (Erep.caption() == std::to_string(produit))
+    if (Erep.caption() == std::to_string(produit)) {
+      noter_tentative(IssueEssai::juste);
       gagne();
-    else
+    } else {
+      noter_tentative(IssueEssai::faux);
       perdu();
+    }
     if (d_.etape == 7) fin_du_tour();
   }
 }

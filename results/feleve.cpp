@@ -49,6 +49,7 @@ Feleve::Feleve(const Donnees& d, ui::Services& s)
       Eprenom(*this, "Eprenom"),
       Lprint(*this, "Lprint"),
       Equitter(*this, "Equitter"),
+      carte_eleve(*this, largeur_resultats + 240, hauteur_ligne),
       roster_(d),
       s_(s) {
   creation_controles();
@@ -63,7 +64,7 @@ void Feleve::creation_controles() {
   modele(Etexte2[0], 4560, 1080, "Etexte2(0)");
   modele(Eprenom[0], 3960, 240, "Eprenom(0)");
   bouton(Lprint, "IMPRIMER", {240, 5640, 810, 195});
-  bouton(Equitter, "RETOUR AU JEU", {7680, 5640, 1305, 195});
+  bouton(Equitter, "RETOUR AU JEU", {largeur_fenetre - 240 - 1305, 5640, 1305, 195});
   Lprint.on_click([this] { Lprint_Click(); });
   Equitter.on_click([this] { Equitter_Click(); });
 }
@@ -78,6 +79,7 @@ void Feleve::Form_Activate() {
   recherche_maxima(roster(), stats);
   calcul_moyennes(roster(), stats);
   affichage_resultats_eleve();
+  carte_eleve.affichage(roster());
   if (!pourquoi.empty())
     s_.messages.show(
         {pourquoi + "\nVoici tes résultats tels qu'ils étaient quand tu as choisi ton prénom.",
@@ -104,7 +106,7 @@ std::string Feleve::relecture_roster() {
 void Feleve::titre_panneau(int p, const std::string& texte, int haut) {
   ui::Label& e = Eprenom.load(p);
   e.set_caption(texte);
-  e.set_position((width() - e.width()) / 2, haut);
+  e.set_position((largeur_resultats - e.width()) / 2, haut);
   e.show();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/donnees.h"
+#include "results/carte_eleve.h"
 #include "results/statistiques_classe.h"
 #include "ui/control_array.h"
 #include "ui/label.h"
@@ -43,10 +45,15 @@ class Feleve : public ui::Window {
   ui::ControlArray<ui::Label> Eprenom;
   ui::Label Lprint;
   ui::Label Equitter;
+  // The map of the multiplications, right of the figures.
+  CarteEleve carte_eleve;
 
   statistiques_classe stats;
 
-  static constexpr int largeur_fenetre = 9840;
+  // The figures on the left, the map on the right.
+  static constexpr int largeur_resultats = 9840;
+  static constexpr int largeur_carte = 4320;
+  static constexpr int largeur_fenetre = largeur_resultats + largeur_carte;
   static constexpr int hauteur_fenetre = 6120;
   static constexpr int pleine_barre = 4000;   // twips of a full bar
   static constexpr int epaisseur_barre = 20;  // pixels

@@ -5,6 +5,7 @@
 
 #include "data/nombres.h"
 #include "results/export_csv.h"
+#include "results/export_faits.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/fit_caption.h"
@@ -75,6 +76,13 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Etps(*this, "Etps"),
       Lnbx(*this, "Lnbx"),
       Ltps(*this, "Ltps"),
+      Ofaits(Ftri, "Ofaits"),
+      carte_classe(*this, "Ecarte"),
+      Ecle_classe(*this, "Ecle_classe"),
+      Emoins_sues(*this, "Emoins_sues"),
+      Etitre_eleves(*this, "Etitre_eleves"),
+      Efaits_prenom(*this, "Efaits_prenom"),
+      Efaits_nombre(*this, "Efaits_nombre"),
       d_(d),
       s_(s) {
   creation_controles();
@@ -136,6 +144,7 @@ void Fstats::creation_controles() {
   O100.on_click([this] { O100_Click(); });
   Omulti.on_click([this] { Omulti_Click(); });
   Oparties.on_click([this] { Oparties_Click(); });
+  creation_vue_faits();
 }
 
 void Fstats::Form_Load() { remove_title_bar(); }
@@ -162,6 +171,7 @@ void Fstats::Form_Activate() {
 // gives them its figures. Made and shown one by one, the 180 controls of a class of 30 cost ten
 // times the painting of the view itself.
 void Fstats::effacement_lignes() {
+  effacement_faits();
   if (!premier_affichage) clear_drawing();
   premier_affichage = false;
 }
@@ -305,7 +315,7 @@ void Fstats::Bprint_Click() {
 void Fstats::Bexporter_Click() {
   const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
   enregistrer_export(s_, nom_export_classe(d_.nom_classe[c], maintenant(s_)), "csv",
-                     contenu_csv(d_, stats));
+                     contenu_csv(d_, stats) + lignes_csv_faits(d_, faits_classe().fichier));
 }
 
 void Fstats::Bquitter_Click() { unload(); }

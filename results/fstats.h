@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/donnees.h"
+#include "data/faits.h"
+#include "results/carte_faits.h"
 #include "results/statistiques_classe.h"
 #include "ui/control_array.h"
 #include "ui/frame.h"
@@ -36,6 +38,9 @@ class Fstats : public ui::Window {
   void Bprint_Click();
   void Bexporter_Click();
   void Bquitter_Click();
+  // «Tables de la classe» (fstats_faits.cpp).
+  void Ofaits_Click();
+  void affichage_faits_classe();
 
   void effacement_lignes();
   void affichage_stats_100();
@@ -65,6 +70,14 @@ class Fstats : public ui::Window {
   ui::ControlArray<ui::Label> Etps;
   ui::ControlArray<ui::Line> Lnbx;
   ui::ControlArray<ui::Line> Ltps;
+  ui::OptionButton Ofaits;
+  CarteFaits carte_classe;
+  ui::Label Ecle_classe;
+  ui::Label Emoins_sues;
+  ui::Label Etitre_eleves;
+  ui::ControlArray<ui::Label> Efaits_prenom;
+  ui::ControlArray<ui::Label> Efaits_nombre;
+  LectureFaits faits;  // the class's fact file, read when first needed
 
   bool premier_affichage = true;
   statistiques_classe stats;
@@ -95,6 +108,9 @@ class Fstats : public ui::Window {
 
  private:
   void creation_controles();
+  void creation_vue_faits();
+  void effacement_faits();
+  const LectureFaits& faits_classe();
   void affichage_stats(const Vue& v);
   void ligne(const Vue& v, int i, int k, int y);
 
@@ -104,6 +120,9 @@ class Fstats : public ui::Window {
   ui::Services& s_;
   bool active_ = false;
   std::vector<int> lignes_;  // pupils with a row in the view shown
+  std::vector<int> lignes_faits_;
+  bool faits_lus_ = false;
+  bool faits_signales_ = false;
 };
 
 }  // namespace vimbalo

@@ -138,11 +138,13 @@ void Painter::draw_text(Area box, const std::string& text, double size, Align al
   // The text is laid out at a size Qt's fonts handle well, then scaled to the grid.
   constexpr double laid_out = 100;
   const double factor = size / laid_out;
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(static_cast<int>(laid_out));
-  font.setBold(true);
+  if (!font_) {
+    font_ = std::make_unique<QFont>(QStringLiteral("Arial"));
+    font_->setPixelSize(static_cast<int>(laid_out));
+    font_->setBold(true);
+  }
   painter_.save();
-  painter_.setFont(font);
+  painter_.setFont(*font_);
   painter_.translate(box.left, box.top);
   painter_.scale(factor, factor);
   const Qt::Alignment horizontal = align == Align::left    ? Qt::AlignLeft

@@ -6,6 +6,7 @@
 
 #include "ui/geometry.h"
 
+class QFont;
 class QPainter;
 class QPainterPath;
 
@@ -94,6 +95,7 @@ class Painter {
  private:
   QPainter& painter_;
   Area area_;
+  std::unique_ptr<QFont> font_;  // the text's font, made at the first text
 };
 
 }  // namespace ui

@@ -60,7 +60,8 @@ TEST_F(FeleveTest, TroisPanneauxTextesPlacesEtBarres) {
   const int tetes[] = {923, 2497, 4072};
   for (int p = 1; p <= 3; ++p) {
     EXPECT_EQ(f.Eprenom[p].top(), tetes[p - 1]);
-    EXPECT_NEAR(f.Eprenom[p].left() * 2 + f.Eprenom[p].width(), f.width(), 1);
+    // Centred over the figures, left of the map.
+    EXPECT_NEAR(f.Eprenom[p].left() * 2 + f.Eprenom[p].width(), Feleve::largeur_resultats, 1);
   }
 
   // Bars: 40 twips per percent; the best Multi Maxi average of the class (23) is 4000 long.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/faits.h"
+#include "ui/container.h"
+#include "ui/picture.h"
+
+namespace vimbalo {
+
+// How each state of a multiplication shows on a map: a symbol as well as a colour, so that a
+// colour-blind child or teacher reads it too.
+struct AspectEtat {
+  const char* symbole;
+  const char* legende;  // the key's word
+  ui::Color fond;
+  ui::Color encre;
+};
+const AspectEtat& aspect(EtatFait etat);
+
+// A 9 x 9 map of the multiplications, drawn as one picture: the tables as rows (1 at the top),
+// the other factor as columns, a header row and column of factors, each cell a colour and a
+// short text. One picture rather than 81 labels: the window opens as fast as without it.
+class CarteFaits {
+ public:
+  struct Case {
+    std::string texte;
+    ui::Color fond = ui::white;
+    ui::Color encre = ui::black;
+  };
+
+  CarteFaits(ui::Container& fenetre, const std::string& nom);
+
+  // Places the map: its top-left corner and the side of a cell, in twips.
+  void placer(int gauche, int haut, int cote);
+  int largeur() const { return 10 * cote_; }
+  int cote() const { return cote_; }
+  const ui::Picture& image() const { return image_; }
+  const Case& cellule(int facteur, int table) const { return cases_[indice(facteur, table)]; }
+  // Where the cell stands on the window, in twips: its top-left corner.
+  int gauche_cellule(int facteur) const { return image_.left() + facteur * cote_; }
+  int haut_cellule(int table) const { return image_.top() + table * cote_; }
+
+  void remplir(int facteur, int table, const std::string& texte, ui::Color fond, ui::Color encre);
+  // A table not played at the level: pale, without text, its number greyed.
+  void eteindre(int table);
+  void allumer(int table) { allumees_[static_cast<std::size_t>(table - 1)] = true; }
+  bool allumee(int table) const { return allumees_[static_cast<std::size_t>(table - 1)]; }
+  // Shows the map as filled, or hides it.
+  void montrer(bool oui);
+
+ private:
+  static std::size_t indice(int facteur, int table) {
+    return static_cast<std::size_t>((table - 1) * 9 + facteur - 1);
+  }
+  void dessiner(ui::Painter& p) const;
+
+  ui::Picture image_;
+  std::array<Case, 81> cases_{};
+  std::array<bool, 9> allumees_{};
+  int cote_ = 360;
+};
+
+// The key of a map on one line, drawn as one picture: each state's symbol on its colour, then
+// its word.
+class CleFaits {
+ public:
+  CleFaits(ui::Container& fenetre, const std::string& nom);
+  void placer(int gauche, int haut, int largeur, int hauteur);
+  void montrer(bool oui);
+  const ui::Picture& image() const { return image_; }
+
+ private:
+  ui::Picture image_;
+};
+
+}  // namespace vimbalo
