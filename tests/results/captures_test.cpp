@@ -21,14 +21,6 @@ namespace {
 // Scales of the play screen (1024 x 768 pixels at scale 1) on the two screens.
 constexpr double echelles[] = {1.0, 1.40625};
 
-// The rows of each chart stand a pixel or two closer than their labels are tall, and the class
-// statistics' two blocks of averages likewise: their boxes touch, their captions do not (the
-// captures show it).
-const std::vector<Superposition> rangees_serrees{
-    {"Etexte1_*", "Etexte1_*"}, {"Etexte2_*", "Etexte2_*"}, {"Eniv_*", "Eniv_*"},
-    {"Eprenom_*", "Eprenom_*"}, {"Enbx_*", "Enbx_*"},       {"Etps_*", "Etps_*"},
-    {"Etexte4", "Etexte5"}};
-
 class Captures : public BancResultats {
  protected:
   void capture(ui::Window& f, const std::string& nom) {
