@@ -39,6 +39,9 @@ struct Donnees {
   // every rewrite of that roster puts them back after the pupils, so that none is lost.
   std::vector<std::string> lignes_noms_en_trop;
   int classe_noms_en_trop = 0;
+  // The roster's first line as read or last written (its header; "" for none): with the class's
+  // name, what the end of a turn checks to be still saving into the class it loaded.
+  std::string entete_noms;
 
   // Options of classe_courante ("options.00N"). Values stay text, as typed by the teacher.
   std::string mot_de_passe_maitre;

@@ -15,6 +15,7 @@
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
 #include "data/fichiers_classe.h"
+#include "data/journal_classes.h"
 #include "data/noms.h"
 #include "data/records.h"
 #include "data/verrou.h"
@@ -125,7 +126,7 @@ std::vector<std::string> faits_sans_eleves(const std::vector<std::string>& ligne
 ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_classe,
                                             const std::string& date_iso) {
   ResultatNouvelleAnnee r;
-  const TentativeVerrou verrou = verrou_du_dossier();
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu()) {
     r.statut = WriteStatus::failure("classes", "dossier des données " + verrou.raison());
     return r;

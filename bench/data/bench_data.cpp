@@ -38,6 +38,7 @@ Donnees classe_de_trente() {
   d.nom_classe[2] = "CE2 de M. Garnier";
   d.nom_classe[3] = "CM1 de Mme Bérénice Dupré";
   d.classe_courante = 1;
+  d.entete_noms = "zz";  // the roster's first line, as the play screen has read it
   d.nb_eleves = 30;
   for (int e = 1; e <= 30; ++e) {
     d.prenom[e] = prenoms[e - 1];
@@ -107,7 +108,7 @@ void fin_de_tour(benchmark::State& state) {
   d.duree = 48;
   for (auto _ : state) {
     const ResultatTour r = enregistrement_du_tour(d);
-    if (!r.statut.ok() || r.eleve_introuvable)
+    if (!r.statut.ok() || r.eleve_introuvable || r.classe_changee)
       state.SkipWithError("enregistrement_du_tour a échoué");
   }
 }

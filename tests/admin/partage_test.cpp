@@ -11,6 +11,7 @@
 #include "data/liste_classes.h"
 #include "data/machine.h"
 #include "data/sauvegarde_administration.h"
+#include "data/suppression_classe.h"
 
 namespace vimbalo::test {
 namespace {
@@ -243,6 +244,42 @@ TEST_F(Partage, UneNouvelleClasseRefuseeQuandUnAutreLaCreeSousCeNumero) {
   f.Lclasse.set_list_index(0);  // picking a class ends the creation
   EXPECT_FALSE(existe(nom_verrou_edition(4)));
   EXPECT_TRUE(existe(nom_verrou_edition(1)));
+}
+
+// Another computer deletes CE1 while this screen shows CP: the class picked next in the list
+// shown is found under its new number, and the deleted one is said to be gone.
+TEST_F(Partage, LaClasseChoisieEstTrouveeSousSonNouveauNumero) {
+  ecole();
+  Finstit& f = ouvrir();
+  {
+    Donnees ailleurs;
+    initialisation_classes(ailleurs);
+    ailleurs.classe_courante = 2;
+    ASSERT_TRUE(suppression_classe_fichiers(ailleurs).ok());
+  }
+  fs_.messages.answers.push_back(ui::Answer::no);
+  f.Lclasse.set_list_index(2);  // "CM2", third in the list shown
+  EXPECT_EQ(d_.classe_courante, 2);
+  EXPECT_EQ(d_.prenom[1], "Hugo");
+  EXPECT_EQ(f.Lclasse.list_count(), 2);
+  EXPECT_EQ(f.Lclasse.text(), "CM2");
+  EXPECT_TRUE(existe(nom_verrou_edition(2)));
+
+  // A list shown before a deletion elsewhere: the class it names is gone.
+  messages();
+  {
+    Donnees ailleurs;
+    initialisation_classes(ailleurs);
+    ailleurs.classe_courante = 1;
+    ASSERT_TRUE(suppression_classe_fichiers(ailleurs).ok());
+  }
+  fs_.messages.answers.push_back(ui::Answer::no);
+  f.Lclasse.set_list_index(0);  // "CP"
+  ASSERT_FALSE(fs_.messages.shown.empty());
+  EXPECT_NE(fs_.messages.shown.back().text.find("La classe « CP » n'est plus dans la liste"),
+            std::string::npos)
+      << fs_.messages.shown.back().text;
+  EXPECT_EQ(f.Lclasse.list_count(), 1);
 }
 
 // A roster or options file that is there but cannot be read: the message says which and why,

@@ -219,7 +219,7 @@ TEST_F(FinDeTour, AppliqueCeTourAuxFichiersTelsQuIlsSontMaintenant) {
   choisir(2);  // Léa
   // Meanwhile, on another computer: a pupil put first, Léa played twice more, a record set;
   // and a line typed by hand with LF ends and odd spacing.
-  const std::vector<std::string> ailleurs{"ENTETE", "Zo\xE9,,1,0,0,0,0,0,0", "Paul,,1,0,0,0,0,0,0",
+  const std::vector<std::string> ailleurs{"zz", "Zo\xE9,,1,0,0,0,0,0,0", "Paul,,1,0,0,0,0,0,0",
                                           "L\xE9"
                                           "a,pw,1, 4, 0, 90, 30, 0, 0",
                                           " Jean Paul ,,3,1,2,3,4,5,6,extra"};
@@ -285,6 +285,7 @@ TEST_F(FinDeTour, UnDossierOccupeNEstPasTouche) {
 TEST_F(FinDeTour, LaGestionGardeLesStatistiquesJoueesPendantQuElleEtaitOuverte) {
   ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0", "Lea,,2,1,0,50,30,0,0",
                                        "Omar,,1,0,0,0,0,0,0"}));
+  ecrire_octets("classes", "CM1\r\n");
   d.nb_classes = 1;
   d.nom_classe[1] = "CM1";
   initialisation_noms(d);
@@ -339,6 +340,7 @@ TEST_F(FinDeTour, LaGestionRecritUneFoisLesLignesAuDelaDeTrenteCinq) {
   std::vector<std::string> roster{"zz"};
   for (int e = 1; e <= 37; ++e) roster.push_back("E" + std::to_string(e) + ",,1,0,0,0,0,0,0");
   ecrire_octets("classe.001", joindre(roster));
+  ecrire_octets("classes", "CM1\r\n");
   d.nb_classes = 1;
   d.nom_classe[1] = "CM1";
   ASSERT_TRUE(initialisation_noms(d).ok());

@@ -86,7 +86,8 @@ TEST_F(Records, CreationImpossibleSignaleeEtPlacesVides) {
   }
   EXPECT_TRUE(s.lecture.ok());
   EXPECT_EQ(s.creation.file, "record2.001");
-  EXPECT_EQ(s.creation.reason, "fichier trop grand");
+  // The lock of the folder, under which it is created, is the first file refused.
+  EXPECT_NE(s.creation.reason.find("fichier trop grand"), std::string::npos) << s.creation.reason;
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(places(d.record100_temps), (Places{"1001", "1001", "1001"}));
   EXPECT_TRUE(noms_du_dossier().empty());
