@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/classement.h"
@@ -17,6 +18,7 @@
 #include "data/noms.h"
 #include "data/records.h"
 #include "data/scores.h"
+#include "data/temporaires_orphelins.h"
 #include "data/verrou.h"
 
 namespace vimbalo {
@@ -76,7 +78,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
     return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "aucun élève choisi"));
   nettoyer_temporaires_orphelins_une_fois();
 
-  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
+  TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu())
     return en_memoire_seulement(
         d, WriteStatus::failure(nom_roster, "dossier des données " + verrou.raison()));
@@ -130,7 +132,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
   if (avec_podium) fichiers.push_back(contenu_records(d));
   if (auto faits = faits_du_tour(d, r.faits)) fichiers.push_back(std::move(*faits));
-  for (const WriteStatus& statut : write_files(fichiers)) {
+  for (const WriteStatus& statut : ecrire_et_rendre(std::move(verrou.verrou), fichiers)) {
     if (statut.ok()) continue;
     if (statut.file == nom_fichier_faits(d.classe_courante))
       r.faits = statut;

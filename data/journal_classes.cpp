@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "data/ecriture_atomique.h"
+#include "data/raisons_systeme.h"
 
 namespace vimbalo {
 namespace {

@@ -18,6 +18,7 @@
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
+#include "data/raisons_systeme.h"
 #include "data/suppression_classe.h"
 #include "data/textes.h"
 #include "data/verrou.h"
@@ -84,11 +85,13 @@ std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
   for (auto& ensemble : ensembles) {
     ClasseMiseALEcart& c = ensemble.second;
     const std::string fichier_nom = nom_fichier_nom_mis_a_l_ecart(c.numero, c.fin);
-    if (const auto lignes = read_lines(fichier_nom); lignes && !lignes->empty()) {
+    if (const auto lignes = read_file_lines(fichier_nom, max_octets_liste_classes).lines;
+        lignes && !lignes->empty()) {
       c.nom = lignes->front();
       c.date = date_de(fichier_nom);
     }
-    if (const auto lignes = read_lines(nom_fichier_noms(c.numero) + c.fin)) {
+    if (const auto lignes =
+            read_file_lines(nom_fichier_noms(c.numero) + c.fin, max_octets_noms).lines) {
       for (std::size_t i = 1; i < lignes->size(); ++i) {
         ++c.nb_eleves;
         if (c.premiers_prenoms.size() < 3)

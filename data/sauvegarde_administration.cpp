@@ -15,6 +15,7 @@
 #include "data/nombres.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/temporaires_orphelins.h"
 
 namespace vimbalo {
 namespace {
@@ -141,11 +142,12 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   d.nb_classes = static_cast<int>(classes.size());
   ResultatAdministration r;
   const auto faits = faits_de_l_administration(d, suivi, r.faits);
-  r.statuts =
-      write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
+  r.statuts = ecrire_sous_verrou(
+      verrou.verrou, {contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
   const auto nom_lu = r.statuts[0].ok() ? std::optional(d.nom_classe[c]) : suivi.nom_classe_lu;
   // Only beside the roster it matches: a pupil whose deletion was not written keeps his line.
-  if (faits && r.statuts[1].ok()) r.statuts.push_back(write_file(*faits));
+  if (faits && r.statuts[1].ok())
+    r.statuts.push_back(ecrire_sous_verrou(verrou.verrou, {*faits}).front());
   if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
   suivi.nom_classe_lu = nom_lu;
   return r;

@@ -12,6 +12,7 @@
 #include "data/machine.h"
 #include "data/sauvegarde_administration.h"
 #include "data/suppression_classe.h"
+#include "tests/support/verrous.h"
 
 namespace vimbalo::test {
 namespace {
@@ -109,6 +110,7 @@ TEST_F(Partage, UneSecondeGestionDeLaClasseNeFaitQueRegarderEtNommeLOrdinateur) 
 }
 
 TEST_F(Partage, LeVerrouDUnOrdinateurEnPanneEstReprisUneFoisPerime) {
+  test::HorlogeVerrousFactice horloge;  // the locks' clock, moved by hand
   ecole();
   // Fresh: the class is open there, and the message names that computer.
   verrou_d_un_autre(nom_verrou_edition(1), 5);
@@ -122,8 +124,13 @@ TEST_F(Partage, LeVerrouDUnOrdinateurEnPanneEstReprisUneFoisPerime) {
   f.Bretour.click();
   EXPECT_NE(verrou(1).find("hote=salle-3"), std::string::npos);  // not this screen's to remove
 
-  // Not refreshed for longer than a minute: that computer is gone, and the class is taken over.
-  verrou_d_un_autre(nom_verrou_edition(1), 61);
+  // Seen unrefreshed for less than a minute: still that computer's.
+  horloge.avancer(std::chrono::seconds(50));
+  attendre_lecture_seule(ouvrir(), true);
+  messages();
+  // Not refreshed while this computer watched for longer than a minute: that computer is gone,
+  // and the class is taken over.
+  horloge.avancer(std::chrono::seconds(11));
   Finstit& g = ouvrir();
   attendre_lecture_seule(g, false);
   EXPECT_EQ(messages(), std::vector<std::string>{});

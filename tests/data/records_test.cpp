@@ -172,7 +172,7 @@ TEST(NomFichierRecords, DernierCaractereDuNiveauEtSuffixeDeClasse) {
 TEST_F(Records, LesEntetesNeChangentPasAvecLeNiveau) {
   Donnees d = lea("3");
   ASSERT_TRUE(initialisation_records(d).ok());
-  const auto lignes = read_lines("record3.001");
+  const auto lignes = read_file_lines("record3.001", max_octets_records).lines;
   ASSERT_TRUE(lignes);
   ASSERT_EQ(lignes->size(), 8u);
   EXPECT_EQ((*lignes)[0], "records 100% niveau 1");
