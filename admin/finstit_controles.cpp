@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "admin/finstit.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -153,7 +154,7 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
 Finstit::~Finstit() = default;
 
 void Finstit::creation_controles() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   set_back_color(gris);
 
   Etiquette7.set_transparent(true);

@@ -9,6 +9,7 @@
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/sauvegarde_administration.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -22,7 +23,7 @@ void Finstit::Form_Load() {
 }
 
 void Finstit::Form_Activate() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   if (!d_.premier_lancement) return;
   information(
       "Bienvenue dans Vimbalo !\n\nPour créer une classe,\ncliquez sur le bouton NOUVEAU,\n"
