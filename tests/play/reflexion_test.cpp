@@ -54,7 +54,9 @@ TEST_P(TempsDeReflexionDeLEleve, MultiplieLeTempsDeChaqueJeu) {
   touche(ui::vk::enter);
   ASSERT_EQ(d_.etape, 6);
   EXPECT_EQ(f.Mpied.enabled(), c.periode != 0);
-  if (c.periode != 0) EXPECT_EQ(f.Mpied.interval(), c.periode);
+  if (c.periode != 0) {
+    EXPECT_EQ(f.Mpied.interval(), c.periode);
+  }
   if (c.periode != 0 && c.jeu_100) {
     // The twenty ticks of the countdown make the whole longer time: the last one times out.
     for (int i = 1; i <= 19; ++i) f.Mpied.tick();
