@@ -1,6 +1,9 @@
 #include "app/programme.h"
 
+#include <QPixmapCache>
+#include <QThreadPool>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "admin/fapropos.h"
@@ -11,11 +14,23 @@
 #include "results/feleve.h"
 #include "results/fstats.h"
 #include "ui/application.h"
+#include "ui/window.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
 
-Programme::Programme(ui::Application& application) : application_(application) {}
+Programme::Programme(ui::Application& application) : application_(application) {
+  // Qt paints the stretched pictures of large frames (the administration screen's) with threads
+  // of its global pool, which ended after 30 s idle and were started again, more of them, at the
+  // next visits. One such thread, started once and kept, does that work for the whole program.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  // The style keeps pictures of the controls it has drawn, named after their colours: a screen
+  // opened again has colours of its own, and its pictures were kept besides those of every earlier
+  // visit, up to 10 MB. The pictures in use stay (the least recently used go first), far within
+  // 2 MB; those of the screens gone go sooner.
+  QPixmapCache::setCacheLimit(2048);
+}
 
 Programme::~Programme() = default;
 
@@ -74,24 +89,46 @@ void Programme::premier_lancement_gestion() {
 }
 
 std::unique_ptr<Finstit> Programme::creation_gestion() {
+  // From the second visit on, the screen is built at the scale it showed at.
+  std::optional<ui::InitialScale> echelle;
+  if (echelle_gestion_ > 0) echelle.emplace(echelle_gestion_);
   auto gestion = std::make_unique<Finstit>(donnees_, services_.services(), *this);
   // Designed for 800 x 600; larger screens get it a little larger, never more than fits.
   const double tient = ui::Application::fitting_scale(gestion->width(), gestion->height());
-  gestion->set_scale(std::min(tient, std::max(1.0, tient * 0.7)));
+  echelle_gestion_ = std::min(tient, std::max(1.0, tient * 0.7));
+  gestion->set_scale(echelle_gestion_);
   return gestion;
 }
 
+// The play screen stays until the administration screen's first frame is on the screen, over
+// it: neither hiding it nor freeing it delays that frame. Asked again meanwhile (a second click
+// on the play screen), the administration screen only comes to the front.
 void Programme::ouvrir_gestion() {
+  if (gestion_ && !gestion_->unloaded()) {
+    gestion_->show();
+    return;
+  }
   gestion_ = creation_gestion();
   gestion_->on_unload([this] { fermer_gestion(); });
   gestion_->Form_Load();
-  if (!gestion_->unloaded()) {
-    gestion_->center_on_screen();
-    gestion_->show();
-    ui::post([this] {
-      if (gestion_ && !gestion_->unloaded()) gestion_->Form_Activate();
-    });
+  if (gestion_->unloaded()) {
+    if (jeu_) jeu_->unload();
+    return;
   }
+  gestion_->center_on_screen();
+  if (jeu_) {
+    jeu_apres_gestion_ = true;
+    gestion_->after_next_frame([this] { fermer_jeu_apres_gestion(); });
+  }
+  gestion_->show();
+  ui::post([this] {
+    if (gestion_ && !gestion_->unloaded()) gestion_->Form_Activate();
+  });
+}
+
+void Programme::fermer_jeu_apres_gestion() {
+  if (!jeu_apres_gestion_) return;
+  jeu_apres_gestion_ = false;
   if (jeu_) jeu_->unload();
 }
 
@@ -184,6 +221,12 @@ void Programme::fermer_jeu() {
 
 void Programme::fermer_gestion() {
   gestion_.reset();
+  // Gone before its first frame: the play screen it was to replace goes with it.
+  if (jeu_apres_gestion_) {
+    jeu_apres_gestion_ = false;
+    jeu_.reset();
+    feleve_.reset();
+  }
   if (retour_demande_) {
     retour_demande_ = false;
     demarrer();

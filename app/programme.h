@@ -49,6 +49,7 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   std::unique_ptr<Finstit> creation_gestion();
   void fermer_gestion();
   void fermer_jeu();
+  void fermer_jeu_apres_gestion();
   void fermer_porte();
   void fin_si_plus_de_fenetre();
   template <class Fenetre>
@@ -69,6 +70,10 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   bool premier_lancement_demande_ = false;
   bool premier_lancement_en_cours_ = false;
   bool retour_demande_ = false;
+  // The play screen is hidden, waiting for the administration screen's first frame to go.
+  bool jeu_apres_gestion_ = false;
+  // The scale the administration screen showed at, for the next one to be built at.
+  double echelle_gestion_ = 0;
 };
 
 }  // namespace vimbalo

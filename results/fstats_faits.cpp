@@ -104,6 +104,7 @@ void Fstats::affichage_faits_classe() {
     Lnbx[i].hide();
     Ltps[i].hide();
   }
+  Bprint.set_enabled(true);
   Etitre.set_caption("Tables de la classe");
   Etitre.set_left((width() - Etitre.width()) / 2);
   Etitre.show();

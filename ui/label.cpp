@@ -81,36 +81,41 @@ void Label::set_caption(std::string caption) {
   refresh_text();
 }
 
+// Each property re-applies only what it changes: a screen sets several on each of its labels.
 void Label::set_fore_color(Color c) {
   if (c == fore_) return;
   fore_ = c;
-  refresh();
+  refresh_colors();
 }
 
 void Label::set_back_color(Color c) {
   back_ = c;
   transparent_ = false;
-  refresh();
+  refresh_colors();
 }
 
 void Label::set_transparent(bool transparent) {
   transparent_ = transparent;
-  refresh();
+  refresh_colors();
 }
 
 void Label::set_font(Font f) {
   font_ = std::move(f);
-  refresh();
+  auto* label = static_cast<QLabel*>(widget());
+  const QFont font = detail::to_qfont(font_, scale());
+  if (font == label->font()) return;
+  label->setFont(font);
+  refresh_text();
 }
 
 void Label::set_alignment(Alignment a) {
   alignment_ = a;
-  refresh();
+  static_cast<QLabel*>(widget())->setAlignment(to_qt(alignment_, vertical_center_));
 }
 
 void Label::set_vertical_center(bool on) {
   vertical_center_ = on;
-  refresh();
+  static_cast<QLabel*>(widget())->setAlignment(to_qt(alignment_, vertical_center_));
 }
 
 void Label::set_border(bool single_line) {
@@ -163,15 +168,7 @@ void Label::apply_scale() { refresh(); }
 
 void Label::refresh() {
   auto* label = static_cast<QLabel*>(widget());
-  QPalette p = label->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(group, QPalette::Window, detail::to_qcolor(back_));
-    p.setColor(group, QPalette::WindowText, detail::to_qcolor(fore_));
-  }
-  // A disabled label is greyed, whatever its colour.
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-  if (p != label->palette()) label->setPalette(p);
-  label->setAutoFillBackground(!transparent_);
+  refresh_colors();
   // Inside a border the caption keeps clear of the line.
   const int margin = border_ ? static_cast<int>(std::lround(5 * scale())) : 0;
   label->setContentsMargins(margin, margin, margin, margin);
@@ -184,6 +181,22 @@ void Label::refresh() {
   refresh_text();
   // A self-sizing label has just been placed by refresh_text.
   if (!auto_size_) Control::apply_scale();
+}
+
+void Label::refresh_colors() {
+  auto* label = static_cast<QLabel*>(widget());
+  QPalette p = label->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Window, detail::to_qcolor(back_));
+    p.setColor(group, QPalette::WindowText, detail::to_qcolor(fore_));
+  }
+  // A disabled label is greyed, whatever its colour.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+  if (p != label->palette()) label->setPalette(p);
+  if (label->autoFillBackground() != !transparent_) {
+    label->setAutoFillBackground(!transparent_);
+    label->update();
+  }
 }
 
 void Label::refresh_text() {

@@ -57,6 +57,7 @@ class Label : public Control {
 
  private:
   void refresh();
+  void refresh_colors();
   void refresh_text();
   std::string caption_;
   Color fore_ = black;

@@ -15,8 +15,16 @@
 
 namespace ui {
 
+namespace {
+double initial_scale = 1.0;
+}
+
+InitialScale::InitialScale(double scale) : previous_(initial_scale) { initial_scale = scale; }
+
+InitialScale::~InitialScale() { initial_scale = previous_; }
+
 Window::Window(std::string name, int width_twips, int height_twips)
-    : name_(std::move(name)), width_(width_twips), height_(height_twips) {
+    : name_(std::move(name)), width_(width_twips), height_(height_twips), scale_(initial_scale) {
   widget_ = std::make_unique<WindowWidget>(*this);
   widget_->setObjectName(detail::qstr(name_));
   set_back_color(back_);
@@ -26,6 +34,8 @@ Window::Window(std::string name, int width_twips, int height_twips)
 Window::~Window() = default;
 
 void Window::set_caption(std::string caption) {
+  // Set again on every key of the play screen: unchanged, nothing to do.
+  if (caption == caption_ && !caption_.empty()) return;
   caption_ = std::move(caption);
   widget_->setWindowTitle(detail::qstr(caption_));
 }
@@ -37,6 +47,8 @@ void Window::set_size(int width_twips, int height_twips) {
 }
 
 void Window::set_scale(double scale) {
+  // Created at this scale already: its controls are where they belong.
+  if (scale == scale_) return;
   scale_ = scale;
   apply_scale();
 }
@@ -146,6 +158,10 @@ void Window::unload() {
 }
 
 void Window::on_unload(std::function<void()> handler) { unload_ = std::move(handler); }
+
+void Window::after_next_frame(std::function<void()> task) {
+  widget_->after_next_frame(std::move(task));
+}
 
 void Window::on_close_request(std::function<void()> handler) {
   close_request_ = std::move(handler);

@@ -26,6 +26,19 @@ struct DrawOp {
   int group = 0;      // lets one kind of drawing be erased alone
 };
 
+// While one lives, the windows created start at this scale instead of 1: their controls are
+// placed and sized once, at the size they will show.
+class InitialScale {
+ public:
+  explicit InitialScale(double scale);
+  ~InitialScale();
+  InitialScale(const InitialScale&) = delete;
+  InitialScale& operator=(const InitialScale&) = delete;
+
+ private:
+  double previous_;
+};
+
 // A top-level window with a design size in twips. Its scale (device-independent pixels per
 // design pixel) lets a window fill the screen; a twip position always means the same place
 // relative to the window. Key events reach the window's handlers whichever child has focus.
@@ -72,6 +85,9 @@ class Window : public Container {
   void unload();
   bool unloaded() const { return unloaded_; }
   void on_unload(std::function<void()> handler);
+  // Runs the task once, after the window's next frame is on the screen (for work that must not
+  // delay it). Dropped when the window goes first.
+  void after_next_frame(std::function<void()> task);
   // The desktop's close button or Alt+F4. Without a handler the window unloads; with one, the
   // handler decides (it may ask, then unload).
   void on_close_request(std::function<void()> handler);

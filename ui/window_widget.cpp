@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "ui/application.h"
 #include "ui/frame.h"
 #include "ui/push_button.h"
 #include "ui/qt_convert.h"
@@ -29,19 +30,43 @@ class DrawingSurface : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    // The surface covers only what is drawn: the window's coordinates start at its corner.
+    p.translate(-pos());
     const double s = window_.scale();
-    auto point = [s](int x, int y) { return QPointF(detail::to_px(x, s), detail::to_px(y, s)); };
     for (const DrawOp& op : window_.drawing()) {
       const QColor color = detail::to_qcolor(op.color);
       if (op.kind == DrawOp::Kind::fill_rect) {
-        p.fillRect(QRectF(point(op.x1, op.y1), point(op.x2, op.y2)).normalized(), color);
+        p.fillRect(rect_of(op, s), color);
       } else {
         QPen pen(color);
         pen.setWidth(detail::pen_px(op.pen_width, s));
         p.setPen(pen);
-        p.drawLine(point(op.x1, op.y1), point(op.x2, op.y2));
+        p.drawLine(point(op.x1, op.y1, s), point(op.x2, op.y2, s));
       }
     }
+  }
+
+ public:
+  static QPointF point(int x, int y, double s) {
+    return QPointF(detail::to_px(x, s), detail::to_px(y, s));
+  }
+  static QRectF rect_of(const DrawOp& op, double s) {
+    return QRectF(point(op.x1, op.y1, s), point(op.x2, op.y2, s)).normalized();
+  }
+
+  // Where the drawing lies, in the window's pixels, with room for the width of its lines.
+  QRect bounds() const {
+    const double s = window_.scale();
+    QRect all;
+    for (const DrawOp& op : window_.drawing()) {
+      QRect r = rect_of(op, s).toAlignedRect();
+      if (op.kind == DrawOp::Kind::line) {
+        const int margin = detail::pen_px(op.pen_width, s) + 2;
+        r = r.adjusted(-margin, -margin, margin + 1, margin + 1);
+      }
+      all |= r;
+    }
+    return all & QRect(QPoint(0, 0), parentWidget()->size());
   }
 
  private:
@@ -93,7 +118,9 @@ PushButton* find_default_button(const std::vector<Control*>& controls) {
 }  // namespace
 
 WindowWidget::WindowWidget(Window& owner)
-    : owner_(owner), surface_(new DrawingSurface(owner, this)) {}
+    : owner_(owner), surface_(new DrawingSurface(owner, this)) {
+  surface_->hide();
+}
 
 WindowWidget& WindowWidget::of(Window& window) {
   return *static_cast<WindowWidget*>(window.widget());
@@ -101,9 +128,25 @@ WindowWidget& WindowWidget::of(Window& window) {
 
 void WindowWidget::keep_drawing_on_top() { surface_->raise(); }
 
-void WindowWidget::drawing_changed() { surface_->update(); }
+// The surface lies over what is drawn only, and is hidden when nothing is: a control that
+// repaints elsewhere has nothing over it, and the window repaints the control alone.
+void WindowWidget::drawing_changed() {
+  auto* surface = static_cast<DrawingSurface*>(surface_);
+  const QRect bounds = surface->bounds();
+  if (bounds.isEmpty()) {
+    surface->hide();
+    return;
+  }
+  if (surface->geometry() != bounds) surface->setGeometry(bounds);
+  surface->update();
+  surface->show();
+}
 
-void WindowWidget::resize_surface() { surface_->setGeometry(0, 0, width(), height()); }
+void WindowWidget::resize_surface() { drawing_changed(); }
+
+void WindowWidget::after_next_frame(std::function<void()> task) {
+  after_frame_.push_back(std::move(task));
+}
 
 void WindowWidget::route_key(const QKeyEvent& event) {
   const int key = virtual_key(event);
@@ -155,6 +198,16 @@ bool WindowWidget::event(QEvent* event) {
     case QEvent::Resize:
       resize_surface();
       return QWidget::event(event);
+    case QEvent::Paint: {
+      const bool handled = QWidget::event(event);
+      // Posted: they run once the whole frame is painted and on the screen.
+      for (auto& task : after_frame_)
+        post([alive = QPointer<QWidget>(this), task = std::move(task)] {
+          if (alive) task();
+        });
+      after_frame_.clear();
+      return handled;
+    }
     default:
       return QWidget::event(event);
   }

@@ -24,6 +24,8 @@ class WindowWidget : public QWidget {
   void keep_drawing_on_top();
   void drawing_changed();
   void resize_surface();
+  // See Window::after_next_frame.
+  void after_next_frame(std::function<void()> task);
 
   // A key event of the window or of one of its controls: the window's handlers see it first.
   // A release whose press this window did not hear is dropped: it belongs to the message box or
@@ -45,6 +47,7 @@ class WindowWidget : public QWidget {
   QWidget* surface_;
   KeyText typed_;
   std::vector<int> pressed_keys_;  // pressed here, not released yet (virtual key codes)
+  std::vector<std::function<void()>> after_frame_;
   unsigned long presses_ = 0;
 };
 

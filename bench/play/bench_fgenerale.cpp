@@ -1,21 +1,27 @@
-// How fast the play screen answers the keypad, against the floor of a plain label repainted, and
-// how close to the thinking time the countdown ends.
+// How fast the play screen answers the keypad and Enter, each against its floor (the same
+// screen in plain Qt labels, the same captions changed), and how close to the thinking time the
+// countdown ends.
 //
 // Run on the offscreen platform (set by main when nothing else is): bench_play
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/play/miroir.h"
+#include "bench/play/rapport.h"
 #include "data/donnees.h"
 #include "play/fgenerale.h"
 #include "tests/support/dossier_temporaire.h"
@@ -69,70 +75,136 @@ struct Ecran {
 
 Ecran* ecran = nullptr;
 
-enum Mesure { plancher_libelle, touche_pave, plancher_fenetre, entree_suivante, nb_mesures };
-std::vector<double> echantillons[nb_mesures];
+// The floor: the same screen in plain Qt labels, shown beside it, and the captions, places and
+// visibility of its labels before and after each answer the measured screen is given.
+struct Plancher {
+  explicit Plancher(QWidget& original) {
+    fenetre = vimbalo::bench::construire(vimbalo::bench::modele_de(original), &copies);
+    fenetre->show();
+    QApplication::processEvents();
+  }
+  struct EtatLibelle {
+    QLabel* copie;
+    QString texte;
+    QRect place;
+    bool visible;
+  };
+  using Etat = std::vector<EtatLibelle>;
+  Etat lire() const {
+    Etat e;
+    for (const auto& [original, copie] : copies)
+      if (auto* l = qobject_cast<const QLabel*>(original))
+        e.push_back({static_cast<QLabel*>(copie), l->text(), l->geometry(), !l->isHidden()});
+    return e;
+  }
+  // Only what differs, as a careful screen would.
+  static void appliquer(const Etat& e) {
+    for (const EtatLibelle& l : e) {
+      if (l.copie->text() != l.texte) l.copie->setText(l.texte);
+      if (l.copie->geometry() != l.place) l.copie->setGeometry(l.place);
+      if (l.copie->isHidden() == l.visible) l.copie->setVisible(l.visible);
+    }
+  }
+  std::map<const QWidget*, QWidget*> copies;
+  std::unique_ptr<QWidget> fenetre;
+  // Each answer of the measured screen: just before Enter, and just after.
+  std::vector<std::pair<Etat, Etat>> reponses;
+};
 
-template <class F>
-void chronometre(benchmark::State& state, Mesure m, F&& action) {
+Plancher* plancher = nullptr;
+
+QLabel& copie(ui::Label& l) { return *static_cast<QLabel*>(plancher->copies.at(l.widget())); }
+
+void repeint(vimbalo::Fgenerale& f) { vimbalo::bench::repeindre(*f.widget()); }
+
+// The right answer typed, Backspace first, the screen repainted.
+void taper_la_reponse(vimbalo::Fgenerale& f) {
+  f.key_up(ui::vk::back);
+  for (char c : std::to_string(f.produit)) f.key_up(ui::vk::numpad0 + (c - '0'));
+  repeint(f);
+}
+
+template <class Avant, class Action>
+void chronometre(benchmark::State& state, Avant&& avant, Action&& action) {
   for (auto _ : state) {
+    avant();
+    // What the event loop would have done meanwhile (the updates of controls just shown).
+    QApplication::processEvents();
     const auto t0 = horloge::now();
     action();
-    const double s = std::chrono::duration<double>(horloge::now() - t0).count();
-    state.SetIterationTime(s);
-    echantillons[m].push_back(s);
+    state.SetIterationTime(std::chrono::duration<double>(horloge::now() - t0).count());
   }
 }
 
-void BM_plancher_libelle(benchmark::State& state) {
-  int i = 0;
-  chronometre(state, plancher_libelle, [&] {
-    ecran->f->Erep.set_caption((++i % 2) ? "5" : "56");
-    ecran->f->Erep.widget()->repaint();
-  });
-}
-
-void BM_touche_pave_jusqu_a_la_reponse(benchmark::State& state) {
-  int i = 0;
-  for (auto _ : state) {
-    if (++i % 4 == 0) ecran->f->key_up(ui::vk::back);
-    const auto t0 = horloge::now();
-    ecran->f->key_up(ui::vk::numpad0 + 5);
-    ecran->f->Erep.widget()->repaint();
-    const double s = std::chrono::duration<double>(horloge::now() - t0).count();
-    state.SetIterationTime(s);
-    echantillons[touche_pave].push_back(s);
-  }
-}
-
-void BM_plancher_fenetre(benchmark::State& state) {
-  int i = 0;
-  chronometre(state, plancher_fenetre, [&] {
-    ecran->f->Erep.set_caption((++i % 2) ? "5" : "56");
-    ecran->f->widget()->repaint();
-  });
-}
-
-void BM_entree_jusqu_a_la_multiplication_suivante(benchmark::State& state) {
+// A digit typed, every fourth after a Backspace, until it shows.
+void touche_pave(benchmark::State& state) {
   vimbalo::Fgenerale& f = *ecran->f;
-  for (auto _ : state) {
-    f.key_up(ui::vk::back);
-    for (char c : std::to_string(f.produit)) f.key_up(ui::vk::numpad0 + (c - '0'));
-    ecran->pose();
-    const auto t0 = horloge::now();
-    f.key_up(ui::vk::enter);
-    f.widget()->repaint();
-    const double s = std::chrono::duration<double>(horloge::now() - t0).count();
-    state.SetIterationTime(s);
-    echantillons[entree_suivante].push_back(s);
-  }
+  int i = 0;
+  chronometre(
+      state,
+      [&] {
+        if (++i % 4 != 0) return;
+        f.key_up(ui::vk::back);
+        repeint(f);
+      },
+      [&] {
+        f.key_up(ui::vk::numpad0 + 5);
+        repeint(f);
+      });
 }
 
-BENCHMARK(BM_plancher_libelle)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_touche_pave_jusqu_a_la_reponse)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_plancher_fenetre)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_entree_jusqu_a_la_multiplication_suivante)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+// The same caption put in the plain label, until it shows.
+void touche_pave_plancher(benchmark::State& state) {
+  QLabel& rep = copie(ecran->f->Erep);
+  int i = 0;
+  chronometre(
+      state,
+      [&] {
+        if (++i % 4 != 0) return;
+        rep.setText(QString());
+        vimbalo::bench::repeindre(*plancher->fenetre);
+      },
+      [&] {
+        rep.setText(rep.text() + QLatin1Char('5'));
+        vimbalo::bench::repeindre(*plancher->fenetre);
+      });
+}
+
+// Enter on the right answer, until the next multiplication shows.
+void entree(benchmark::State& state) {
+  vimbalo::Fgenerale& f = *ecran->f;
+  chronometre(
+      state,
+      [&] {
+        taper_la_reponse(f);
+        ecran->pose();
+      },
+      [&] {
+        f.key_up(ui::vk::enter);
+        repeint(f);
+      });
+}
+
+// The same change of the plain labels: captions, places and visibility after an answer.
+void entree_plancher(benchmark::State& state) {
+  std::size_t i = 0;
+  chronometre(
+      state,
+      [&] {
+        i = (i + 1) % plancher->reponses.size();
+        Plancher::appliquer(plancher->reponses[i].first);
+        vimbalo::bench::repeindre(*plancher->fenetre);
+      },
+      [&] {
+        Plancher::appliquer(plancher->reponses[i].second);
+        vimbalo::bench::repeindre(*plancher->fenetre);
+      });
+}
+
+BENCHMARK(touche_pave)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
+BENCHMARK(touche_pave_plancher)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
+BENCHMARK(entree)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
+BENCHMARK(entree_plancher)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.02);
 
 double mediane(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -169,29 +241,35 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ui::install_font_substitutions();
+  std::vector<char*> arguments;
+  vimbalo::bench::initialiser(argc, argv, arguments, 41);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   const vimbalo::test::DossierCourantTemporaire dossier;
+  vimbalo::bench::RapportAvecPlanchers rapport;
   {
     // "Le Multi Maxi" without a time limit: the turn lasts as long as the answers are right.
     Ecran multi("5", "0", false);
     ecran = &multi;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Plancher p(*multi.f->widget());
+    plancher = &p;
+    // Forty answers, before and after Enter, for the floor to replay.
+    for (int i = 0; i < 40; ++i) {
+      taper_la_reponse(*multi.f);
+      multi.pose();
+      auto avant = p.lire();
+      multi.f->key_up(ui::vk::enter);
+      repeint(*multi.f);
+      p.reponses.emplace_back(std::move(avant), p.lire());
+    }
+    benchmark::RunSpecifiedBenchmarks(&rapport);
+    plancher = nullptr;
     ecran = nullptr;
   }
-  const double pl = mediane(echantillons[plancher_libelle]);
-  const double pf = mediane(echantillons[plancher_fenetre]);
-  const double tp = mediane(echantillons[touche_pave]);
-  const double es = mediane(echantillons[entree_suivante]);
-  std::printf(
-      "Touche du pavé -> réponse repeinte : %.1f us, plancher %.1f us, rapport %.2f "
-      "(objectif <= 2)\n",
-      tp * 1e6, pl * 1e6, pl > 0 ? tp / pl : 0.0);
-  std::printf(
-      "Entrée -> multiplication suivante repeinte : %.1f us, plancher %.1f us, rapport "
-      "%.2f (objectif <= 2)\n",
-      es * 1e6, pf * 1e6, pf > 0 ? es / pf : 0.0);
+  rapport.rapports(
+      {{"touche_pave", "touche_pave_plancher", "touche du pavé -> réponse repeinte", 1.2},
+       {"entree", "entree_plancher", "Entrée -> multiplication suivante repeinte", 1.5}});
+  benchmark::Shutdown();
 
   compte_a_rebours(20);
   return 0;
