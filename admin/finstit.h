@@ -88,6 +88,8 @@ class Finstit : public ui::Window {
   ui::Answer message_changement_classe();
   void message_classe_non_unique();
   void suppression_classe();
+  // The class list shows nom_classe again, when a save or a new class took the list from disk.
+  void rafraichir_liste_classes();
 
   // --- Master passwords guard their classes (finstit_garde.cpp).
   // True when the class may be shown: no master password stored, or it was typed this visit.

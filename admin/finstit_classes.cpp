@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "admin/finstit.h"
+#include "data/journal_classes.h"
+#include "data/liste_classes.h"
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/restauration_classe.h"
@@ -17,6 +19,30 @@ std::size_t nb_lettres(const std::string& texte) {
   for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
+
+namespace {
+
+// The class list as it is on disk now; the current class keeps the name the screen gives it (a
+// rename here is written at the save) unless it is shown read only. Unchanged when the list
+// cannot be read.
+void liste_du_disque(Donnees& d, bool lecture_seule) {
+  const ListeSurDisque l = liste_classes_sur_disque();
+  if (!l.status.ok() || l.noms.empty()) return;
+  const auto c = static_cast<std::size_t>(d.classe_courante);
+  const std::string courante = d.nom_classe[c];
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
+    d.nom_classe[i] = i <= l.noms.size() ? l.noms[i - 1] : std::string();
+  d.nb_classes = static_cast<int>(l.noms.size());
+  if (!lecture_seule && c <= l.noms.size()) d.nom_classe[c] = courante;
+}
+
+int numero_de_classe(const Donnees& d, const std::string& nom) {
+  for (int i = 1; i <= d.nb_classes; ++i)
+    if (d.nom_classe[i] == nom) return i;
+  return 0;
+}
+
+}  // namespace
 
 std::string Finstit::nom_affiche(int classe) const {
   return classe >= 1 && classe <= max_classes ? d_.nom_classe[classe] : std::string();
@@ -48,7 +74,11 @@ void Finstit::initialisation_liste_classes() {
 void Finstit::chargement_classe() {
   // The lock first: what is read then is not being changed by another administration screen.
   TentativeVerrou verrou = prise_classe();
-  const ReadStatus noms = initialisation_noms(d_);
+  // An operation on the classes that another computer left half done is finished first; when it
+  // cannot be, the class is shown read only.
+  const ReadStatus ordre = classes_en_ordre();
+  const ReadStatus lus = initialisation_noms(d_);
+  const ReadStatus noms = ordre.ok() ? lus : ordre;
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
   init_seuil_faits();
@@ -86,7 +116,21 @@ void Finstit::Lclasse_Click() {
     // abandon_creation showed the class shown before the new one: the list shows the pick again.
     selection_classe_silencieuse(choisie);
   }
-  if (!ouverture_autorisee(choisie)) {
+  // The class picked is found by its name in the list as it is now: another computer may have
+  // deleted a class before it, and given its number to the next one.
+  const std::string voulue = Lclasse.list(choisie - 1);
+  const int nb_avant = d_.nb_classes;
+  liste_du_disque(d_, lecture_seule());
+  rafraichir_liste_classes();
+  int numero = numero_de_classe(d_, voulue);
+  // A name not on disk with as many classes as before: renamed (here without saving, or
+  // elsewhere), and no number moved.
+  if (numero == 0 && d_.nb_classes == nb_avant) numero = choisie;
+  if (numero == 0 || !ouverture_autorisee(numero)) {
+    if (numero == 0)
+      refus("La classe « " + voulue +
+            " » n'est plus dans la liste :\nelle a été supprimée ou renommée sur un autre "
+            "ordinateur.");
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
@@ -95,7 +139,8 @@ void Finstit::Lclasse_Click() {
     selection_classe_silencieuse(d_.classe_courante);
     return;
   }
-  d_.classe_courante = choisie;
+  d_.classe_courante = numero_de_classe(d_, voulue) ? numero_de_classe(d_, voulue) : numero;
+  selection_classe_silencieuse(d_.classe_courante);
   chargement_classe();
 }
 
@@ -116,6 +161,14 @@ void Finstit::Bnouveau2_Click() {
                         ui::Answer::cancel}) == ui::Answer::yes &&
       !sauvegarde_classe())
     return;
+  // The new class comes after the last class as it is now: classes created meanwhile on other
+  // computers are kept, and shown.
+  liste_du_disque(d_, lecture_seule());
+  rafraichir_liste_classes();
+  if (d_.nb_classes >= max_classes) {
+    refus("Vimbalo gère au plus 10 classes.\nSupprimez une classe avant d'en créer une autre.");
+    return;
+  }
   if (!prise_nouvelle_classe()) return;
   // Files left under the new number by an earlier deletion belong to no class: they are put
   // aside, so that the new class starts with nothing of another's.
@@ -204,6 +257,24 @@ void Finstit::Bvalider2_Click() {
   d_.nom_classe[d_.classe_courante] = t;
 }
 
+void Finstit::rafraichir_liste_classes() {
+  bool pareil = Lclasse.list_count() == d_.nb_classes;
+  for (int i = 1; pareil && i <= d_.nb_classes; ++i)
+    pareil = Lclasse.list(i - 1) == d_.nom_classe[i];
+  if (pareil) return;
+  // A number that names another class now is not the class whose password was typed.
+  for (int i = 1; i <= max_classes; ++i)
+    if (i != d_.classe_courante &&
+        (i > Lclasse.list_count() || Lclasse.list(i - 1) != nom_affiche(i)))
+      d_.classe_deverrouillee[i] = false;
+  {
+    const EvenementsPropres propres(*this);
+    Lclasse.clear();
+    for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
+  }
+  selection_classe_silencieuse(d_.classe_courante);
+}
+
 void Finstit::message_classe_non_unique() { refus("Cette classe n'est pas unique."); }
 
 void Finstit::Bsupprimer2_Click() { suppression_classe(); }
@@ -233,8 +304,9 @@ void Finstit::suppression_classe() {
     // The files set aside do not hold the class's name: it is kept beside them, so that the
     // class can be brought back as it was called.
     const std::string nom_garde = garder_nom_classe_supprimee(supprimee, nom_affiche(supprimee));
-    if (const WriteStatus s = suppression_classe_fichiers(d_); !s.ok()) {
+    if (const WriteStatus s = suppression_classe_fichiers(d_, suivi_.nom_classe_lu); !s.ok()) {
       oublier_nom_classe_supprimee(nom_garde);
+      rafraichir_liste_classes();  // the list as it is now, when it changed elsewhere
       refus("La classe « " + nom_affiche(supprimee) + " » n'a pas pu être supprimée :\n" +
             s.message());
       return;

@@ -102,6 +102,7 @@ std::string Finstit::ecriture_classe() {
   // The class list, the roster merged with the turns played meanwhile, the options, in order; a
   // file that fails does not keep the others unwritten.
   const ResultatAdministration r = sauvegarde_administration(d_, suivi_);
+  rafraichir_liste_classes();
   // A roster that cannot be read is not replaced: the pupils' statistics it holds would be lost.
   if (!r.lecture.ok())
     return entete + r.lecture.message() + "\nRien n'a été écrit : ce fichier n'est pas remplacé.\n";

@@ -20,7 +20,7 @@ void Finstit::Bimporter_Click() {
 
 void Finstit::apercu_import(const std::string& chemin) {
   const std::string fichier = std::filesystem::path(chemin).filename().string();
-  const FileBytes lu = read_file(chemin, max_octets_import);
+  const FileBytes lu = read_file(chemin, max_octets_import, Liens::suivis);
   if (!lu.bytes) {
     refus(lu.status.ok() ? "Le fichier " + chemin + " n'existe pas."
                          : "Impossible de lire " + chemin + " : " + lu.status.reason + ".");

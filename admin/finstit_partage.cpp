@@ -2,6 +2,7 @@
 // a time, under its editing lock; elsewhere, and wherever a file of the class cannot be read, it
 // is shown read only, so that no save replaces what another screen or the file holds.
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -155,13 +156,18 @@ void Finstit::fin_creation(bool abandon) {
 }
 
 bool Finstit::prise_classes_deplacees(std::vector<Verrou>& verrous) {
-  for (int i = d_.classe_courante + 1; i <= d_.nb_classes; ++i) {
+  // The number after the last class too: a class being created there would come after a gap.
+  const int fin = std::min(d_.nb_classes + 1, max_classes);
+  for (int i = d_.classe_courante + 1; i <= fin; ++i) {
     TentativeVerrou t = verrou_edition_classe(i);
     if (!t.tenu()) {
+      const std::string pourquoi =
+          i > d_.nb_classes ? "une nouvelle classe est en cours de création dans une autre gestion"
+                            : "la classe « " + nom_affiche(i) +
+                                  " », qui changerait de numéro, est ouverte dans une autre "
+                                  "gestion";
       refus("La classe « " + nom_affiche(d_.classe_courante) +
-            " » ne peut pas être supprimée maintenant :\nla classe « " + nom_affiche(i) +
-            " », qui changerait de numéro, est ouverte dans une autre gestion\n(" + t.raison() +
-            ").");
+            " » ne peut pas être supprimée maintenant :\n" + pourquoi + "\n(" + t.raison() + ").");
       return false;
     }
     verrous.push_back(std::move(t.verrou));

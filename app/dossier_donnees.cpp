@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "data/ecriture_atomique.h"
+#include "data/raisons_systeme.h"
 
 namespace vimbalo {
 namespace fs = std::filesystem;

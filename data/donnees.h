@@ -39,6 +39,9 @@ struct Donnees {
   // every rewrite of that roster puts them back after the pupils, so that none is lost.
   std::vector<std::string> lignes_noms_en_trop;
   int classe_noms_en_trop = 0;
+  // The roster's first line as read or last written (its header; "" for none): with the class's
+  // name, what the end of a turn checks to be still saving into the class it loaded.
+  std::string entete_noms;
   // Each pupil's «Temps de réflexion» as the administration screen shows it: the value of his
   // "reflexion" setting in the fact file (not a roster field), "" when he has none. It moves
   // with the pupil's nine fields.

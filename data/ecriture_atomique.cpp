@@ -3,26 +3,20 @@
 
 #include "data/ecriture_atomique.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/cp1252.h"
-#include "data/fichier_texte.h"
-#include "data/fichiers_classe.h"
 #include "data/machine.h"
+#include "data/raisons_systeme.h"
 #include "data/textes.h"
 
 namespace vimbalo {
@@ -80,12 +74,15 @@ std::string creer_et_ecrire(Reecriture& r) {
   if (!file.refusal.empty()) return file.refusal;
   if (auto refus = refus_des_lignes(file.lines); !refus.empty()) return refus;
 
+  // The name itself, not what a link there points to: the rename replaces the link.
   struct stat ancien {};
-  const bool existe = ::stat(file.name.c_str(), &ancien) == 0;
+  const bool existe = ::lstat(file.name.c_str(), &ancien) == 0;
   if (existe && S_ISDIR(ancien.st_mode)) return raison_systeme(EISDIR);
-  // A file made read-only by hand is not replaced behind its owner's back.
-  if (existe && ::faccessat(AT_FDCWD, file.name.c_str(), W_OK, AT_EACCESS) != 0)
-    return raison_systeme(errno);
+  const bool fichier = existe && S_ISREG(ancien.st_mode);
+  // A file that nobody may write (made read-only by hand) is not replaced behind its owner's
+  // back. Whether this account may replace any other is for the write itself to say: a file
+  // saved from another account is replaced whenever the folder lets this one rename into it.
+  if (fichier && (ancien.st_mode & 0222) == 0) return raison_systeme(EACCES);
 
   constexpr int drapeaux = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
   // A name already taken belongs to somebody else (or is a folder, a link): never removed, a
@@ -97,7 +94,7 @@ std::string creer_et_ecrire(Reecriture& r) {
   }
   if (r.fd < 0) return raison_systeme(errno);
   r.cree = true;
-  if (existe) ::fchmod(r.fd, ancien.st_mode & 07777);
+  if (fichier) ::fchmod(r.fd, ancien.st_mode & 07777);
   if (!ecrire_tout(r.fd, octets_du_fichier(file.lines))) return raison_systeme(errno);
   return {};
 }
@@ -120,20 +117,37 @@ void synchroniser_dossier(const std::string& dossier) {
 
 // Every file written first, then every one flushed, then renamed in order, then each folder
 // flushed once: the disk sees the whole batch together instead of one file after another.
-std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
+std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
+                                const GardeRenommage& garde,
+                                const std::function<void()>& apres_renommages) {
   std::vector<Reecriture> lot;
   lot.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}});
 
   for (auto& r : lot)
     if (auto e = creer_et_ecrire(r); !e.empty()) r.echouer(std::move(e));
+  // Every file's bytes sent to the disk before the first flush waits: the flushes that follow
+  // then share the disk's work instead of each waiting for its own.
+  if (lot.size() > 1)
+    for (auto& r : lot)
+      if (r.echec.empty()) ::sync_file_range(r.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   for (auto& r : lot)
     if (r.echec.empty())
       if (auto e = vider_sur_disque(r); !e.empty()) r.echouer(std::move(e));
 
   std::vector<std::string> dossiers;
+  std::string arret;  // why the renames stopped, "" while they go on
   for (auto& r : lot) {
     if (!r.echec.empty()) continue;
+    if (arret.empty()) {
+      // A copy: the test's hook may put another in its place while it runs.
+      if (const auto gel = pour_les_tests::avant_chaque_renommage) gel(r.file->name);
+      if (garde) arret = garde();
+    }
+    if (!arret.empty()) {
+      r.echouer(arret);
+      continue;
+    }
     if (::rename(r.temporaire.c_str(), r.file->name.c_str()) != 0) {
       r.echouer(raison_systeme(errno));
       continue;
@@ -142,6 +156,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files) {
     if (std::find(dossiers.begin(), dossiers.end(), dossier) == dossiers.end())
       dossiers.push_back(std::move(dossier));
   }
+  if (apres_renommages) apres_renommages();
   for (const auto& dossier : dossiers) synchroniser_dossier(dossier);
 
   std::vector<WriteStatus> statuts;
@@ -188,165 +203,19 @@ std::string nom_temporaire_unique(const std::string& name) {
          cle_courte(moi.cle) + "." + std::to_string(moi.pid) + "." + jeton_aleatoire() + ".tmp";
 }
 
-std::string raison_systeme(int erreur) {
-  switch (erreur) {
-    case ENOSPC:
-      return "disque plein";
-    case EDQUOT:
-      return "quota de disque dépassé";
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EROFS:
-      return "disque protégé en écriture";
-    case EFBIG:
-    case EOVERFLOW:
-      return "fichier trop grand";
-    case ENOENT:
-    case ENOTDIR:
-      return "dossier introuvable";
-    case EISDIR:
-      return "un dossier porte ce nom";
-    case EEXIST:
-    case ENOTEMPTY:
-      return "un autre fichier ou dossier porte déjà ce nom";
-    case ELOOP:
-      return "un lien symbolique porte ce nom";
-    case EBUSY:
-    case ETXTBSY:
-      return "fichier verrouillé";
-    case ENOLCK:
-      return "le disque refuse de verrouiller le fichier";
-    case EIO:
-    case EREMOTEIO:
-      return "erreur d'écriture sur le disque";
-    case ENAMETOOLONG:
-      return "nom trop long";
-    case EMFILE:
-    case ENFILE:
-      return "trop de fichiers ouverts";
-    case ENOMEM:
-      return "mémoire insuffisante";
-    case EMLINK:
-      return "trop de fichiers dans le dossier";
-    case EXDEV:
-      return "le fichier temporaire est sur un autre disque";
-    case EINTR:
-    case EAGAIN:
-      return "écriture interrompue, à refaire";
-    case ENODEV:
-    case ENXIO:
-      return "ce nom désigne un périphérique, pas un fichier";
-    case EOPNOTSUPP:
-    case EINVAL:
-    case ENOSYS:
-      return "opération refusée par ce disque";
-    case EBADF:
-    case EFAULT:
-    case EPIPE:
-      return "erreur interne du programme";
-    case ESTALE:
-      return "le fichier a disparu du serveur";
-    case ETIMEDOUT:
-    case EHOSTDOWN:
-    case EHOSTUNREACH:
-    case ENETDOWN:
-    case ENETUNREACH:
-    case ENETRESET:
-    case ECONNABORTED:
-    case ECONNRESET:
-    case ECONNREFUSED:
-    case ENOTCONN:
-    case ENOLINK:
-    case ECOMM:
-    case EPROTO:
-      return "serveur injoignable";
-    case EKEYEXPIRED:
-    case ENOKEY:
-    case EKEYREJECTED:
-      return "connexion au serveur expirée, reconnectez-vous";
-    default:
-      return "erreur inattendue du système (code " + std::to_string(erreur) + ")";
-  }
-}
-
-namespace {
-
-struct Temporaire {
-  bool des_notres = false;  // named by one of our savers
-  std::string cle;          // short key of the computer that made it, "" for an older name
-  long pid = 0;
-};
-
-Temporaire lire_nom_temporaire(std::string_view nom) {
-  Temporaire t;
-  constexpr std::string_view fin = ".tmp";
-  if (nom.size() < 6 || nom[0] != '.' || nom.substr(nom.size() - fin.size()) != fin) return t;
-  const std::string_view milieu = nom.substr(1, nom.size() - 1 - fin.size());
-  // The data file's name is the longest start of `milieu` that is one, followed by a dot.
-  for (std::size_t point = milieu.find('.'); point != std::string_view::npos;
-       point = milieu.find('.', point + 1)) {
-    if (!nom_de_fichier_de_donnees(milieu.substr(0, point))) continue;
-    t.des_notres = true;
-    // host-key.pid.random
-    const std::string_view reste = milieu.substr(point + 1);
-    const auto p1 = reste.rfind('.');
-    if (p1 == std::string_view::npos) continue;
-    const auto p2 = reste.rfind('.', p1 - 1);
-    if (p2 == std::string_view::npos || p2 < 9 || reste[p2 - 9] != '-') continue;
-    t.cle = std::string(reste.substr(p2 - 8, 8));
-    const std::string pid(reste.substr(p2 + 1, p1 - p2 - 1));
-    t.pid = std::strtol(pid.c_str(), nullptr, 10);
-  }
-  return t;
-}
-
-}  // namespace
-
-int nettoyer_temporaires_orphelins() {
-  DIR* dossier = ::opendir(".");
-  if (dossier == nullptr) return 0;
-  const Identite moi = identite_locale();
-  const std::string ma_cle = moi.cle.empty() ? std::string() : cle_courte(moi.cle);
-  const long long maintenant = heure_murale();
-  constexpr long long une_heure = 3600;
-  std::vector<std::string> orphelins;
-  while (const dirent* entree = ::readdir(dossier)) {
-    const std::string nom = entree->d_name;
-    const Temporaire t = lire_nom_temporaire(nom);
-    if (!t.des_notres) continue;
-    struct stat st {};
-    if (::lstat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    const bool de_ce_processus_mort =
-        !ma_cle.empty() && t.cle == ma_cle && t.pid != moi.pid && !processus_vivant(t.pid);
-    const bool vieux = maintenant - static_cast<long long>(st.st_mtime) > une_heure;
-    if (de_ce_processus_mort || vieux) orphelins.push_back(nom);
-  }
-  ::closedir(dossier);
-  int retires = 0;
-  for (const auto& nom : orphelins) retires += ::unlink(nom.c_str()) == 0;
-  return retires;
-}
-
-void nettoyer_temporaires_orphelins_une_fois() {
-  static std::mutex garde;
-  static std::set<std::string> dossiers_nettoyes;
-  char ici[PATH_MAX];
-  if (::getcwd(ici, sizeof ici) == nullptr) return;
-  {
-    const std::lock_guard<std::mutex> verrou(garde);
-    if (!dossiers_nettoyes.insert(ici).second) return;
-  }
-  nettoyer_temporaires_orphelins();
-}
-
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {
+  return write_files(files, {});
+}
+
+std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
+                                     const GardeRenommage& garde,
+                                     const std::function<void()>& apres_renommages) {
   std::vector<const FileContent*> pointeurs;
   pointeurs.reserve(files.size());
   for (const auto& file : files) pointeurs.push_back(&file);
-  return ecrire(pointeurs);
+  return ecrire(pointeurs, garde, apres_renommages);
 }
 
-WriteStatus write_file(const FileContent& file) { return ecrire({&file}).front(); }
+WriteStatus write_file(const FileContent& file) { return ecrire({&file}, {}, {}).front(); }
 
 }  // namespace vimbalo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,20 @@ WriteStatus write_file(const FileContent& file);
 // status per file.
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files);
 
+// Asked just before each rename of write_files: "" lets it go on; anything else is why it stops
+// (that file and the ones after it are then not renamed, and their statuses give that reason).
+// `apres_renommages`, when given, runs once the renames are done, before the folder is flushed.
+using GardeRenommage = std::function<std::string()>;
+std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
+                                     const GardeRenommage& garde,
+                                     const std::function<void()>& apres_renommages = {});
+
+namespace pour_les_tests {
+// When set, runs just before each rename of every rewrite (before the guard), with the name of
+// the file about to be replaced: where a test freezes a saver.
+inline std::function<void(const std::string& nom)> avant_chaque_renommage;
+}  // namespace pour_les_tests
+
 // A temporary name beside `name` that no other saver uses: hidden, then the host, its key, the
 // process id and a random part. Whoever creates a file by it creates it with O_EXCL.
 std::string nom_temporaire_unique(const std::string& name);
@@ -49,17 +64,5 @@ std::string nom_temporaire_unique(const std::string& name);
 // Writes all of `octets` to the descriptor, again after an interruption or a partial write.
 // False on failure, errno saying why.
 bool ecrire_tout(int fd, std::string_view octets);
-
-// The reason of a failed system call, in French ("disque plein", "serveur injoignable").
-std::string raison_systeme(int erreur);
-
-// Removes the temporary files of the data folder that a saver left when it died: only those of
-// this computer whose process is gone, and those of any computer older than an hour (a save
-// lives for milliseconds). Returns how many were removed.
-int nettoyer_temporaires_orphelins();
-
-// The same, at most once per process and data folder: the savers call it before their first
-// write.
-void nettoyer_temporaires_orphelins_une_fois();
 
 }  // namespace vimbalo

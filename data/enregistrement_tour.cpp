@@ -6,15 +6,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/classement.h"
 #include "data/faits_tour.h"
 #include "data/fichier_texte.h"
+#include "data/journal_classes.h"
+#include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
 #include "data/records.h"
 #include "data/scores.h"
+#include "data/temporaires_orphelins.h"
 #include "data/verrou.h"
 
 namespace vimbalo {
@@ -51,6 +55,20 @@ ResultatTour en_memoire_seulement(Donnees& d, WriteStatus echec) {
   return r;
 }
 
+// A class deleted on another computer gives its number to the next class: the turn is saved only
+// into the class it was played in.
+bool meme_classe(const Donnees& d, const FileLines& roster) {
+  const ListeSurDisque liste = liste_classes_sur_disque();
+  if (!liste.status.ok()) return false;
+  const auto c = static_cast<std::size_t>(d.classe_courante);
+  // A roster without any class list, on disk or in memory, has no neighbours to be renumbered by.
+  const bool sans_liste = liste.noms.empty() && d.nb_classes == 0 && !file_size("classes");
+  if (!sans_liste && (c < 1 || c > liste.noms.size() || liste.noms[c - 1] != d.nom_classe[c]))
+    return false;
+  const bool avec_entete = roster.lines && !roster.lines->empty();
+  return (avec_entete ? roster.lines->front() : std::string()) == d.entete_noms;
+}
+
 }  // namespace
 
 ResultatTour enregistrement_du_tour(Donnees& d) {
@@ -60,7 +78,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
     return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "aucun élève choisi"));
   nettoyer_temporaires_orphelins_une_fois();
 
-  const TentativeVerrou verrou = verrou_du_dossier();
+  TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu())
     return en_memoire_seulement(
         d, WriteStatus::failure(nom_roster, "dossier des données " + verrou.raison()));
@@ -71,6 +89,10 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   FileLines roster = read_file_lines(nom_roster, max_octets_noms);
   if (!roster.status.ok())
     return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "lecture impossible"));
+  if (!meme_classe(d, roster)) {
+    r.classe_changee = true;
+    return r;
+  }
   // A pupil without a level from 1 to 4 (a hand-edited roster) has no podium to rank into: the
   // turn counts in the statistics, and no record file is made up for it.
   const bool avec_podium = a_un_podium(d);
@@ -110,7 +132,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
   if (avec_podium) fichiers.push_back(contenu_records(d));
   if (auto faits = faits_du_tour(d, r.faits)) fichiers.push_back(std::move(*faits));
-  for (const WriteStatus& statut : write_files(fichiers)) {
+  for (const WriteStatus& statut : ecrire_et_rendre(std::move(verrou.verrou), fichiers)) {
     if (statut.ok()) continue;
     if (statut.file == nom_fichier_faits(d.classe_courante))
       r.faits = statut;

@@ -10,6 +10,10 @@ struct ResultatTour {
   // The pupil's line is no longer in the roster (deleted or renamed on another computer since
   // the class was read): nothing was written, the files are as they were.
   bool eleve_introuvable = false;
+  // The class at this number is no longer the one the turn was played in (its name in the class
+  // list or its roster's first line changed: a class deleted or renamed on another computer):
+  // nothing was written, the files are as they were.
+  bool classe_changee = false;
   WriteStatus statut;  // the first failure, or success
   // The fact file left alone or not written (see faits_du_tour): the turn itself was saved.
   WriteStatus faits;
@@ -27,6 +31,7 @@ struct ResultatTour {
 //   (classement_100, classement_multi) and the file rewritten;
 // - the pupil's statistics in memory become those written;
 // - the turn's attempts go into the pupil's line of the fact file (faits_du_tour).
+// First of all, the class at classe_courante must still be the one loaded (see classe_changee).
 // When the lock cannot be had within a few seconds, or a file exists but cannot be read, nothing
 // is written and the status says why; the turn is then counted and ranked in memory only.
 ResultatTour enregistrement_du_tour(Donnees& d);

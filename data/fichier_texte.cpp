@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/cp1252.h"
+#include "data/raisons_systeme.h"
 
 namespace vimbalo {
 
@@ -29,8 +30,8 @@ std::string raison_lecture(int erreur) {
     case EIO:
     case EREMOTEIO:
       return "erreur de lecture sur le disque";
-    case ELOOP:
-      return "lien symbolique sans fin";
+    case ELOOP:  // a link put there since it was looked at, opened without following it
+      return "ce n'est pas un fichier";
     case EINTR:
     case EAGAIN:
       return "lecture interrompue, à refaire";
@@ -56,7 +57,8 @@ struct Descripteur {
 // Why a file of this kind and size is not read, or "" when it is a regular file within bounds.
 std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
   if (S_ISDIR(st.st_mode)) return raison_lecture(EISDIR);
-  // A pipe, a socket or a device (a link to /dev/zero) can be endless or never answer.
+  // A pipe, a socket or a device can be endless or never answer; a link can lead to any file of
+  // whoever runs the program (another user's, made to come back into a shared folder).
   if (!S_ISREG(st.st_mode)) return "ce n'est pas un fichier";
   if (static_cast<unsigned long long>(st.st_size) > max_bytes) return trop_grand(max_bytes);
   return {};
@@ -64,19 +66,22 @@ std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
 
 }  // namespace
 
-FileBytes read_file(const std::string& name, std::size_t max_bytes) {
+FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens) {
+  const bool suivre = liens == Liens::suivis;
   const auto echec = [&name](std::string raison) {
     return FileBytes{std::nullopt, ReadStatus::failure(name, std::move(raison))};
   };
-  // Looked at before it is opened: opening a device can already do something.
+  // Looked at before it is opened, itself and not what a link there points to: opening a device
+  // can already do something.
   struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) {
+  if ((suivre ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st)) != 0) {
     if (errno == ENOENT) return {};
     return echec(raison_lecture(errno));
   }
   if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
   // Without O_NONBLOCK, opening a named pipe put there since waits for a writer that never comes.
-  Descripteur f{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  Descripteur f{::open(name.c_str(),
+                       O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (suivre ? 0 : O_NOFOLLOW))};
   if (f.fd < 0) {
     if (errno == ENOENT) return {};
     return echec(raison_lecture(errno));
@@ -104,10 +109,6 @@ FileBytes read_file(const std::string& name, std::size_t max_bytes) {
   return {std::move(octets), {}};
 }
 
-std::optional<std::string> read_bytes(const std::string& name) {
-  return read_file(name, max_octets_fichier).bytes;
-}
-
 std::optional<std::string_view> LineReader::next() {
   if (pos_ >= text_.size()) return std::nullopt;
   const char* debut = text_.data() + pos_;
@@ -125,29 +126,19 @@ std::optional<std::string_view> LineReader::next() {
   return std::string_view(debut, jusqu_au_lf);
 }
 
-std::vector<std::string_view> line_views(std::string_view text) {
-  std::vector<std::string_view> lignes;
-  lignes.reserve(40);  // the longest data file, a full roster, has 36 lines
-  LineReader lecteur(text);
-  while (const auto ligne = lecteur.next()) lignes.push_back(*ligne);
-  return lignes;
-}
-
 FileLines read_file_lines(const std::string& name, std::size_t max_bytes) {
   FileBytes fichier = read_file(name, max_bytes);
   if (!fichier.bytes) return {std::nullopt, std::move(fichier.status)};
   const std::string texte = cp1252_to_utf8(*fichier.bytes);
-  const auto vues = line_views(texte);
-  return {std::vector<std::string>(vues.begin(), vues.end()), {}};
-}
-
-std::optional<std::vector<std::string>> read_lines(const std::string& name) {
-  return read_file_lines(name, max_octets_fichier).lines;
+  std::vector<std::string> lignes;
+  LineReader lecteur(texte);
+  while (const auto ligne = lecteur.next()) lignes.emplace_back(*ligne);
+  return {std::move(lignes), {}};
 }
 
 std::optional<unsigned long long> file_size(const std::string& name) {
   struct stat st {};
-  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return static_cast<unsigned long long>(st.st_size);
 }
 

@@ -39,20 +39,19 @@ inline constexpr std::size_t max_octets_options = std::size_t{1} << 20;
 inline constexpr std::size_t max_octets_records = std::size_t{1} << 20;
 inline constexpr std::size_t max_octets_fichier = std::size_t{16} << 20;  // any other text file
 
+// Whether a symbolic link at the file's name is followed: never for the files of the data folder,
+// which others may write (a link there could lead to any file of whoever runs the program); a
+// file the teacher picked elsewhere is read wherever its link leads.
+enum class Liens { refuses, suivis };
+
 // Reads a file of the data folder (the current directory) whole. Only a regular file is read: a
-// pipe, a device or a folder is refused without waiting on it; so is a file above max_bytes.
-FileBytes read_file(const std::string& name, std::size_t max_bytes);
+// symbolic link (unless `liens` says to follow it), a pipe, a device or a folder is refused
+// without waiting on it; so is a file above max_bytes.
+FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens = Liens::refuses);
 
-// The bytes of a file of the data folder, as stored; nullopt when the file does not exist or is
-// refused as read_file refuses it (bound max_octets_fichier).
-std::optional<std::string> read_bytes(const std::string& name);
-
-// The lines of a text, UTF-8 or as stored (line ends are the same bytes in both), as views into
-// it. CR LF, LF and a lone CR each end a line; a last line without end counts, an end after the
-// last line adds no empty line.
-std::vector<std::string_view> line_views(std::string_view text);
-
-// The lines of a text one at a time, split as line_views does, without building a list.
+// The lines of a text one at a time, UTF-8 or as stored (line ends are the same bytes in both), as
+// views into it. CR LF, LF and a lone CR each end a line; a last line without end counts, an end
+// after the last line adds no empty line. The one line splitter of the data files.
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : text_(text) {}
@@ -76,11 +75,8 @@ struct FileLines {
 // write).
 FileLines read_file_lines(const std::string& name, std::size_t max_bytes);
 
-// The same with the bound max_octets_fichier; nullopt when the file does not exist or cannot be
-// read.
-std::optional<std::vector<std::string>> read_lines(const std::string& name);
-
-// Size of a file of the data folder in bytes, nullopt when it does not exist.
+// Size of a file of the data folder in bytes, nullopt when it does not exist or is no regular
+// file (a link is not followed).
 std::optional<unsigned long long> file_size(const std::string& name);
 
 }  // namespace vimbalo

@@ -198,7 +198,8 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
     a.refus = "ce n'est pas un fichier de texte";
     return a;
   }
-  const std::vector<std::string_view> lignes = line_views(texte);
+  std::vector<std::string_view> lignes;
+  for (LineReader lecteur(texte); const auto ligne = lecteur.next();) lignes.push_back(*ligne);
   std::size_t premiere = 0;
   while (premiere < lignes.size() && rogne(lignes[premiere]).empty()) ++premiere;
   if (premiere == lignes.size()) {

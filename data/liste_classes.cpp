@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cp1252.h"
+#include "data/journal_classes.h"
 #include "data/textes.h"
 
 namespace vimbalo {
@@ -10,9 +11,7 @@ namespace {
 
 constexpr const char* nom_fichier = "classes";
 
-}  // namespace
-
-LectureClasses initialisation_classes(Donnees& d) {
+LectureClasses lecture_classes(Donnees& d) {
   d.nb_classes = 0;
   for (auto& nom : d.nom_classe) nom.clear();
   const FileBytes fichier = read_file(nom_fichier, max_octets_liste_classes);
@@ -32,6 +31,27 @@ LectureClasses initialisation_classes(Donnees& d) {
     ajouter_cp1252(d.nom_classe[++d.nb_classes], *ligne);
   }
   return {EtatClasses::lue, {}};
+}
+
+}  // namespace
+
+LectureClasses initialisation_classes(Donnees& d) {
+  if (const ReadStatus s = classes_en_ordre(); !s.ok()) {
+    d.nb_classes = 0;
+    for (auto& nom : d.nom_classe) nom.clear();
+    return {EtatClasses::illisible, s};
+  }
+  return lecture_classes(d);
+}
+
+ListeSurDisque liste_classes_sur_disque() {
+  Donnees lu;
+  const LectureClasses l = lecture_classes(lu);
+  ListeSurDisque r;
+  r.status = l.status;
+  if (l.etat == EtatClasses::lue)
+    r.noms.assign(lu.nom_classe.begin() + 1, lu.nom_classe.begin() + 1 + lu.nb_classes);
+  return r;
 }
 
 FileContent contenu_liste_classes(const Donnees& d) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
 
@@ -16,11 +19,21 @@ struct LectureClasses {
   ReadStatus status;  // why, when etat is illisible
 };
 
-// Reads "classes". A missing or empty file, like the one-byte marker, asks for the first run;
-// lines after the tenth are ignored. A folder, a pipe, a device, an oversized or unreadable file
-// in its place is illisible: the first class must not be created over it. Never touches the
-// file.
+// Reads "classes", once an operation on the classes interrupted by a crash is finished (see
+// journal_classes.h; when it cannot be, the list is illisible and says why). A missing or empty
+// file, like the one-byte marker, asks for the first run; lines after the tenth are ignored. A
+// folder, a pipe, a device, an oversized or unreadable file in its place is illisible: the first
+// class must not be created over it. Never touches the file.
 LectureClasses initialisation_classes(Donnees& d);
+
+// The class list as it is on disk now, for a save that changes one of its entries under the
+// folder's lock: the names (none for a missing list or the first-run marker), or why it cannot be
+// read.
+struct ListeSurDisque {
+  std::vector<std::string> noms;
+  ReadStatus status;
+};
+ListeSurDisque liste_classes_sur_disque();
 
 // The lines of "classes", or why a class name cannot be stored.
 FileContent contenu_liste_classes(const Donnees& d);

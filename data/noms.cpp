@@ -84,6 +84,7 @@ ReadStatus initialisation_noms(Donnees& d) {
   d.nb_eleves = 0;
   d.lignes_noms_en_trop.clear();
   d.classe_noms_en_trop = d.classe_courante;
+  d.entete_noms.clear();
   const std::string nom = nom_fichier_noms(d.classe_courante);
   const FileBytes fichier = read_file(nom, max_octets_noms);
   ReadStatus status = fichier.status;
@@ -92,7 +93,7 @@ ReadStatus initialisation_noms(Donnees& d) {
   if (fichier.bytes) {
     if (fichier.bytes->empty()) status = ReadStatus::failure(nom, "le fichier est vide");
     LineReader lignes(*fichier.bytes);
-    lignes.next();  // the header, whatever it holds
+    if (const auto entete_lu = lignes.next()) d.entete_noms = cp1252_to_utf8(*entete_lu);
     while (const auto ligne = lignes.next()) {
       if (d.nb_eleves < max_eleves_fichier)
         lire_eleve(d, ++d.nb_eleves, *ligne);
@@ -143,7 +144,9 @@ WriteStatus sauvegarde_noms(Donnees& d) {
   for (int e = 1; e <= nb; ++e)
     for (std::size_t k = premiere_statistique; k < champs.size(); ++k)
       if (auto& valeur = (d.*champs[k])[e]; valeur.empty()) valeur = "0";
-  return write_file(contenu_noms(d));
+  WriteStatus s = write_file(contenu_noms(d));
+  if (s.ok()) d.entete_noms = entete;
+  return s;
 }
 
 }  // namespace vimbalo

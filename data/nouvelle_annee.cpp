@@ -15,7 +15,9 @@
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
 #include "data/fichiers_classe.h"
+#include "data/journal_classes.h"
 #include "data/noms.h"
+#include "data/raisons_systeme.h"
 #include "data/records.h"
 #include "data/verrou.h"
 
@@ -125,7 +127,7 @@ std::vector<std::string> faits_sans_eleves(const std::vector<std::string>& ligne
 ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_classe,
                                             const std::string& date_iso) {
   ResultatNouvelleAnnee r;
-  const TentativeVerrou verrou = verrou_du_dossier();
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu()) {
     r.statut = WriteStatus::failure("classes", "dossier des données " + verrou.raison());
     return r;
@@ -172,7 +174,8 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   std::vector<FileContent> remises;
   for (const auto& [nom, octets] : contenus) {
     std::vector<std::string> lignes;
-    for (const std::string_view l : line_views(octets)) lignes.push_back(cp1252_to_utf8(l));
+    for (LineReader lecteur(octets); const auto l = lecteur.next();)
+      lignes.push_back(cp1252_to_utf8(*l));
     if (nom == nom_fichier_noms(classe)) {
       FileContent c{nom, {"zz"}, {}};
       for (std::size_t i = 1; i < lignes.size(); ++i)

@@ -76,7 +76,10 @@ std::string ligne_drapeaux(const Donnees& d, int n) {
 std::optional<std::vector<std::string_view>> lignes_options(const Donnees& d, FileBytes& fichier) {
   fichier = read_file(nom_fichier_options(d.classe_courante), max_octets_options);
   if (!fichier.bytes) return std::nullopt;
-  return line_views(*fichier.bytes);
+  std::vector<std::string_view> lignes;
+  LineReader lecteur(*fichier.bytes);
+  while (const auto ligne = lecteur.next()) lignes.push_back(*ligne);
+  return lignes;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/journal_classes.h"
 #include "data/nombres.h"
 #include "data/textes.h"
 
@@ -84,6 +85,17 @@ EtatRecords initialisation_records(Donnees& d) {
   // Only a file that does not exist is created: one that exists but cannot be read may still
   // hold podiums, and the files of the other levels are none of this pupil's business.
   if (!fichier.missing()) return {fichier.status, {}};
+  // Created under the folder's lock, and only if still missing: another computer may have
+  // saved a podium place since.
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
+  if (!verrou.tenu())
+    return {{}, WriteStatus::failure(nom, "dossier des données " + verrou.raison())};
+  const FileLines relu = read_file_lines(nom, max_octets_records);
+  if (relu.lines) {
+    lire_podiums(d, *relu.lines);
+    return {};
+  }
+  if (!relu.missing()) return {relu.status, {}};
   return {{}, sauvegarde_records(d)};
 }
 

@@ -22,8 +22,9 @@ struct EtatRecords {
   bool ok() const { return lecture.ok() && creation.ok(); }
 };
 
-// Loads the podium of the current pupil's level. A missing file is created empty (only that
-// one: the other levels' files are never touched); creation tells when that failed. A file that
+// Loads the podium of the current pupil's level. A missing file is created empty, under the data
+// folder's lock and only if it is still missing then (only that one: the other levels' files are
+// never touched); creation tells when that failed. A file that
 // cannot be read (a folder, a pipe, a device, an oversized or unreadable file) is left alone and
 // lecture says why. Either way the places are then empty in memory. A short file or a line
 // without a comma gives empty places for what cannot be read. A pupil whose level is not 1 to 4

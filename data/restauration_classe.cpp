@@ -14,9 +14,11 @@
 
 #include "data/fichier_texte.h"
 #include "data/fichiers_classe.h"
+#include "data/journal_classes.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
+#include "data/raisons_systeme.h"
 #include "data/suppression_classe.h"
 #include "data/textes.h"
 #include "data/verrou.h"
@@ -83,11 +85,13 @@ std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
   for (auto& ensemble : ensembles) {
     ClasseMiseALEcart& c = ensemble.second;
     const std::string fichier_nom = nom_fichier_nom_mis_a_l_ecart(c.numero, c.fin);
-    if (const auto lignes = read_lines(fichier_nom); lignes && !lignes->empty()) {
+    if (const auto lignes = read_file_lines(fichier_nom, max_octets_liste_classes).lines;
+        lignes && !lignes->empty()) {
       c.nom = lignes->front();
       c.date = date_de(fichier_nom);
     }
-    if (const auto lignes = read_lines(nom_fichier_noms(c.numero) + c.fin)) {
+    if (const auto lignes =
+            read_file_lines(nom_fichier_noms(c.numero) + c.fin, max_octets_noms).lines) {
       for (std::size_t i = 1; i < lignes->size(); ++i) {
         ++c.nb_eleves;
         if (c.premiers_prenoms.size() < 3)
@@ -157,42 +161,36 @@ WriteStatus restauration_classe(Donnees& d, const ClasseMiseALEcart& c, const st
                                 "il y a déjà " + std::to_string(max_classes) + " classes");
   if (const auto probleme = probleme_texte(nom, GenreTexte::nom_classe))
     return WriteStatus::failure("classes", raison_refus(*probleme, "nom de la classe"));
-  const TentativeVerrou verrou = verrou_du_dossier();
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu())
     return WriteStatus::failure("classes", "dossier des données " + verrou.raison());
+  // The class list as it is now: the class comes back right after its last class.
+  const ListeSurDisque liste = liste_classes_sur_disque();
+  if (!liste.status.ok()) return WriteStatus::failure("classes", liste.status.reason);
+  if (liste.noms.size() + 1 != static_cast<std::size_t>(numero))
+    return WriteStatus::failure("classes",
+                                "la liste des classes a été changée sur un autre ordinateur");
 
+  // The renames and the class list go through the journal of the classes: all or nothing.
   const std::vector<std::string> de = fichiers_de_classe(c.numero);
   const std::vector<std::string> vers = fichiers_de_classe(numero);
-  std::vector<std::pair<std::string, std::string>> faits;
-  const auto defaire = [&] {
-    for (auto it = faits.rbegin(); it != faits.rend(); ++it)
-      std::rename(it->second.c_str(), it->first.c_str());
-  };
+  PlanClasses plan;
+  plan.etapes.emplace_back();
   for (std::size_t i = 0; i < de.size(); ++i) {
     const std::string source = de[i] + c.fin;
     if (!existe(source)) continue;
-    if (existe(vers[i])) {
-      defaire();
-      return WriteStatus::failure(vers[i], "ce nom est déjà pris");
-    }
-    if (std::rename(source.c_str(), vers[i].c_str()) != 0) {
-      const WriteStatus s = WriteStatus::failure(source, raison_systeme(errno));
-      defaire();
-      return s;
-    }
-    faits.emplace_back(source, vers[i]);
+    if (existe(vers[i])) return WriteStatus::failure(vers[i], "ce nom est déjà pris");
+    plan.etapes[0].emplace_back(source, vers[i]);
   }
-  if (faits.empty()) return WriteStatus::failure(de.front() + c.fin, "ce fichier n'existe plus");
+  if (plan.etapes[0].empty())
+    return WriteStatus::failure(de.front() + c.fin, "ce fichier n'existe plus");
+  plan.liste = liste.noms;
+  plan.liste->push_back(nom);
+  if (WriteStatus s = plan_tout_ou_rien(plan, liste.noms); !s.ok()) return s;
 
-  const auto avant = d.nom_classe;
-  d.nom_classe[numero] = nom;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
+    d.nom_classe[i] = i <= plan.liste->size() ? (*plan.liste)[i - 1] : std::string();
   d.nb_classes = numero;
-  if (WriteStatus s = sauvegarde_liste_classes(d); !s.ok()) {
-    d.nom_classe = avant;
-    d.nb_classes = numero - 1;
-    defaire();
-    return s;
-  }
   std::remove(nom_fichier_nom_mis_a_l_ecart(c.numero, c.fin).c_str());
   return WriteStatus::success();
 }

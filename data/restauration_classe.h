@@ -46,8 +46,11 @@ std::string nom_de_restauration(const Donnees& d, const ClasseMiseALEcart& c);
 
 // Under the data folder's lock: the set's files take the names of the next free class number,
 // nb_classes + 1, and the class list gains `nom` there. Nothing of it may be at that number
-// already (the screen sets such files aside first). On failure every rename is undone and the
-// class list and memory stay as they were.
+// already (the screen sets such files aside first). The class list written is the one on disk
+// with the class at its end (refused when it no longer ends at nb_classes); nom_classe then
+// holds it. The renames and the list go through the journal of the classes (journal_classes.h):
+// all or nothing across a crash; on failure memory stays as it was and the status says what
+// state the folder is in.
 WriteStatus restauration_classe(Donnees& d, const ClasseMiseALEcart& c, const std::string& nom);
 
 }  // namespace vimbalo

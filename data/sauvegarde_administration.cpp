@@ -10,10 +10,12 @@
 
 #include "data/faits_tour.h"
 #include "data/fichier_texte.h"
+#include "data/journal_classes.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/temporaires_orphelins.h"
 
 namespace vimbalo {
 namespace {
@@ -21,6 +23,34 @@ namespace {
 ResultatAdministration echec(std::string fichier, std::string raison,
                              ReadStatus lecture = ReadStatus::success()) {
   return {{WriteStatus::failure(std::move(fichier), std::move(raison))}, std::move(lecture), {}};
+}
+
+// The class list on disk with this screen's own change: the name of classe_courante. Why not,
+// when the class is no longer where the screen read it.
+std::optional<std::string> changement_de_la_liste(const Donnees& d, const SuiviRoster& suivi,
+                                                  std::vector<std::string>& classes) {
+  const auto c = static_cast<std::size_t>(d.classe_courante);
+  if (c < 1 || c > static_cast<std::size_t>(max_classes)) return "classe inconnue";
+  const std::string& nom = d.nom_classe[c];
+  if (suivi.nom_classe_lu) {
+    if (c > classes.size() || classes[c - 1] != *suivi.nom_classe_lu)
+      return "la classe « " + *suivi.nom_classe_lu + " » n'est plus la classe n° " +
+             std::to_string(c) +
+             " de la liste : une classe a été supprimée sur un autre ordinateur";
+    classes[c - 1] = nom;
+  } else {
+    if (c != classes.size() + 1)
+      return "la liste des classes a changé sur un autre ordinateur pendant la création de la "
+             "classe « " +
+             nom + " »";
+    classes.push_back(nom);
+  }
+  for (std::size_t i = 1; i <= classes.size(); ++i)
+    if (i != c && classes[i - 1] == nom)
+      return "une autre classe s'appelle déjà « " + nom +
+             " » (créée ou renommée sur un autre "
+             "ordinateur)";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -32,6 +62,8 @@ SuiviRoster suivi_du_chargement(const Donnees& d) {
     suivi.prenoms_lus.push_back(d.prenom[e]);
     suivi.ligne_lue[e] = e;
   }
+  if (d.classe_courante >= 1 && d.classe_courante <= std::min(d.nb_classes, max_classes))
+    suivi.nom_classe_lu = d.nom_classe[static_cast<std::size_t>(d.classe_courante)];
   return suivi;
 }
 
@@ -46,8 +78,14 @@ WriteStatus ResultatAdministration::premier_echec() const {
 ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi) {
   const std::string nom_roster = nom_fichier_noms(d.classe_courante);
   nettoyer_temporaires_orphelins_une_fois();
-  const TentativeVerrou verrou = verrou_du_dossier();
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu()) return echec(nom_roster, "dossier des données " + verrou.raison());
+
+  // The class list as it is now, and this screen's change to it.
+  const ListeSurDisque liste = liste_classes_sur_disque();
+  if (!liste.status.ok()) return echec("classes", "lecture impossible", liste.status);
+  std::vector<std::string> classes = liste.noms;
+  if (auto refus = changement_de_la_liste(d, suivi, classes)) return echec("classes", *refus);
 
   // The roster as it is now; a missing one is a new class. One that exists but cannot be read
   // is not replaced: its statistics would be lost.
@@ -98,13 +136,20 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
 
   if (!verrou.verrou.encore_tenu())
     return echec(nom_roster, "dossier des données repris par un autre ordinateur");
+  const auto c = static_cast<std::size_t>(d.classe_courante);
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
+    d.nom_classe[i] = i <= classes.size() ? classes[i - 1] : std::string();
+  d.nb_classes = static_cast<int>(classes.size());
   ResultatAdministration r;
   const auto faits = faits_de_l_administration(d, suivi, r.faits);
-  r.statuts =
-      write_files({contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
+  r.statuts = ecrire_sous_verrou(
+      verrou.verrou, {contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
+  const auto nom_lu = r.statuts[0].ok() ? std::optional(d.nom_classe[c]) : suivi.nom_classe_lu;
   // Only beside the roster it matches: a pupil whose deletion was not written keeps his line.
-  if (faits && r.statuts[1].ok()) r.statuts.push_back(write_file(*faits));
+  if (faits && r.statuts[1].ok())
+    r.statuts.push_back(ecrire_sous_verrou(verrou.verrou, {*faits}).front());
   if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
+  suivi.nom_classe_lu = nom_lu;
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,14 @@ struct SuiviRoster {
   // Per slot 1..35: the line (1-based, into prenoms_lus) the pupil came from; 0 for a pupil
   // created on the screen.
   std::array<int, 36> ligne_lue{};
+  // The class's name in the class list when it was read (or last written): the save finds the
+  // class under its number only if that is still its name there. None for a class created on
+  // the screen and not written yet: the save adds it at the end of the list.
+  std::optional<std::string> nom_classe_lu;
 };
 
-// Pupil i came from line i: to be taken right after initialisation_noms.
+// Pupil i came from line i, and the class is nom_classe(classe_courante): to be taken right
+// after initialisation_noms.
 SuiviRoster suivi_du_chargement(const Donnees& d);
 
 struct ResultatAdministration {
@@ -67,7 +73,13 @@ struct ResultatAdministration {
 };
 
 // The save step, under the data folder's lock (milliseconds):
-// - the class list and the options of classe_courante as on the screen;
+// - the class list as it is on disk now (other computers may have created, renamed or deleted
+//   classes), with this screen's own change only: the name of classe_courante, at its number when
+//   that is still the class read there (suivi.nom_classe_lu), at the end of the list for a new
+//   class; nom_classe and nb_classes then hold that list. Refused, nothing written, when the
+//   class is no longer at its number, when a new class would not come right after the last one,
+//   or when another class of the list has its name;
+// - the options of classe_courante as on the screen;
 // - the roster: the pupils of the screen in its order, fields 1 to 3 as on the screen; fields 4
 //   to 9 from the disk line the pupil came from when it is still there (found by its first name
 //   as read: at the line it was read from, else the first unclaimed line of that name), else as

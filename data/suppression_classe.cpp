@@ -1,17 +1,15 @@
 // Deleting a class renumbers the files of the classes after it, since a class's files are named
-// after its position in the class list.
+// after its position in the class list. Both that and the setting aside of the files left under
+// a number go through the journal of the classes: all or nothing, even across a crash.
 
 #include "data/suppression_classe.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
-#include "data/ecriture_atomique.h"
+#include "data/journal_classes.h"
 #include "data/liste_classes.h"
-#include "data/nombres.h"
 #include "data/verrou.h"
 
 namespace vimbalo {
@@ -24,44 +22,28 @@ bool existe(const std::string& nom) {
   return fs::exists(fs::symlink_status(nom, e));
 }
 
-// Renames done so far, undone in reverse order when a later step fails.
-class Journal {
- public:
-  ~Journal() {
-    if (valide_) return;
-    for (auto it = faits_.rbegin(); it != faits_.rend(); ++it)
-      std::rename(it->second.c_str(), it->first.c_str());
-  }
-  WriteStatus renommer(const std::string& de, const std::string& vers) {
-    if (!existe(de)) return WriteStatus::success();
-    if (existe(vers)) return WriteStatus::failure(vers, "ce nom est déjà pris");
-    if (std::rename(de.c_str(), vers.c_str()) != 0)
-      return WriteStatus::failure(de, raison_systeme(errno));
-    faits_.emplace_back(de, vers);
-    return WriteStatus::success();
-  }
-  void valider() { valide_ = true; }
-
- private:
-  std::vector<std::pair<std::string, std::string>> faits_;
-  bool valide_ = false;
-};
-
 // The end-of-turn and administration saves of other computers read and rewrite a class's files
 // under the data folder's lock: files are renamed under it too, or a save would write a class's
-// roster under the number another class just took. Declared before the Journal, the lock is
-// still held while the Journal undoes its renames.
+// roster under the number another class just took.
 std::optional<WriteStatus> refus_du_dossier(const TentativeVerrou& verrou) {
   if (verrou.tenu()) return std::nullopt;
   return WriteStatus::failure("classes", "dossier des données " + verrou.raison());
 }
 
-WriteStatus ecarter(Journal& j, int classe) {
+// Where a file waits between the two stages of a renumbering: a hidden name nobody uses.
+std::string nom_en_deplacement(const std::string& fichier) {
+  for (int rang = 1;; ++rang) {
+    std::string nom = "." + fichier + ".deplacement" + (rang == 1 ? "" : std::to_string(rang));
+    if (!existe(nom)) return nom;
+  }
+}
+
+PlanClasses::Renommages mise_a_l_ecart(int classe) {
   const auto de = fichiers_de_classe(classe);
   const auto vers = noms_mis_a_l_ecart(classe);
-  for (std::size_t i = 0; i < de.size(); ++i)
-    if (auto s = j.renommer(de[i], vers[i]); !s.ok()) return s;
-  return WriteStatus::success();
+  PlanClasses::Renommages r;
+  for (std::size_t i = 0; i < de.size(); ++i) r.emplace_back(de[i], vers[i]);
+  return r;
 }
 
 }  // namespace
@@ -81,38 +63,71 @@ std::vector<std::string> noms_mis_a_l_ecart(int classe) {
 }
 
 WriteStatus mise_a_l_ecart_fichiers(int classe) {
-  const TentativeVerrou verrou = verrou_du_dossier();
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (auto refus = refus_du_dossier(verrou)) return *refus;
-  Journal j;
-  if (auto s = ecarter(j, classe); !s.ok()) return s;
-  j.valider();
-  return WriteStatus::success();
+  // A class created meanwhile on another computer has that number now: its files are its own.
+  const ListeSurDisque liste = liste_classes_sur_disque();
+  if (!liste.status.ok()) return WriteStatus::failure("classes", liste.status.reason);
+  if (classe >= 1 && static_cast<std::size_t>(classe) <= liste.noms.size())
+    return WriteStatus::failure("classes",
+                                "la classe « " + liste.noms[static_cast<std::size_t>(classe) - 1] +
+                                    " » a été créée sous ce numéro sur un autre ordinateur");
+  PlanClasses plan;
+  plan.etapes.push_back(mise_a_l_ecart(classe));
+  return plan_tout_ou_rien(plan, std::nullopt);
 }
 
-WriteStatus suppression_classe_fichiers(Donnees& d) {
+WriteStatus suppression_classe_fichiers(Donnees& d, const std::optional<std::string>& nom_lu) {
   const int supprimee = d.classe_courante;
   const int nb = d.nb_classes;
   if (supprimee < 1 || supprimee > nb) return WriteStatus::failure("classes", "classe inconnue");
-  const TentativeVerrou verrou = verrou_du_dossier();
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (auto refus = refus_du_dossier(verrou)) return *refus;
-  Journal j;
-  if (auto s = ecarter(j, supprimee); !s.ok()) return s;
+
+  // The classes renumbered are those this screen knows, under the numbers it knows: a list
+  // changed meanwhile on another computer is not renumbered on a guess.
+  const ListeSurDisque liste = liste_classes_sur_disque();
+  if (!liste.status.ok()) return WriteStatus::failure("classes", liste.status.reason);
+  const std::string& attendu = nom_lu ? *nom_lu : d.nom_classe[supprimee];
+  const auto place = static_cast<std::size_t>(supprimee);
+  const bool la_meme = place <= liste.noms.size() && liste.noms[place - 1] == attendu;
+  if (liste.noms.size() != static_cast<std::size_t>(nb) || !la_meme) {
+    // Still at its number: memory takes the list as it is, for another try.
+    if (la_meme) {
+      for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
+        d.nom_classe[i] = i <= liste.noms.size() ? liste.noms[i - 1] : std::string();
+      d.nb_classes = static_cast<int>(liste.noms.size());
+    }
+    return WriteStatus::failure("classes",
+                                "la liste des classes a été changée sur un autre ordinateur. "
+                                "Rien n'a été changé");
+  }
+
+  // First every file out of the way (the deleted class's set aside, the later ones to names
+  // of their own), then the later ones to their new numbers: in each stage no rename takes a
+  // name another one of the stage leaves.
+  PlanClasses plan;
+  plan.etapes.push_back(mise_a_l_ecart(supprimee));
+  PlanClasses::Renommages arrivees;
   for (int k = supprimee + 1; k <= nb; ++k) {
     const auto de = fichiers_de_classe(k);
     const auto vers = fichiers_de_classe(k - 1);
-    for (std::size_t i = 0; i < de.size(); ++i)
-      if (auto s = j.renommer(de[i], vers[i]); !s.ok()) return s;
+    for (std::size_t i = 0; i < de.size(); ++i) {
+      std::string attente = nom_en_deplacement(de[i]);
+      plan.etapes[0].emplace_back(de[i], attente);
+      arrivees.emplace_back(std::move(attente), vers[i]);
+    }
   }
-  const auto avant = d.nom_classe;
-  for (int i = supprimee; i < nb; ++i) d.nom_classe[i] = d.nom_classe[i + 1];
-  d.nom_classe[nb].clear();
+  plan.etapes.push_back(std::move(arrivees));
+  std::vector<std::string> apres = liste.noms;
+  apres.erase(apres.begin() + (supprimee - 1));
+  plan.liste = apres;
+
+  if (WriteStatus s = plan_tout_ou_rien(plan, liste.noms); !s.ok()) return s;
+  for (int i = 1; i <= max_classes; ++i)
+    d.nom_classe[static_cast<std::size_t>(i)] =
+        i <= static_cast<int>(apres.size()) ? apres[static_cast<std::size_t>(i) - 1] : "";
   d.nb_classes = nb - 1;
-  if (auto s = sauvegarde_liste_classes(d); !s.ok()) {
-    d.nom_classe = avant;
-    d.nb_classes = nb;
-    return s;
-  }
-  j.valider();
   d.classe_courante = 1;
   return WriteStatus::success();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,23 @@ namespace vimbalo {
 std::vector<std::string> noms_mis_a_l_ecart(int classe);
 
 // Renames the files of a class out of the way (see noms_mis_a_l_ecart), so that its number can
-// be given to another class without that class inheriting them. A class without files is a
-// success. On failure every file renamed so far goes back and the status names the file.
+// be given to a new class without that class inheriting them. A class without files is a
+// success. Refused when the class list on disk has a class of that number (created on another
+// computer meanwhile).
 WriteStatus mise_a_l_ecart_fichiers(int classe);
 
 // Deletes class classe_courante: its files are put aside, the files of every later class move
-// down one number with it (each class keeps its own pupils, options and podiums), the names
-// move up in nom_classe and the class list is rewritten. classe_courante becomes 1. On failure
-// every rename is undone, memory and class list stay as they were, and the status says why.
+// down one number with it (each class keeps every file of fichiers_de_classe), the class list
+// is rewritten without it, and nom_classe takes that list. classe_courante becomes 1. Refused,
+// no file changed, when the class list on disk is no longer the one in memory (its number of
+// classes, the deleted class's name as read, nom_lu, else as in nom_classe); when the class is
+// still at its number, nom_classe and nb_classes then take the list on disk.
 //
-// Both rename under the data folder's lock, as the saves write: when it cannot be had within a
-// few seconds, nothing is renamed and the status says why.
-WriteStatus suppression_classe_fichiers(Donnees& d);
+// Both go through the journal of the classes (journal_classes.h) under the data folder's lock:
+// all or nothing across a crash. When the lock cannot be had within a few seconds, nothing is
+// renamed. On failure the status names the file, the reason and the state the folder is left in
+// (as it was, or to be put in order by the next program that takes the lock).
+WriteStatus suppression_classe_fichiers(Donnees& d,
+                                        const std::optional<std::string>& nom_lu = std::nullopt);
 
 }  // namespace vimbalo

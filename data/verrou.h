@@ -3,6 +3,9 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "data/ecriture_atomique.h"
 
 namespace vimbalo {
 
@@ -15,22 +18,40 @@ namespace vimbalo {
 // A lock is stale, and taken over, when
 // - its file names this very machine (host, boot and process-id namespace: see Identite) and
 //   its process is gone: at once;
-// - or it is older than its time limit, by the time written in it or by how long this process
-//   has seen it unchanged, whichever is longer, and this process has seen it unchanged for at
-//   least a second: so a computer whose clock runs ahead never breaks a lock that is in use.
+// - anything else than a lock stands at its name (a folder, a pipe, a link, a device): at once;
+//   it is set aside under another name (".verrou.ecarte.<random>"), never deleted;
+// - a file stands there that is no well-formed lock (empty, cut short, garbage): once this
+//   process has seen it unchanged for a second (a lock being written is a lock for
+//   microseconds); it is removed;
+// - or this process has seen it unchanged for its whole time limit. The time written in the
+//   lock is another computer's clock, which may be hours off: it is shown to people, never used
+//   to judge the lock's age. A lock held for long is refreshed well within its limit, and so
+//   never looks unchanged that long.
 // Two computers that find the same stale lock cannot both take it over: the takeover goes
-// through a second lock file, and the stale file is removed only if it is still the one found.
+// through a second lock file (".verrou.reprise", judged by the same rules with a limit of a few
+// seconds), and the stale thing is removed only if it is still the one found.
+//
+// A holder checks that the lock is still its own immediately before each rename of its files
+// (ecrire_sous_verrou): a saver frozen past the time limit (a laptop asleep, a stalled network
+// mount) whose lock was taken over meanwhile writes none of its old data.
+//
+// The lock file's text has not changed since the first version that wrote it: a computer still
+// running an older Vimbalo on the same shared folder reads and writes the same locks.
 
 // Who holds a lock, as its file says.
 struct Occupant {
-  std::string hote;           // host name of the holder
-  long pid = 0;               // its process id, on that computer
-  long long heure = 0;        // seconds since the epoch (holder's clock), when taken or refreshed
+  // Host name of the holder, fit to be shown: control characters removed, at most 40
+  // characters; "inconnu" when the lock names none.
+  std::string hote;
+  long pid = 0;  // its process id, on that computer
+  // Seconds since the epoch by the holder's clock, when taken or refreshed: for people to read.
+  long long heure = 0;
   bool meme_machine = false;  // the holder runs on this computer
 };
 
 struct ReglageVerrou {
-  std::chrono::milliseconds peremption;   // age after which a lock is stale
+  // How long this process must see a lock unchanged before it is stale.
+  std::chrono::milliseconds peremption;
   std::chrono::milliseconds attente_max;  // how long to wait for a lock in use
 };
 
@@ -76,15 +97,45 @@ struct TentativeVerrou {
 };
 
 // Takes the lock file `nom` of the current folder, waiting at most attente_max while it is in
-// use (polling every few milliseconds), taking it over when it is stale.
+// use (trying again every fraction of a millisecond, more often the longer it has waited),
+// taking it over when it is stale. A lock about to turn stale is watched until it does, even
+// past attente_max. On a network disk that refuses the creation with EPERM instead of EEXIST
+// while another computer creates it, the lock counts as taken and is waited for.
 TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& reglage);
 
 // The data folder's lock: held by a save for its read-modify-write (milliseconds), never while
-// a pupil plays or a teacher types. A crashed computer's lock blocks saves for at most half a
-// minute; a save waits at most five seconds.
+// a pupil plays or a teacher types. A crashed computer's lock blocks saves for half a minute
+// from the moment this computer first meets it; a save waits at most five seconds.
 inline constexpr const char* nom_verrou_dossier = ".verrou";
 inline constexpr ReglageVerrou reglage_verrou_dossier{std::chrono::seconds(30),
                                                       std::chrono::seconds(5)};
 TentativeVerrou verrou_du_dossier();
+
+// Rewrites the files as write_files does, as long as `verrou` is held: checked again just before
+// each rename. Once it is no longer ours, that file and the ones after it are not renamed (their
+// status says "dossier des données repris par un autre ordinateur"); the files renamed before
+// stay written.
+std::vector<WriteStatus> ecrire_sous_verrou(const Verrou& verrou,
+                                            const std::vector<FileContent>& files);
+
+// The same, for a saver that has nothing more to do under the lock: gives it back as soon as its
+// files are renamed, before the folder is flushed (the flush makes the renames durable, which
+// the lock does not guard: whoever takes the lock next sees them already). The statuses are
+// given once the folder is flushed, as write_files gives them.
+std::vector<WriteStatus> ecrire_et_rendre(Verrou&& verrou, const std::vector<FileContent>& files);
+
+// The clocks the locks go by: a steady clock for how long this process has seen a lock
+// unchanged, the wall clock for the time written into a lock (for people to read), and the
+// pause between two attempts. The system's own unless a test puts a stand-in in place.
+class HorlogeVerrous {
+ public:
+  virtual ~HorlogeVerrous() = default;
+  virtual std::chrono::steady_clock::time_point maintenant() = 0;
+  virtual long long heure_murale() = 0;
+  virtual void attendre(std::chrono::microseconds duree) = 0;
+};
+
+// Makes the locks of this process go by `horloge` (nullptr: the system's clocks again).
+void remplacer_horloge_verrous(HorlogeVerrous* horloge);
 
 }  // namespace vimbalo

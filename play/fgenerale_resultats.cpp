@@ -51,7 +51,7 @@ void Fgenerale::resultats() {
   // The turn is ranked into the podium as it is on disk now and saved with the statistics in
   // one locked step: another computer may have played meanwhile.
   const ResultatTour tour = enregistrement_du_tour(d_);
-  if (tour.eleve_introuvable) {
+  if (tour.eleve_introuvable || tour.classe_changee) {
     Emessage1.set_caption("Ce tour n'est pas enregistré !");
     affichage_message1();
   } else if (tour.place) {
@@ -61,7 +61,13 @@ void Fgenerale::resultats() {
   }
   affichage_podium();
 
-  if (tour.eleve_introuvable) {
+  if (tour.classe_changee) {
+    message({"Ce tour n'a pas été enregistré : la classe « " +
+                 d_.nom_classe[static_cast<std::size_t>(d_.classe_courante)] +
+                 " » a été changée sur un autre ordinateur (une classe a été supprimée ou "
+                 "renommée).\nDemande à ton maître ou à ta maîtresse de venir voir.",
+             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  } else if (tour.eleve_introuvable) {
     message({"Ce tour n'a pas été enregistré : le prénom « " +
                  d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] +
                  " » n'est plus dans la liste de la classe (elle a été modifiée sur un autre "

@@ -1,14 +1,20 @@
-// The two file operations a pupil waits on, each beside its floor: the same bytes moved with
-// plain POSIX calls (read; or write and fsync), which no implementation can beat.
+// The file operations a pupil waits on, each beside its floor: the same bytes moved with plain
+// POSIX calls and the same durability (read; or temporary file, fsync, rename, folder fsync),
+// which no implementation can beat; and the wait of a save when eight programs save into one
+// folder, beside the same eight saving without the lock.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/donnees.h"
@@ -38,6 +44,7 @@ Donnees classe_de_trente() {
   d.nom_classe[2] = "CE2 de M. Garnier";
   d.nom_classe[3] = "CM1 de Mme Bérénice Dupré";
   d.classe_courante = 1;
+  d.entete_noms = "zz";  // the roster's first line, as the play screen has read it
   d.nb_eleves = 30;
   for (int e = 1; e <= 30; ++e) {
     d.prenom[e] = prenoms[e - 1];
@@ -107,31 +114,130 @@ void fin_de_tour(benchmark::State& state) {
   d.duree = 48;
   for (auto _ : state) {
     const ResultatTour r = enregistrement_du_tour(d);
-    if (!r.statut.ok() || r.eleve_introuvable)
+    if (!r.statut.ok() || r.eleve_introuvable || r.classe_changee)
       state.SkipWithError("enregistrement_du_tour a échoué");
   }
 }
 
-void fin_de_tour_plancher(benchmark::State& state) {
-  // The bytes of one end-of-turn save, as it left them on disk.
-  const std::vector<std::pair<std::string, std::string>> fichiers{
-      {"classe.001", octets_de("classe.001")}, {"record4.001", octets_de("record4.001")}};
-  for (auto _ : state) {
-    for (const auto& [nom, octets] : fichiers) {
-      const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      if (fd < 0 ||
-          ::write(fd, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size()) ||
-          ::fsync(fd) != 0)
-        state.SkipWithError("écriture directe impossible");
-      ::close(fd);
-    }
+// The two files of one end-of-turn save written as durably as the save writes them: each to a
+// temporary file, flushed, renamed over the old one, then the folder flushed once.
+bool ecriture_plancher(const std::vector<std::pair<std::string, std::string>>& fichiers) {
+  bool ok = true;
+  for (const auto& [nom, octets] : fichiers) {
+    const std::string temporaire = "." + nom + "." + std::to_string(::getpid()) + ".plancher";
+    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    ok = ok && fd >= 0 &&
+         ::write(fd, octets.data(), octets.size()) == static_cast<ssize_t>(octets.size()) &&
+         ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporaire.c_str(), nom.c_str()) == 0;
   }
+  const int dossier = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ok = ok && dossier >= 0 && ::fsync(dossier) == 0;
+  ::close(dossier);
+  return ok;
+}
+
+// The bytes of one end-of-turn save, as it left them on disk.
+std::vector<std::pair<std::string, std::string>> fichiers_d_une_fin_de_tour() {
+  return {{"classe.001", octets_de("classe.001")}, {"record4.001", octets_de("record4.001")}};
+}
+
+void fin_de_tour_plancher(benchmark::State& state) {
+  const auto fichiers = fichiers_d_une_fin_de_tour();
+  for (auto _ : state)
+    if (!ecriture_plancher(fichiers)) state.SkipWithError("écriture directe impossible");
+}
+
+// Eight programs saving turns into one folder at once: how long each save takes, the lock's wait
+// included (sorted, in seconds). Each program starts with the others and writes its figures to
+// a pipe. The floor: the same eight saving the same files as durably, without the lock.
+constexpr int nb_programmes = 8;
+constexpr int sauvegardes_par_programme = 40;
+
+std::vector<double> attentes_de_huit_programmes(bool avec_verrou) {
+  int depart[2], resultats[2];
+  if (::pipe(depart) != 0 || ::pipe(resultats) != 0) return {};
+  const auto fichiers = fichiers_d_une_fin_de_tour();
+  std::vector<pid_t> enfants;
+  for (int p = 0; p < nb_programmes; ++p) {
+    const pid_t enfant = ::fork();
+    if (enfant != 0) {
+      enfants.push_back(enfant);
+      continue;
+    }
+    ::close(depart[1]);
+    ::close(resultats[0]);
+    Donnees d = classe_de_trente();
+    d.jeu_100 = true;
+    d.nbx_niveau[4] = "10";
+    d.eleve_courant = 1 + 4 * p;  // level 1 + (1 + 4p) % 4 = 2: one podium for all
+    d.nb_bonnes_reponses = 9;
+    d.duree = 48;
+    char top;
+    if (::read(depart[0], &top, 1) != 1) ::_exit(1);
+    std::vector<double> attentes;
+    std::minstd_rand hasard(static_cast<unsigned>(p + 1));
+    for (int s = 0; s < sauvegardes_par_programme; ++s) {
+      // Between two saves, a pause of 10 to 30 ms: a program saves once per turn, never twice
+      // within microseconds (the one that has just given the lock back would take it again
+      // before any other woke up). Eight saves of 2 to 3 ms each every 20 ms keep the folder's
+      // lock busy nine tenths of the time.
+      std::this_thread::sleep_for(std::chrono::microseconds(10000 + hasard() % 20000));
+      const auto debut = std::chrono::steady_clock::now();
+      const bool ok =
+          avec_verrou ? enregistrement_du_tour(d).statut.ok() : ecriture_plancher(fichiers);
+      attentes.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+      if (!ok) attentes.back() = 1e9;
+    }
+    const auto octets = static_cast<ssize_t>(attentes.size() * sizeof(double));
+    ::_exit(::write(resultats[1], attentes.data(), static_cast<std::size_t>(octets)) == octets ? 0
+                                                                                               : 1);
+  }
+  ::close(depart[0]);
+  ::close(resultats[1]);
+  const std::string tops(nb_programmes, 'x');
+  if (::write(depart[1], tops.data(), tops.size()) != static_cast<ssize_t>(tops.size())) return {};
+  ::close(depart[1]);
+  std::vector<double> toutes;
+  double valeur;
+  while (::read(resultats[0], &valeur, sizeof valeur) == static_cast<ssize_t>(sizeof valeur))
+    toutes.push_back(valeur);
+  ::close(resultats[0]);
+  for (const pid_t enfant : enfants) ::waitpid(enfant, nullptr, 0);
+  std::sort(toutes.begin(), toutes.end());
+  return toutes;
+}
+
+void attente_sauvegarde(benchmark::State& state, bool avec_verrou) {
+  std::vector<double> toutes;
+  for (auto _ : state) {
+    toutes = attentes_de_huit_programmes(avec_verrou);
+    if (toutes.size() != static_cast<std::size_t>(nb_programmes * sauvegardes_par_programme) ||
+        toutes.back() >= 1e9)
+      state.SkipWithError("une sauvegarde a échoué");
+  }
+  if (toutes.empty()) return;
+  state.counters["p50_ms"] = toutes[toutes.size() / 2] * 1e3;
+  state.counters["p99_ms"] = toutes[toutes.size() * 99 / 100] * 1e3;
+  state.counters["max_ms"] = toutes.back() * 1e3;
+}
+
+void attente_huit_programmes(benchmark::State& state) { attente_sauvegarde(state, true); }
+void attente_huit_programmes_sans_verrou(benchmark::State& state) {
+  attente_sauvegarde(state, false);
 }
 
 BENCHMARK(lecture_classe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(lecture_classe_plancher)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fin_de_tour)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(fin_de_tour_plancher)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(attente_huit_programmes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(attente_huit_programmes_sans_verrou)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The console report, plus each operation's time over its floor once all have run: the median
 // of the repetitions, which a passing burst of disk activity does not move.
@@ -143,9 +249,12 @@ class RapportAvecPlanchers : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         secondes_[run.run_name.function_name].push_back(
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+        for (const auto& [nom, compteur] : run.counters)
+          compteurs_[run.run_name.function_name + "/" + nom].push_back(compteur.value);
+      }
   }
 
   void rapports() const {
@@ -156,25 +265,34 @@ class RapportAvecPlanchers : public benchmark::ConsoleReporter {
       const char* cible;
     };
     for (const auto& c : {Comparaison{"lecture_classe", "lecture_classe_plancher", "1.5"},
-                          Comparaison{"fin_de_tour", "fin_de_tour_plancher", "2"}}) {
+                          Comparaison{"fin_de_tour", "fin_de_tour_plancher", "1.3"}}) {
       const double mesure = mediane(c.nom);
       const double plancher = mediane(c.plancher);
       if (mesure <= 0 || plancher <= 0) continue;
       std::printf("%-20s %11.1f µs %11.1f µs %9.2f  (cible <= %s)\n", c.nom, mesure * 1e6,
                   plancher * 1e6, mesure / plancher, c.cible);
     }
+    const double p99 = mediane(compteurs_, "attente_huit_programmes/p99_ms");
+    const double p99_plancher = mediane(compteurs_, "attente_huit_programmes_sans_verrou/p99_ms");
+    if (p99 > 0 && p99_plancher > 0)
+      std::printf("%-20s %11.1f ms %11.1f ms %9s  (cible p99 <= 20 ms ; pire %.1f ms)\n",
+                  "attente, 8 programmes", p99, p99_plancher, "p99",
+                  mediane(compteurs_, "attente_huit_programmes/max_ms"));
   }
 
  private:
-  double mediane(const std::string& nom) const {
-    const auto trouve = secondes_.find(nom);
-    if (trouve == secondes_.end()) return 0;
+  double mediane(const std::string& nom) const { return mediane(secondes_, nom); }
+  static double mediane(const std::map<std::string, std::vector<double>>& valeurs_par_nom,
+                        const std::string& nom) {
+    const auto trouve = valeurs_par_nom.find(nom);
+    if (trouve == valeurs_par_nom.end()) return 0;
     auto valeurs = trouve->second;
     std::sort(valeurs.begin(), valeurs.end());
     return valeurs[valeurs.size() / 2];
   }
 
   std::map<std::string, std::vector<double>> secondes_;
+  std::map<std::string, std::vector<double>> compteurs_;  // "benchmark/counter"
 };
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "data/liste_classes.h"
 #include "data/machine.h"
 #include "data/sauvegarde_administration.h"
+#include "data/suppression_classe.h"
+#include "tests/support/verrous.h"
 
 namespace vimbalo::test {
 namespace {
@@ -108,6 +110,7 @@ TEST_F(Partage, UneSecondeGestionDeLaClasseNeFaitQueRegarderEtNommeLOrdinateur) 
 }
 
 TEST_F(Partage, LeVerrouDUnOrdinateurEnPanneEstReprisUneFoisPerime) {
+  test::HorlogeVerrousFactice horloge;  // the locks' clock, moved by hand
   ecole();
   // Fresh: the class is open there, and the message names that computer.
   verrou_d_un_autre(nom_verrou_edition(1), 5);
@@ -121,8 +124,13 @@ TEST_F(Partage, LeVerrouDUnOrdinateurEnPanneEstReprisUneFoisPerime) {
   f.Bretour.click();
   EXPECT_NE(verrou(1).find("hote=salle-3"), std::string::npos);  // not this screen's to remove
 
-  // Not refreshed for longer than a minute: that computer is gone, and the class is taken over.
-  verrou_d_un_autre(nom_verrou_edition(1), 61);
+  // Seen unrefreshed for less than a minute: still that computer's.
+  horloge.avancer(std::chrono::seconds(50));
+  attendre_lecture_seule(ouvrir(), true);
+  messages();
+  // Not refreshed while this computer watched for longer than a minute: that computer is gone,
+  // and the class is taken over.
+  horloge.avancer(std::chrono::seconds(11));
   Finstit& g = ouvrir();
   attendre_lecture_seule(g, false);
   EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -243,6 +251,42 @@ TEST_F(Partage, UneNouvelleClasseRefuseeQuandUnAutreLaCreeSousCeNumero) {
   f.Lclasse.set_list_index(0);  // picking a class ends the creation
   EXPECT_FALSE(existe(nom_verrou_edition(4)));
   EXPECT_TRUE(existe(nom_verrou_edition(1)));
+}
+
+// Another computer deletes CE1 while this screen shows CP: the class picked next in the list
+// shown is found under its new number, and the deleted one is said to be gone.
+TEST_F(Partage, LaClasseChoisieEstTrouveeSousSonNouveauNumero) {
+  ecole();
+  Finstit& f = ouvrir();
+  {
+    Donnees ailleurs;
+    initialisation_classes(ailleurs);
+    ailleurs.classe_courante = 2;
+    ASSERT_TRUE(suppression_classe_fichiers(ailleurs).ok());
+  }
+  fs_.messages.answers.push_back(ui::Answer::no);
+  f.Lclasse.set_list_index(2);  // "CM2", third in the list shown
+  EXPECT_EQ(d_.classe_courante, 2);
+  EXPECT_EQ(d_.prenom[1], "Hugo");
+  EXPECT_EQ(f.Lclasse.list_count(), 2);
+  EXPECT_EQ(f.Lclasse.text(), "CM2");
+  EXPECT_TRUE(existe(nom_verrou_edition(2)));
+
+  // A list shown before a deletion elsewhere: the class it names is gone.
+  messages();
+  {
+    Donnees ailleurs;
+    initialisation_classes(ailleurs);
+    ailleurs.classe_courante = 1;
+    ASSERT_TRUE(suppression_classe_fichiers(ailleurs).ok());
+  }
+  fs_.messages.answers.push_back(ui::Answer::no);
+  f.Lclasse.set_list_index(0);  // "CP"
+  ASSERT_FALSE(fs_.messages.shown.empty());
+  EXPECT_NE(fs_.messages.shown.back().text.find("La classe « CP » n'est plus dans la liste"),
+            std::string::npos)
+      << fs_.messages.shown.back().text;
+  EXPECT_EQ(f.Lclasse.list_count(), 1);
 }
 
 // A roster or options file that is there but cannot be read: the message says which and why,

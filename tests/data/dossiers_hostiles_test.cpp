@@ -114,6 +114,18 @@ std::function<std::string()> lien_zero(const char* nom) {
   };
 }
 
+// In a folder others can write, a data file made a link to a file of whoever runs the program:
+// a sound file of ours, which must never be read (nor then written back into the folder).
+std::function<std::string()> lien_vers_un_autre_fichier(const char* nom, std::string contenu) {
+  return [nom, contenu] {
+    fs::create_directories("chez-un-autre");
+    ecrire_octets("chez-un-autre/" + std::string(nom), contenu);
+    fs::remove(nom);
+    fs::create_symlink("chez-un-autre/" + std::string(nom), nom);
+    return std::string();
+  };
+}
+
 std::function<std::string()> dossier(const char* nom) {
   return [nom] {
     fs::remove(nom);
@@ -198,6 +210,18 @@ INSTANTIATE_TEST_SUITE_P(
                      podium_vide_fichier_laisse(d);
                      EXPECT_TRUE(fs::is_symlink("record1.001"));
                    }},
+        // A link is never followed, whatever it leads to.
+        CasHostile{"LienVersLesNomsDUnAutre",
+                   lien_vers_un_autre_fichier("classe.001", fichier_noms_de(3)), Lecteur::noms,
+                   "Impossible de lire classe.001 : ce n'est pas un fichier", classe_sans_eleves},
+        CasHostile{"LienVersLesOptionsDUnAutre",
+                   lien_vers_un_autre_fichier("options.001", options_completes), Lecteur::options,
+                   "Impossible de lire options.001 : ce n'est pas un fichier",
+                   parametres_par_defaut},
+        CasHostile{"LienVersLaListeDesClassesDUnAutre",
+                   lien_vers_un_autre_fichier("classes", "CM1\r\nCM2\r\n"), Lecteur::classes,
+                   "Impossible de lire classes : ce n'est pas un fichier",
+                   [](const Donnees& d) { EXPECT_EQ(d.nb_classes, 0); }},
         // Far larger than anything the program writes.
         CasHostile{"ListeDesClassesDeDeuxMo", octets("classes", mega_et_un(1)), Lecteur::classes,
                    "Impossible de lire classes : fichier trop grand (plus de 1 Mo)",

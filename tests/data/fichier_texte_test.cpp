@@ -36,7 +36,7 @@ class LectureLignes : public DossierTemporaire, public ::testing::WithParamInter
 
 TEST_P(LectureLignes, AccepteToutesLesFinsDeLigne) {
   ecrire_octets("f", GetParam().octets);
-  EXPECT_EQ(read_lines("f"), GetParam().lignes);
+  EXPECT_EQ(read_file_lines("f", max_octets_fichier).lines, GetParam().lignes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(FichierTexte, LectureDUnFichierAbsentOuDUnDossier) {
-  EXPECT_EQ(read_lines("absent"), std::nullopt);
+  EXPECT_EQ(read_file_lines("absent", max_octets_fichier).lines, std::nullopt);
   EXPECT_EQ(file_size("absent"), std::nullopt);
   fs::create_directory("dossier");
-  EXPECT_EQ(read_lines("dossier"), std::nullopt);
+  EXPECT_EQ(read_file_lines("dossier", max_octets_fichier).lines, std::nullopt);
   EXPECT_EQ(file_size("dossier"), std::nullopt);
   ecrire_octets("trois", "abc");
   EXPECT_EQ(file_size("trois"), 3u);
@@ -73,16 +73,31 @@ TEST_F(FichierTexte, LectureBorneeAuxFichiersOrdinaires) {
   EXPECT_EQ(trop.status.message(),
             "Impossible de lire seize : fichier trop grand (plus de 15 octets)");
   EXPECT_FALSE(trop.missing());
-  // A link to a file of ours is read through; a missing file is no failure.
-  fs::create_symlink("seize", "lien");
-  EXPECT_EQ(read_file("lien", 16).bytes, std::string(16, 'a'));
+  // A missing file is no failure.
   const FileBytes absent = read_file("absent", 16);
   EXPECT_TRUE(absent.missing());
   EXPECT_TRUE(absent.status.ok());
+}
+
+// A link is never followed, wherever it leads (another user's file in a folder others can
+// write): refused as what is not a file, its target never read.
+TEST_F(FichierTexte, UnLienNEstJamaisSuivi) {
+  ecrire_octets("secret", "lignes d'un autre\r\n");
+  fs::create_symlink("secret", "lien");
   fs::create_symlink("absent", "lien-casse");
-  EXPECT_TRUE(read_file("lien-casse", 16).missing());
   fs::create_symlink("boucle", "boucle");
-  EXPECT_EQ(read_file("boucle", 16).status.reason, "lien symbolique sans fin");
+  for (const char* nom : {"lien", "lien-casse", "boucle"}) {
+    const FileBytes lu = read_file(nom, 1024);
+    EXPECT_EQ(lu.bytes, std::nullopt) << nom;
+    EXPECT_EQ(lu.status.message(),
+              std::string("Impossible de lire ") + nom + " : ce n'est pas un fichier");
+    EXPECT_EQ(read_file_lines(nom, 1024).lines, std::nullopt) << nom;
+    EXPECT_EQ(file_size(nom), std::nullopt) << nom;
+  }
+  EXPECT_EQ(read_file("secret", 1024).bytes, "lignes d'un autre\r\n");
+  // A file the teacher picked elsewhere (a list to import) is read through its link.
+  EXPECT_EQ(read_file("lien", 1024, Liens::suivis).bytes, "lignes d'un autre\r\n");
+  EXPECT_TRUE(read_file("lien-casse", 1024, Liens::suivis).missing());
 }
 
 TEST_F(FichierTexte, EcritEnWindows1252AvecCrLf) {
@@ -99,7 +114,7 @@ TEST_F(FichierTexte, ChaqueOctetSauvegardeSeRelitALIdentique) {
     if (b != '\r' && b != '\n') octets += static_cast<char>(b);
   const std::string fichier = octets + "\r\n" + octets + "\r\n";
   ecrire_octets("f", fichier);
-  const auto lignes = read_lines("f");
+  const auto lignes = read_file_lines("f", max_octets_fichier).lines;
   ASSERT_TRUE(lignes);
   ASSERT_TRUE(write_file({"f", *lignes, {}}).ok());
   EXPECT_EQ(lire_octets("f"), fichier);

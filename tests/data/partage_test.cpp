@@ -18,10 +18,13 @@
 #include "data/enregistrement_tour.h"
 #include "data/machine.h"
 #include "data/noms.h"
+#include "data/raisons_systeme.h"
 #include "data/records.h"
 #include "data/sauvegarde_administration.h"
+#include "data/temporaires_orphelins.h"
 #include "data/verrou.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/verrous.h"
 
 namespace vimbalo {
 namespace {
@@ -30,20 +33,8 @@ using namespace std::chrono_literals;
 using test::ecrire_octets;
 using test::lire_octets;
 using test::noms_du_dossier;
-
-std::string texte_verrou(const std::string& hote, long pid, long long heure,
-                         const std::string& cle) {
-  return "hote=" + hote + "\npid=" + std::to_string(pid) + "\nheure=" + std::to_string(heure) +
-         "\ncle=" + cle + "\njeton=0123456789abcdef\n";
-}
-
-// A process id that surely ran on this computer and is gone.
-long pid_disparu() {
-  const pid_t enfant = ::fork();
-  if (enfant == 0) ::_exit(0);
-  ::waitpid(enfant, nullptr, 0);
-  return enfant;
-}
+using test::pid_disparu;
+using test::texte_verrou;
 
 std::string joindre(const std::vector<std::string>& lignes) {
   std::string tout;
@@ -71,14 +62,23 @@ std::string champ(const std::string& ligne, int k) {
   return ligne.substr(debut, ligne.find(',', debut) - debut);
 }
 
-class Verrous : public test::DossierTemporaire {};
+// The locks go by a stand-in clock: minutes of watching a lock pass in no time.
+class Verrous : public test::DossierTemporaire {
+ protected:
+  test::HorlogeVerrousFactice horloge_;
+};
 
-TEST_F(Verrous, UnVerrouEtrangerPerimeEstReprisUnFraisAttenduPuisRefuse) {
+TEST_F(Verrous, UnVerrouEtrangerEstReprisUneFoisVuInchangeToutSonDelai) {
   const long long maintenant = heure_murale();
-  // A computer that crashed two minutes ago, holding the lock.
+  // A computer that crashed two minutes ago by its clock, holding the lock: that clock proves
+  // nothing, the lock is waited for until this computer has seen it unchanged for 30 s.
   ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, maintenant - 120, "autre"));
+  EXPECT_FALSE(prendre_verrou(".verrou", {30s, 3s}).tenu());
+  horloge_.avancer(25s);
+  EXPECT_FALSE(prendre_verrou(".verrou", {30s, 0ms}).tenu()) << "seen unchanged for 28 s";
+  horloge_.avancer(2s);
   {
-    TentativeVerrou t = prendre_verrou(".verrou", {30s, 3s});
+    TentativeVerrou t = prendre_verrou(".verrou", {30s, 0ms});
     ASSERT_TRUE(t.tenu()) << t.raison();
     EXPECT_NE(lire_octets(".verrou")->find("hote=" + identite_locale().hote), std::string::npos);
     // Held: another attempt waits, then says by whom.
@@ -114,27 +114,6 @@ TEST_F(Verrous, CeluiDUnProcessusDisparuDeCetOrdinateurEstReprisAussitot) {
   EXPECT_FALSE(prendre_verrou(".verrou", {30s, 0ms}).tenu());
 }
 
-// A time no computer wrote (a file edited by hand, or damaged) is no age that overflows: far in
-// the past, the lock is stale once seen unchanged for a moment; far ahead, it is in use.
-TEST_F(Verrous, UneHeureAberranteNeDebordePas) {
-  ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, LLONG_MIN, "autre"));
-  TentativeVerrou ancien = prendre_verrou(".verrou", {30s, 0ms});
-  EXPECT_TRUE(ancien.tenu()) << ancien.raison();
-  ancien.verrou.rendre();
-  ecrire_octets(".verrou", texte_verrou("autre-ordinateur", 4242, LLONG_MAX, "autre"));
-  TentativeVerrou futur = prendre_verrou(".verrou", {30s, 0ms});
-  EXPECT_FALSE(futur.tenu());
-  ASSERT_TRUE(futur.occupant);
-  EXPECT_EQ(futur.occupant->hote, "autre-ordinateur");
-}
-
-TEST_F(Verrous, UnDossierAuNomDuVerrouEstSignale) {
-  std::filesystem::create_directory(".verrou");
-  TentativeVerrou t = prendre_verrou(".verrou", {30s, 100ms});
-  EXPECT_FALSE(t.tenu());
-  EXPECT_NE(t.raison().find("n'est pas un fichier"), std::string::npos) << t.raison();
-}
-
 TEST_F(Verrous, EditionDUneClasseUneSeuleFoisRafraichieRendue) {
   TentativeVerrou premier = verrou_edition_classe(2);
   ASSERT_TRUE(premier.tenu()) << premier.raison();
@@ -152,12 +131,16 @@ TEST_F(Verrous, EditionDUneClasseUneSeuleFoisRafraichieRendue) {
   premier.verrou.rendre();
   EXPECT_FALSE(lire_octets(".edition.002"));
 
-  // Left by a computer that crashed: nobody refreshed it for two minutes.
+  // Left by a computer that crashed: nobody refreshed it while this one watched for a minute.
   ecrire_octets(".edition.004", texte_verrou("salle-3", 77, heure_murale() - 120, "autre"));
+  EXPECT_FALSE(verrou_edition_classe(4).tenu());
+  horloge_.avancer(60s);
   TentativeVerrou repris = verrou_edition_classe(4);
   EXPECT_TRUE(repris.tenu()) << repris.raison();
-  // Refreshed a minute ago: still in use.
-  ecrire_octets(".edition.005", texte_verrou("salle-3", 77, heure_murale() - 50, "autre"));
+  // Watched for 50 s only: still in use.
+  ecrire_octets(".edition.005", texte_verrou("salle-3", 77, heure_murale() - 120, "autre"));
+  EXPECT_FALSE(verrou_edition_classe(5).tenu());
+  horloge_.avancer(50s);
   EXPECT_FALSE(verrou_edition_classe(5).tenu());
 }
 
@@ -219,7 +202,7 @@ TEST_F(FinDeTour, AppliqueCeTourAuxFichiersTelsQuIlsSontMaintenant) {
   choisir(2);  // Léa
   // Meanwhile, on another computer: a pupil put first, Léa played twice more, a record set;
   // and a line typed by hand with LF ends and odd spacing.
-  const std::vector<std::string> ailleurs{"ENTETE", "Zo\xE9,,1,0,0,0,0,0,0", "Paul,,1,0,0,0,0,0,0",
+  const std::vector<std::string> ailleurs{"zz", "Zo\xE9,,1,0,0,0,0,0,0", "Paul,,1,0,0,0,0,0,0",
                                           "L\xE9"
                                           "a,pw,1, 4, 0, 90, 30, 0, 0",
                                           " Jean Paul ,,3,1,2,3,4,5,6,extra"};
@@ -285,6 +268,7 @@ TEST_F(FinDeTour, UnDossierOccupeNEstPasTouche) {
 TEST_F(FinDeTour, LaGestionGardeLesStatistiquesJoueesPendantQuElleEtaitOuverte) {
   ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0", "Lea,,2,1,0,50,30,0,0",
                                        "Omar,,1,0,0,0,0,0,0"}));
+  ecrire_octets("classes", "CM1\r\n");
   d.nb_classes = 1;
   d.nom_classe[1] = "CM1";
   initialisation_noms(d);
@@ -339,6 +323,7 @@ TEST_F(FinDeTour, LaGestionRecritUneFoisLesLignesAuDelaDeTrenteCinq) {
   std::vector<std::string> roster{"zz"};
   for (int e = 1; e <= 37; ++e) roster.push_back("E" + std::to_string(e) + ",,1,0,0,0,0,0,0");
   ecrire_octets("classe.001", joindre(roster));
+  ecrire_octets("classes", "CM1\r\n");
   d.nb_classes = 1;
   d.nom_classe[1] = "CM1";
   ASSERT_TRUE(initialisation_noms(d).ok());

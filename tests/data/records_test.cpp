@@ -86,7 +86,8 @@ TEST_F(Records, CreationImpossibleSignaleeEtPlacesVides) {
   }
   EXPECT_TRUE(s.lecture.ok());
   EXPECT_EQ(s.creation.file, "record2.001");
-  EXPECT_EQ(s.creation.reason, "fichier trop grand");
+  // The lock of the folder, under which it is created, is the first file refused.
+  EXPECT_NE(s.creation.reason.find("fichier trop grand"), std::string::npos) << s.creation.reason;
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(places(d.record100_temps), (Places{"1001", "1001", "1001"}));
   EXPECT_TRUE(noms_du_dossier().empty());
@@ -171,7 +172,7 @@ TEST(NomFichierRecords, DernierCaractereDuNiveauEtSuffixeDeClasse) {
 TEST_F(Records, LesEntetesNeChangentPasAvecLeNiveau) {
   Donnees d = lea("3");
   ASSERT_TRUE(initialisation_records(d).ok());
-  const auto lignes = read_lines("record3.001");
+  const auto lignes = read_file_lines("record3.001", max_octets_records).lines;
   ASSERT_TRUE(lignes);
   ASSERT_EQ(lignes->size(), 8u);
   EXPECT_EQ((*lignes)[0], "records 100% niveau 1");

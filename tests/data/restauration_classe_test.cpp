@@ -86,7 +86,8 @@ TEST_F(Restauration, SansNomGardeLaClasseEstConnueParSaDateEtUnNomPrisNestPasRep
 TEST_F(Restauration, DeuxSuppressionsDuMemeNumeroSontDeuxClassesDistinctes) {
   trois_classes();
   supprimer(3);  // CM2, set aside as .003.supprimee
-  ecrire_octets("classes", "CP\r\nCE1\r\n");
+  // A new class CM1 under number 3, as the list on disk and in memory both say.
+  ecrire_octets("classes", "CP\r\nCE1\r\nCM1\r\n");
   for (const auto& f : fichiers_de_classe(3)) ecrire_octets(f, "nouvelle\r\n");
   d.nom_classe[3] = "CM1";
   d.nb_classes = 3;

@@ -3,10 +3,17 @@
 
 #include "data/suppression_classe.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
+#include "data/journal_classes.h"
+#include "data/liste_classes.h"
 #include "data/machine.h"
 #include "data/nombres.h"
+#include "data/restauration_classe.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {
@@ -106,6 +113,238 @@ TEST_F(SuppressionClasse, LaMiseALEcartLibereUnNumero) {
   EXPECT_EQ(lire_octets("record2.004.supprimee"), "vieux podium\r\n");
   EXPECT_TRUE(mise_a_l_ecart_fichiers(5).ok());  // nothing to move
 }
+
+// --- A deletion interrupted at any step: by a crash, or by a disk that fails from there on.
+
+// Four classes whose files each say whose they are; K3 has never played level 4.
+class SuppressionInterrompue : public DossierTemporaire {
+ protected:
+  static std::string contenu(const std::string& fichier, const std::string& classe) {
+    return fichier.substr(0, fichier.find('.')) + " de " + classe + "\r\n";
+  }
+  static bool absent_de(const std::string& fichier, const std::string& classe) {
+    return classe == "K3" && fichier.rfind("record4", 0) == 0;
+  }
+  void SetUp() override {
+    DossierTemporaire::SetUp();
+    ecrire_octets("classes", "K1\r\nK2\r\nK3\r\nK4\r\n");
+    for (int c = 1; c <= 4; ++c)
+      for (const auto& f : fichiers_de_classe(c))
+        if (!absent_de(f, avant[c - 1])) ecrire_octets(f, contenu(f, avant[c - 1]));
+  }
+  Donnees memoire() const {
+    Donnees d;
+    d.nb_classes = 4;
+    for (int c = 1; c <= 4; ++c) d.nom_classe[c] = avant[c - 1];
+    return d;
+  }
+  // What a program starting now sees: the class list, and every class with its own files only.
+  // Returns the class list read.
+  std::vector<std::string> classes_entieres() const {
+    Donnees r;
+    const LectureClasses l = initialisation_classes(r);
+    EXPECT_EQ(l.etat, EtatClasses::lue) << l.status.message();
+    std::vector<std::string> noms;
+    for (int c = 1; c <= r.nb_classes; ++c) {
+      noms.push_back(r.nom_classe[c]);
+      for (const auto& f : fichiers_de_classe(c)) {
+        if (absent_de(f, r.nom_classe[c]))
+          EXPECT_FALSE(lire_octets(f)) << f << " de " << r.nom_classe[c];
+        else
+          EXPECT_EQ(lire_octets(f), contenu(f, r.nom_classe[c])) << f;
+      }
+    }
+    for (const auto& nom : noms_du_dossier())
+      EXPECT_TRUE(nom.find("deplacement") == std::string::npos && nom != nom_journal_classes)
+          << "reste " << nom;
+    return noms;
+  }
+  // The deleted class's files, each set aside under its name.
+  void mise_de_cote_entiere(int classe) const {
+    const auto noms = noms_mis_a_l_ecart(classe);
+    const auto fichiers = fichiers_de_classe(classe);
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+      const auto aside = fichiers[i] + ".supprimee";
+      if (absent_de(fichiers[i], avant[classe - 1]))
+        EXPECT_FALSE(lire_octets(aside)) << aside;
+      else
+        EXPECT_EQ(lire_octets(aside), contenu(fichiers[i], avant[classe - 1])) << aside;
+    }
+    EXPECT_EQ(noms.front(), fichiers.front() + ".supprimee2") << "the set is whole, not split";
+  }
+  const std::vector<std::string> avant{"K1", "K2", "K3", "K4"};
+};
+
+int etape_fatale = -1;
+int panne_depuis = -1;
+int panne_seule = -1;
+
+int mort_a_l_etape(int rang) {
+  if (rang == etape_fatale) ::_exit(0);
+  return 0;
+}
+
+int disque_en_panne(int rang) { return rang >= panne_depuis ? EIO : 0; }
+int une_panne(int rang) { return rang == panne_seule ? EIO : 0; }
+
+// A child process deletes class `classe` and is killed before step `etape`: true when it ran
+// to the end without reaching that step.
+bool suppression_tuee(Donnees d, int classe, int etape) {
+  const pid_t enfant = ::fork();
+  if (enfant == 0) {
+    etape_fatale = etape;
+    essai_rang_etape = 0;
+    essai_avant_etape = mort_a_l_etape;
+    d.classe_courante = classe;
+    ::_exit(suppression_classe_fichiers(d).ok() ? 3 : 4);
+  }
+  int statut = 0;
+  ::waitpid(enfant, &statut, 0);
+  EXPECT_TRUE(WIFEXITED(statut));
+  EXPECT_NE(WEXITSTATUS(statut), 4) << "étape " << etape;
+  return WEXITSTATUS(statut) == 3;
+}
+
+// A restart after the crash sees every class whole: the deletion done (the deleted class set
+// aside whole), or not begun; never a mixture.
+TEST_F(SuppressionInterrompue, UnPlantageAChaqueEtapeLaisseChaqueClasseEntiere) {
+  for (const int classe : {2, 4, 1}) {
+    int etapes = 0;
+    bool fini = false;
+    for (int etape = 0; !fini; ++etape) {
+      SCOPED_TRACE("classe " + std::to_string(classe) + ", tué avant l'étape " +
+                   std::to_string(etape));
+      fini = suppression_tuee(memoire(), classe, etape);
+      auto attendues = avant;
+      attendues.erase(attendues.begin() + (classe - 1));
+      const auto vues = classes_entieres();
+      if (vues == attendues) {
+        mise_de_cote_entiere(classe);
+      } else {
+        EXPECT_EQ(vues, avant);
+        EXPECT_EQ(etape, 0) << "only a crash before the journal is written leaves it undone";
+      }
+      // Back to the four classes for the next step.
+      TearDown();
+      SetUp();
+      etapes = etape;
+    }
+    // Killed before each step: the journal, each rename of the first stage, the journal again,
+    // each rename of the second, the class list, the removal of the journal; then not killed.
+    EXPECT_EQ(etapes, classe == 4 ? 11 : classe == 2 ? 37 : 51) << classe;
+  }
+}
+
+// A turn saved right after the crash, before any restart, finishes the deletion first: the
+// pupils of K3 are found under K3's new number only.
+TEST_F(SuppressionInterrompue, UnEnregistrementApresLePlantageTermineDAbordLaSuppression) {
+  ASSERT_FALSE(suppression_tuee(memoire(), 2, 5));
+  ASSERT_TRUE(lire_octets(nom_journal_classes));
+  TentativeVerrou t = verrou_du_dossier_en_ordre();
+  ASSERT_TRUE(t.tenu()) << t.raison();
+  EXPECT_FALSE(lire_octets(nom_journal_classes));
+  EXPECT_EQ(lire_octets("classes"), "K1\r\nK3\r\nK4\r\n");
+  EXPECT_EQ(lire_octets("classe.002"), contenu("classe.002", "K3"));
+}
+
+// A deleted class brought back, killed before each step: after a restart it is back whole at
+// the end of the list, or still set aside whole.
+TEST_F(SuppressionInterrompue, UneRestaurationTueeAChaqueEtapeLaisseChaqueClasseEntiere) {
+  bool fini = false;
+  for (int etape = 0; !fini; ++etape) {
+    SCOPED_TRACE("tué avant l'étape " + std::to_string(etape));
+    Donnees d = memoire();
+    d.classe_courante = 2;
+    ASSERT_TRUE(suppression_classe_fichiers(d).ok());
+    const ClasseMiseALEcart mise = classes_mises_a_l_ecart().at(0);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+      etape_fatale = etape;
+      essai_rang_etape = 0;
+      essai_avant_etape = mort_a_l_etape;
+      ::_exit(restauration_classe(d, mise, "K2").ok() ? 3 : 4);
+    }
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    ASSERT_TRUE(WIFEXITED(statut));
+    ASSERT_NE(WEXITSTATUS(statut), 4);
+    fini = WEXITSTATUS(statut) == 3;
+    const auto vues = classes_entieres();
+    if (vues != std::vector<std::string>{"K1", "K3", "K4", "K2"}) {
+      EXPECT_EQ(vues, (std::vector<std::string>{"K1", "K3", "K4"}));
+      EXPECT_EQ(etape, 0);
+      mise_de_cote_entiere(2);
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// A journal that is not one (cut by hand, or another program's file at its name) is never
+// guessed at: the class list is not read, and the message names it.
+TEST_F(SuppressionInterrompue, UnJournalIllisibleArreteLaLectureDesClasses) {
+  for (const char* contenu :
+       {"n'importe quoi\r\n", "Vimbalo : journal des classes\r\netape 2\r\nclasse.001\r\n",
+        "Vimbalo : journal des classes\r\netape 1\r\na\r\nb\r\n"}) {
+    ecrire_octets(nom_journal_classes, contenu);
+    const auto avant = noms_du_dossier();
+    Donnees r;
+    const LectureClasses l = initialisation_classes(r);
+    EXPECT_EQ(l.etat, EtatClasses::illisible) << contenu;
+    EXPECT_NE(l.status.message().find("journal illisible"), std::string::npos)
+        << l.status.message();
+    EXPECT_EQ(noms_du_dossier(), avant) << contenu;
+  }
+}
+
+struct Panne {
+  const char* nom;
+  int etape;
+  bool durable;      // every step from there on fails, else that step alone
+  const char* etat;  // what the message says of the folder
+  bool supprimee;    // the deletion is done once the folder is put in order
+};
+
+void PrintTo(const Panne& p, std::ostream* os) { *os << p.nom; }
+
+class SuppressionEnPanne : public SuppressionInterrompue,
+                           public ::testing::WithParamInterface<Panne> {};
+
+// The message says what state the folder is in; once the disk works again, the next program
+// puts it in order as the message said.
+TEST_P(SuppressionEnPanne, LeMessageDitOuEnEstLeDossier) {
+  const Panne p = GetParam();
+  essai_rang_etape = 0;
+  panne_depuis = p.etape;
+  panne_seule = p.etape;
+  essai_avant_etape = p.durable ? disque_en_panne : une_panne;
+  Donnees d = memoire();
+  d.classe_courante = 2;
+  const WriteStatus s = suppression_classe_fichiers(d);
+  essai_avant_etape = nullptr;
+  ASSERT_FALSE(s.ok());
+  EXPECT_NE(s.message().find(p.etat), std::string::npos) << s.message();
+  EXPECT_NE(s.message().find("erreur d'écriture sur le disque"), std::string::npos) << s.message();
+  EXPECT_EQ(d.nb_classes, 4) << "memory keeps the four classes";
+  auto attendues = avant;
+  if (p.supprimee) attendues.erase(attendues.begin() + 1);
+  EXPECT_EQ(classes_entieres(), attendues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Suppression, SuppressionEnPanne,
+    ::testing::Values(
+        Panne{"JournalImpossible", 0, true, "Rien n'a été changé.", false},
+        Panne{"PremierRenommage", 1, false, "tout a été remis en place", false},
+        // Steps of deleting K2: the journal, 20 renames out of the way, the journal, 13
+        // renames to the new numbers, the class list (35), the journal's removal.
+        Panne{"EntreLesDeuxEtapes", 21, false, "tout a été remis en place", false},
+        Panne{"DeuxiemeEtape", 25, false, "tout a été remis en place", false},
+        Panne{"ListeDesClasses", 35, false, "tout a été remis en place", false},
+        Panne{"DisqueEnPanneAuTroisiemeRenommage", 3, true, "terminera l'opération", true},
+        Panne{"DisqueEnPanneALaDeuxiemeEtape", 25, true, "terminera l'opération", true},
+        Panne{"DisqueEnPanneALaListe", 35, true, "terminera l'opération", true}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(FichiersDeClasse, LaClasseDixUtiliseLeSuffixe000) {
   EXPECT_EQ(fichiers_de_classe(10),

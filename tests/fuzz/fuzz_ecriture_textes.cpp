@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ecrit.ok() != stockable)
     fuzz::echec("le writer accepte ou refuse à tort : " + ecrit.message());
   if (!stockable) return 0;
-  const auto relu = read_lines("texte");
+  const auto relu = read_file_lines("texte", max_octets_fichier).lines;
   if (!relu || *relu != lignes) fuzz::echec("le texte écrit ne se relit pas pareil");
-  if (read_bytes("texte") != fuzz::octets_ecrits({"texte", lignes, {}}))
+  if (read_file("texte", max_octets_fichier).bytes != fuzz::octets_ecrits({"texte", lignes, {}}))
     fuzz::echec("les octets écrits ne sont pas ceux de la page de code");
   return 0;
 }

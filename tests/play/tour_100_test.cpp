@@ -264,5 +264,29 @@ TEST_F(Tour100, LePodiumEtLaListeSontCeuxDuDisqueAuMomentVoulu) {
   EXPECT_EQ(octets("record1.001"), podium);
 }
 
+// Another computer changes the class list during the turn (here the class is renamed; a class
+// deleted before it would give its number to the next one): the turn goes to no class.
+TEST_F(Tour100, UneClasseChangeeAilleursNeRecoitPasLeTour) {
+  ouvrir();
+  jusqu_au_pret(1, true);
+  classes({"CM1 bis"});
+  const std::string roster = octets("classe.001");
+  const std::string podium = octets("record1.001");
+  touche(ui::vk::enter);
+  for (int i = 1; i <= 5; ++i) {
+    fs_.clock.advance(5);
+    repond(0);
+  }
+  ASSERT_EQ(d_.etape, 5);
+  EXPECT_EQ(f_->Emessage1.caption(), "Ce tour n'est pas enregistré !");
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  EXPECT_NE(
+      fs_.messages.shown[0].text.find("la classe « CM1 » a été changée sur un autre ordinateur"),
+      std::string::npos)
+      << fs_.messages.shown[0].text;
+  EXPECT_EQ(octets("classe.001"), roster);
+  EXPECT_EQ(octets("record1.001"), podium);
+}
+
 }  // namespace
 }  // namespace vimbalo::test

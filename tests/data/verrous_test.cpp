@@ -1,0 +1,367 @@
+// The locks that cannot be fooled: clocks of other computers far off, anything else than a lock
+// at a lock's name, a saver frozen while its lock was taken over, a network disk answering EPERM.
+// The locks go by a stand-in clock: minutes of watching a lock pass in no time.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/enregistrement_tour.h"
+#include "data/noms.h"
+#include "data/records.h"
+#include "data/sauvegarde_administration.h"
+#include "data/verrou.h"
+#include "tests/support/dossier_temporaire.h"
+#include "tests/support/eleves.h"
+#include "tests/support/verrous.h"
+
+namespace vimbalo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::ecrire_lignes;
+using test::ecrire_octets;
+using test::lire_octets;
+using test::noms_du_dossier;
+using test::texte_verrou;
+using Noms = std::vector<std::string>;
+
+class VerrousSurs : public test::DossierTemporaire {
+ protected:
+  // How long an attempt took by the locks' clock.
+  std::chrono::steady_clock::duration duree(const std::function<void()>& f) {
+    const auto avant = horloge_.maintenant();
+    f();
+    return horloge_.maintenant() - avant;
+  }
+  test::HorlogeVerrousFactice horloge_;
+};
+
+// --- Clocks far off.
+
+struct CasHeure {
+  const char* nom;
+  long long decalage;  // the lock's own time, from now
+  bool extreme;        // LLONG_MIN or LLONG_MAX instead
+  long long valeur;
+};
+
+void PrintTo(const CasHeure& c, std::ostream* os) { *os << c.nom; }
+
+class HeureDuVerrou : public VerrousSurs, public ::testing::WithParamInterface<CasHeure> {};
+
+// Whatever time another computer wrote, its lock is in use until this computer has seen it
+// unchanged for its whole limit, and stale then.
+TEST_P(HeureDuVerrou, NeDecideJamaisSeuleDeLAge) {
+  const CasHeure& c = GetParam();
+  const long long heure = c.extreme ? c.valeur : heure_murale() + c.decalage;
+  ecrire_octets(".verrou", texte_verrou("salle-3", 4242, heure, "autre"));
+  TentativeVerrou premier = prendre_verrou(".verrou", reglage_verrou_dossier);
+  EXPECT_FALSE(premier.tenu()) << "waited 5 s";
+  ASSERT_TRUE(premier.occupant);
+  EXPECT_EQ(premier.occupant->hote, "salle-3");
+  horloge_.avancer(23s);
+  EXPECT_FALSE(prendre_verrou(".verrou", {30s, 0ms}).tenu()) << "seen unchanged for 28 s";
+  horloge_.avancer(2s);
+  EXPECT_TRUE(prendre_verrou(".verrou", {30s, 0ms}).tenu()) << "seen unchanged for 30 s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decalages, HeureDuVerrou,
+                         ::testing::Values(CasHeure{"UneHeureEnRetard", -3600, false, 0},
+                                           CasHeure{"UneHeureEnAvance", 3600, false, 0},
+                                           CasHeure{"AJour", 0, false, 0},
+                                           CasHeure{"AnZero", 0, true, 0},
+                                           CasHeure{"LePlusLoinDansLePasse", 0, true, LLONG_MIN},
+                                           CasHeure{"LePlusLoinDansLAvenir", 0, true, LLONG_MAX}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A class open on a computer whose clock is an hour behind: its screen refreshes the lock every
+// 15 s, and a computer that watches it for ever never takes it; an hour ahead, the same.
+TEST_F(VerrousSurs, UnVerrouDEditionRafraichiNEstJamaisRepris) {
+  for (const long long decalage : {-3600LL, 3600LL}) {
+    const long long depart = heure_murale() + decalage;
+    for (int i = 0; i < 12; ++i) {
+      ecrire_octets(".edition.001", texte_verrou("salle-3", 77, depart + 15 * i, "autre"));
+      EXPECT_FALSE(verrou_edition_classe(1).tenu()) << decalage << " " << i;
+      horloge_.avancer(15s);
+    }
+    // That computer stops (crashed): a minute later by this computer's watch, the class is free.
+    EXPECT_FALSE(verrou_edition_classe(1).tenu());
+    horloge_.avancer(60s);
+    TentativeVerrou t = verrou_edition_classe(1);
+    EXPECT_TRUE(t.tenu()) << t.raison();
+  }
+}
+
+// This computer's own clock an hour off: the lock it writes says so, and others go by what
+// they see of it, not by that time. Here the other is this very process, which never gives up
+// on a lock of a living process but by watching it.
+TEST_F(VerrousSurs, UneHorlogeLocaleDecaleeNeFaitPerdreNiPrendreAucunVerrou) {
+  for (const long long decalage : {-3600LL, 3600LL}) {
+    horloge_.decaler_heure_murale(decalage);
+    TentativeVerrou mien = verrou_edition_classe(2);
+    ASSERT_TRUE(mien.tenu()) << mien.raison();
+    for (int i = 0; i < 8; ++i) {
+      horloge_.avancer(15s);
+      ASSERT_TRUE(mien.verrou.rafraichir()) << decalage << " " << i;
+      EXPECT_FALSE(verrou_edition_classe(2).tenu()) << decalage << " " << i;
+    }
+    EXPECT_TRUE(mien.verrou.encore_tenu());
+  }
+}
+
+// --- Anything else than a lock at a lock's name.
+
+struct CasNom {
+  const char* nom;
+  std::function<void()> poser;  // puts something at ".verrou" (and maybe ".verrou.reprise")
+  int mis_de_cote;              // how many things are set aside (".verrou.ecarte.*")
+  bool apres_une_seconde;       // a file that may be a lock being written: given a second
+};
+
+void PrintTo(const CasNom& c, std::ostream* os) { *os << c.nom; }
+
+class NomDuVerrou : public VerrousSurs, public ::testing::WithParamInterface<CasNom> {};
+
+Noms mis_de_cote() {
+  Noms noms;
+  for (const auto& nom : noms_du_dossier())
+    if (nom.find(".ecarte.") != std::string::npos) noms.push_back(nom);
+  return noms;
+}
+
+// Stale, and the name freed: a file removed, anything else set aside untouched
+// (".verrou.ecarte.*"), within a second at most, and even by an attempt that does not wait (the
+// editing lock's).
+TEST_P(NomDuVerrou, EstPerimeEtLibere) {
+  const CasNom& c = GetParam();
+  c.poser();
+  TentativeVerrou t;
+  const auto attendu = duree([&t] { t = prendre_verrou(".verrou", {30s, 0ms}); });
+  ASSERT_TRUE(t.tenu()) << t.raison();
+  if (c.apres_une_seconde) {
+    EXPECT_GE(attendu, 1s);
+    EXPECT_LT(attendu, 2s);
+  } else {
+    EXPECT_LT(attendu, 100ms);
+  }
+  EXPECT_NE(lire_octets(".verrou")->find("hote=" + identite_locale().hote), std::string::npos);
+  EXPECT_EQ(mis_de_cote().size(), static_cast<std::size_t>(c.mis_de_cote));
+  EXPECT_FALSE(fs::exists(".verrou.reprise"));
+  t.verrou.rendre();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(".verrou")));
+}
+
+void dossier_avec_note(const char* nom) {
+  fs::create_directory(nom);
+  ecrire_octets(std::string(nom) + "/note", "à garder");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, NomDuVerrou,
+    ::testing::Values(
+        CasNom{"Dossier", [] { dossier_avec_note(".verrou"); }, 1, false},
+        CasNom{"Tube", [] { ASSERT_EQ(::mkfifo(".verrou", 0644), 0); }, 1, false},
+        CasNom{"LienVersUnFichier",
+               [] {
+                 ecrire_octets("cible", "à garder");
+                 fs::create_symlink("cible", ".verrou");
+               },
+               1, false},
+        CasNom{"LienCasse", [] { fs::create_symlink("nulle-part", ".verrou"); }, 1, false},
+        CasNom{"LienVersDevZero", [] { fs::create_symlink("/dev/zero", ".verrou"); }, 1, false},
+        CasNom{"DossierAussiALaPlaceDeLaReprise",
+               [] {
+                 ASSERT_EQ(::mkfifo(".verrou", 0644), 0);
+                 dossier_avec_note(".verrou.reprise");
+               },
+               2, false},
+        CasNom{"FichierVide", [] { ecrire_octets(".verrou", ""); }, 0, true},
+        CasNom{"NImporteQuoi", [] { ecrire_octets(".verrou", "\x01\x02 n'importe quoi\r\n"); }, 0,
+               true},
+        CasNom{"SansJeton",
+               [] { ecrire_octets(".verrou", "hote=salle-3\npid=12\nheure=1700000000\n"); }, 0,
+               true},
+        CasNom{"HeureIllisible",
+               [] { ecrire_octets(".verrou", "hote=salle-3\npid=12\nheure=demain\njeton=ab12\n"); },
+               0, true},
+        CasNom{"TropLong",
+               [] {
+                 ecrire_octets(".verrou", texte_verrou("salle-3", 12, heure_murale(), "autre") +
+                                              std::string(5000, 'x'));
+               },
+               0, true}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(VerrousSurs, UnDossierMisDeCoteGardeCeQuIlContient) {
+  dossier_avec_note(".verrou");
+  ASSERT_TRUE(prendre_verrou(".verrou", {30s, 0ms}).tenu());
+  const Noms a_cote = mis_de_cote();
+  ASSERT_EQ(a_cote.size(), 1u);
+  EXPECT_EQ(lire_octets(a_cote[0] + "/note"), "à garder");
+}
+
+// The computer a lock names, as a message shows it: no control or direction-changing character,
+// at most 40 characters.
+TEST_F(VerrousSurs, LOrdinateurEstNommeBrievementEtSansCaracteresDeControle) {
+  struct Cas {
+    std::string hote;
+    std::string montre;
+  };
+  for (const Cas& c :
+       {Cas{"\x1b[31msalle\t3\x7f\u202e" + std::string(3000, 'x'),
+            "[31msalle3" + std::string(30, 'x') + "…"},
+        Cas{"salle-\xff-3", "salle-?-3"}, Cas{"", "inconnu"}, Cas{"\x01\x02", "inconnu"},
+        Cas{"Salle d'arts plastiques", "Salle d'arts plastiques"}}) {
+    ecrire_octets(".verrou", texte_verrou(c.hote, 4242, heure_murale(), "autre"));
+    const TentativeVerrou t = prendre_verrou(".verrou", {30s, 0ms});
+    ASSERT_FALSE(t.tenu());
+    ASSERT_TRUE(t.occupant);
+    EXPECT_EQ(t.occupant->hote, c.montre);
+    const std::string raison = t.raison();
+    EXPECT_EQ(raison.rfind("occupé par l'ordinateur « " + c.montre + " »", 0), 0u) << raison;
+    for (const char octet : raison)
+      EXPECT_FALSE(static_cast<unsigned char>(octet) < 0x20 || octet == 0x7f) << raison;
+  }
+}
+
+// --- A network disk that answers EPERM to a creation that meets another computer's.
+
+// The data folder made immutable: every creation in it is refused with EPERM, as such a disk
+// does; root only.
+class DossierImmuable {
+ public:
+  DossierImmuable() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &avant_) == 0) {
+      int drapeaux = avant_ | FS_IMMUTABLE_FL;
+      pose_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &drapeaux) == 0;
+    }
+  }
+  ~DossierImmuable() {
+    if (pose_) ::ioctl(fd_, FS_IOC_SETFLAGS, &avant_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool pose() const { return pose_; }
+
+ private:
+  int fd_;
+  int avant_ = 0;
+  bool pose_ = false;
+};
+
+TEST_F(VerrousSurs, UneCreationRefuseeParEPERMEstAttendueCommeUnVerrouPris) {
+  const DossierImmuable immuable;
+  if (!immuable.pose()) GTEST_SKIP() << "ce disque ou ce compte ne rend pas un dossier immuable";
+  TentativeVerrou t;
+  const auto attendu = duree([&t] { t = prendre_verrou(".verrou", reglage_verrou_dossier); });
+  EXPECT_FALSE(t.tenu());
+  EXPECT_GE(attendu, 5s) << "waited as for a lock in use, not refused at once";
+  EXPECT_EQ(t.raison(), "accès refusé") << "refused all along: said at the end";
+}
+
+// --- A saver frozen after its lock was taken over.
+
+const Noms roster_de_paul{"zz", "Paul,,1,0,0,0,0,0,0"};
+
+class SauveurFige : public VerrousSurs {
+ protected:
+  void SetUp() override {
+    VerrousSurs::SetUp();
+    ecrire_lignes("classe.001", roster_de_paul);
+    ecrire_octets("classes", "CP\r\n");
+    d.nb_classes = 1;
+    d.nom_classe[1] = "CP";
+    d.classe_courante = 1;
+    initialisation_noms(d);
+    test::poser_tour(d, {.eleve = 1, .niveau = 1, .nbx = "5", .bonnes = 5, .duree = 40});
+    ASSERT_TRUE(initialisation_records(d).ok());
+  }
+  void TearDown() override {
+    pour_les_tests::avant_chaque_renommage = nullptr;
+    VerrousSurs::TearDown();
+  }
+  // A hook for the rename where this saver freezes for longer than the lock's limit: the other
+  // computer sees its lock unchanged for the whole limit, takes it over and saves five turns of
+  // Paul's meanwhile.
+  std::function<void(const std::string&)> gel() {
+    return [this](const std::string&) {
+      pour_les_tests::avant_chaque_renommage = nullptr;
+      EXPECT_FALSE(prendre_verrou(nom_verrou_dossier, reglage_verrou_dossier).tenu());
+      horloge_.avancer(reglage_verrou_dossier.peremption);
+      Donnees autre = d;
+      initialisation_noms(autre);
+      test::poser_tour(autre, {.eleve = 1, .niveau = 1, .nbx = "5", .bonnes = 5, .duree = 20});
+      for (int tour = 0; tour < 5; ++tour) {
+        const ResultatTour r = enregistrement_du_tour(autre);
+        EXPECT_TRUE(r.statut.ok()) << r.statut.message();
+      }
+      roster_de_l_autre_ = lire_octets("classe.001");
+    };
+  }
+  Donnees d;
+  std::optional<std::string> roster_de_l_autre_;
+};
+
+TEST_F(SauveurFige, LaFinDeTourNEcritPasSesVieillesDonnees) {
+  pour_les_tests::avant_chaque_renommage = gel();
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_FALSE(r.statut.ok());
+  EXPECT_EQ(r.statut.message(),
+            "Impossible d'écrire classe.001 : dossier des données repris par un autre ordinateur");
+  ASSERT_TRUE(roster_de_l_autre_);
+  EXPECT_EQ(roster_de_l_autre_, "zz\r\nPaul,, 1, 5, 0, 100, 20, 0, 0\r\n");
+  EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_) << "the five turns of the other kept";
+  EXPECT_EQ(noms_du_dossier(), (Noms{"classe.001", "classes", "record1.001"}))
+      << "no temporary left";
+}
+
+TEST_F(SauveurFige, LaGestionNEcritRienApresLaReprise) {
+  SuiviRoster suivi = suivi_du_chargement(d);
+  d.prenom[1] = "Paulo";
+  // Frozen after the class list, before the roster: the roster and the options are not written.
+  pour_les_tests::avant_chaque_renommage = [this](const std::string& nom) {
+    if (nom != "classes") gel()(nom);
+  };
+  const ResultatAdministration r = sauvegarde_administration(d, suivi);
+  ASSERT_EQ(r.statuts.size(), 3u);
+  EXPECT_TRUE(r.statuts[0].ok()) << "the class list was renamed before the freeze";
+  for (const std::size_t i : {1u, 2u})
+    EXPECT_EQ(r.statuts[i].reason, "dossier des données repris par un autre ordinateur") << i;
+  EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_);
+  EXPECT_FALSE(fs::exists("options.001"));
+}
+
+// --- Two user accounts on one folder.
+
+// Saved by one account, the file is the other's to replace when the folder lets it: the rename
+// decides, no access check of the old file. Root only (it plays both accounts).
+TEST_F(VerrousSurs, UnFichierDUnAutreCompteEstRemplaceSiLeDossierLePermet) {
+  if (::geteuid() != 0) GTEST_SKIP() << "il faut être root pour jouer deux comptes";
+  ASSERT_EQ(::chmod(".", 0777), 0);
+  ecrire_lignes("classe.001", roster_de_paul);
+  ASSERT_EQ(::chmod("classe.001", 0644), 0);
+  const pid_t enfant = ::fork();
+  if (enfant == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(write_file({"classe.001", {"zz", "Paul,,1,1,0,100,30,0,0"}, {}}).ok() ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "refused by the other account";
+  EXPECT_EQ(lire_octets("classe.001"), "zz\r\nPaul,,1,1,0,100,30,0,0\r\n");
+}
+
+}  // namespace
+}  // namespace vimbalo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "data/machine.h"
+#include "data/verrou.h"
+
+namespace vimbalo::test {
+
+// A lock file as another computer (or another Vimbalo) leaves it.
+inline std::string texte_verrou(const std::string& hote, long pid, long long heure,
+                                const std::string& cle,
+                                const std::string& jeton = "0123456789abcdef") {
+  return "hote=" + hote + "\npid=" + std::to_string(pid) + "\nheure=" + std::to_string(heure) +
+         "\ncle=" + cle + "\njeton=" + jeton + "\n";
+}
+
+// A process id that surely ran on this computer and is gone.
+inline long pid_disparu() {
+  const pid_t enfant = ::fork();
+  if (enfant == 0) ::_exit(0);
+  ::waitpid(enfant, nullptr, 0);
+  return enfant;
+}
+
+// The locks' clocks, moved by hand while this object lives: minutes of watching a lock pass in
+// no time, and the wall clock written into this process's locks can be set hours off. Every
+// pause of an attempt moves the steady clock by as much, so that a wait of five seconds ends at
+// once.
+class HorlogeVerrousFactice final : public HorlogeVerrous {
+ public:
+  HorlogeVerrousFactice() { remplacer_horloge_verrous(this); }
+  ~HorlogeVerrousFactice() override { remplacer_horloge_verrous(nullptr); }
+  HorlogeVerrousFactice(const HorlogeVerrousFactice&) = delete;
+  HorlogeVerrousFactice& operator=(const HorlogeVerrousFactice&) = delete;
+
+  std::chrono::steady_clock::time_point maintenant() override { return maintenant_; }
+  long long heure_murale() override { return vimbalo::heure_murale() + decalage_murale_; }
+  void attendre(std::chrono::microseconds duree) override { maintenant_ += duree; }
+
+  void avancer(std::chrono::steady_clock::duration duree) { maintenant_ += duree; }
+  // This computer's wall clock runs `secondes` ahead (behind when negative).
+  void decaler_heure_murale(long long secondes) { decalage_murale_ = secondes; }
+
+ private:
+  std::chrono::steady_clock::time_point maintenant_ = std::chrono::steady_clock::now();
+  long long decalage_murale_ = 0;
+};
+
+}  // namespace vimbalo::test
