@@ -1,13 +1,14 @@
 // The about window's controls and its one command.
 
 #include "admin/fapropos.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
 namespace {
 
 constexpr int largeur = 8100;  // twips
-constexpr int hauteur = 4620;
+constexpr int hauteur = 4980;
 constexpr int marge = 360;
 constexpr int colonne = 3540;  // left edge of the texts, right of the picture
 constexpr int largeur_texte = largeur - colonne - marge;
@@ -38,7 +39,7 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
   Etitre.set_fore_color(bleu_nuit);
   Etitre.set_font(ui::Font{"Arial", 22, true});
   Etitre.set_auto_size(true);
-  Etitre.set_caption("Vimbalo 1.3");
+  Etitre.set_caption(titre_fenetre);
   Etitre.set_position(colonne, marge);
 
   Esoustitre.set_transparent(true);
@@ -60,7 +61,7 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
       "Avec « Le 100 % », on vise le sans-faute le plus rapide ; avec « Le Multi Maxi », on "
       "enchaîne les bonnes réponses le plus loin possible.\n\n"
       "Bon calcul à toutes et à tous !");
-  Etexte.move(colonne, 1710, largeur_texte, 1950);
+  Etexte.move(colonne, 1710, largeur_texte, 2340);
 
   Eauteur.set_transparent(true);
   Eauteur.set_fore_color(gris_texte);

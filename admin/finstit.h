@@ -156,6 +156,8 @@ class Finstit : public ui::Window {
   // --- The pupil's password (finstit_eleves.cpp): shown as stars unless "Afficher" is ticked.
   void Tmotdepasse_Change();
   void Cvoir_motdepasse_Click();
+  // The pupil's «Temps de réflexion» (finstit_eleves.cpp): 1 normal, 2 × 1,5, 3 × 2.
+  void Oreflexion_Click(int choix);
 
   // --- Controls.
   ui::Label Etiquette7;
@@ -184,6 +186,12 @@ class Finstit : public ui::Window {
   ui::Label Etiquette8;
   ui::TextBox Tmotdepasse;
   ui::CheckBox Cvoir_motdepasse;
+  // «Temps de réflexion» of the pupil: a group of its own, so that it is not one with the levels.
+  ui::Label Ereflexion;
+  ui::Frame Freflexion;
+  ui::OptionButton Oreflexion1;  // normal
+  ui::OptionButton Oreflexion2;  // × 1,5
+  ui::OptionButton Oreflexion3;  // × 2
   ui::PushButton Bnouveau_eleve;
   ui::PushButton Bvalider;
   ui::PushButton Bsupprimer;
@@ -228,6 +236,7 @@ class Finstit : public ui::Window {
   std::array<ui::OptionButton*, 5> Oniv{};
   std::array<ui::OptionButton*, 6> Option{};
   std::array<ui::CheckBox*, 10> C{};
+  std::array<ui::OptionButton*, 4> Oreflexion{};
 
   // A number the screen holds as a number rather than as typed text: the thinking time set to
   // 0 by "Temps illimité", kept in the options file in the signed numeric form with a blank.
@@ -245,8 +254,8 @@ class Finstit : public ui::Window {
   // Sets a check box in code without running its handler's effects (a refresh from memory).
   void cocher_sans_effet(ui::CheckBox& c, int valeur);
   void choisir_option(int niveau);
-  void affichage_mot_de_passe_eleve();  // the current pupil's password, from memory  // selects the
-                                        // level and refreshes its fields
+  // The current pupil's password and «Temps de réflexion», from memory.
+  void affichage_mot_de_passe_eleve();
   void touche_champ(ui::TextBox& champ, int key_code, const std::string& avant);
   void stocker(std::array<std::string, 6>& valeurs, const std::string& texte);
   void selection_classe_silencieuse(int classe);

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "admin/finstit.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -102,6 +103,11 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Etiquette8(Frame1, "Etiquette8"),
       Tmotdepasse(Frame1, "Tmotdepasse"),
       Cvoir_motdepasse(Frame1, "Cvoir_motdepasse"),
+      Ereflexion(Frame1, "Ereflexion"),
+      Freflexion(Frame1, "Freflexion"),
+      Oreflexion1(Freflexion, "Oreflexion1"),
+      Oreflexion2(Freflexion, "Oreflexion2"),
+      Oreflexion3(Freflexion, "Oreflexion3"),
       Bnouveau_eleve(Frame1, "Bnouveau_eleve"),
       Bvalider(Frame1, "Bvalider"),
       Bsupprimer(Frame1, "Bsupprimer"),
@@ -143,6 +149,7 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Oniv{nullptr, &Oniv1, &Oniv2, &Oniv3, &Oniv4},
       Option{nullptr, &Option1, &Option2, &Option3, &Option4, &Option5},
       C{nullptr, &C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8, &C9},
+      Oreflexion{nullptr, &Oreflexion1, &Oreflexion2, &Oreflexion3},
       d_(d),
       s_(s),
       nav_(nav) {
@@ -153,7 +160,7 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
 Finstit::~Finstit() = default;
 
 void Finstit::creation_controles() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   set_back_color(gris);
 
   Etiquette7.set_transparent(true);
@@ -193,28 +200,40 @@ void Finstit::creation_controles() {
   libelle(Etiquette2, "Prénom", marge, 300);
   Lprenom.set_font(arial(10));
   Lprenom.move(marge, 540, largeur_saisie, hauteur_saisie);
+  // The number, its bar, the level, the password and the thinking time: one row each.
   libelle(Etiquette3, "Numéro", marge, 1020);
   Enumero.set_transparent(true);
   Enumero.set_fore_color(ui::black);
   Enumero.set_font(arial(10, true));
-  Enumero.move(1260, 1020, 900, 300);
-  BDnumero.move(marge, 1320, largeur_saisie, 300);
+  Enumero.move(1260, 1020, 360, 300);
+  constexpr int gauche_champ = 1620;  // the column of the bar and of the password field
+  BDnumero.move(gauche_champ, 990, largeur_saisie + marge - gauche_champ, 300);
   BDnumero.set_range(1, 1);
   BDnumero.set_value(1);
   BDnumero.set_small_change(1);
   BDnumero.set_large_change(5);
-  libelle(Etiquette4, "Niveau", marge, 1800);
+  libelle(Etiquette4, "Niveau", marge, 1420);
   for (int k = 1; k <= nb_niveaux; ++k)
-    option(*Oniv[k], std::to_string(k), {1260 + (k - 1) * 660, 1770, 600, hauteur_case});
+    option(*Oniv[k], std::to_string(k), {1260 + (k - 1) * 660, 1390, 600, hauteur_case});
   // The pupil's password, as stars unless the teacher asks to read it (a child who forgot).
-  libelle(Etiquette8, "Mot de passe", marge, 2280);
+  libelle(Etiquette8, "Mot de passe", marge, 1870);
   Tmotdepasse.set_font(arial(10));
   Tmotdepasse.set_password_char('*');
   Tmotdepasse.set_max_length(longueur_mot_de_passe);
-  Tmotdepasse.move(1620, 2220, largeur_saisie + marge - 1620, hauteur_saisie);
+  Tmotdepasse.move(gauche_champ, 1810, largeur_saisie + marge - gauche_champ, hauteur_saisie);
   Tmotdepasse.set_label(Etiquette8);
   case_a_cocher(Cvoir_motdepasse, "Afficher",
-                {gauche_commandes, 2235, largeur_commande, hauteur_case});
+                {gauche_commandes, 1825, largeur_commande, hauteur_case});
+  // More time for a pupil who needs it, in every game.
+  libelle(Ereflexion, "Temps de réflexion", marge, 2280);
+  Freflexion.set_border(false);
+  Freflexion.set_accessible_name(Ereflexion.caption());
+  Freflexion.move(gauche_champ + 480, 2250, largeur_gauche - marge - gauche_champ - 480,
+                  hauteur_case);
+  option(Oreflexion1, "normal", {0, 0, 960, hauteur_case});
+  option(Oreflexion2, "× 1,5", {1020, 0, 840, hauteur_case});
+  option(Oreflexion3, "× 2", {1920, 0, 720, hauteur_case});
+  Oreflexion1.set_value(true);
   commande(Bnouveau_eleve, "Nouveau", 0);
   commande(Bvalider, "Valider", 1);
   commande(Bsupprimer, "Supprimer", 2);
@@ -298,6 +317,7 @@ void Finstit::liaison_evenements() {
   Bsupprimer.on_click([this] { Bsupprimer_Click(); });
   Tmotdepasse.on_change([this] { Tmotdepasse_Change(); });
   Cvoir_motdepasse.on_click([this] { Cvoir_motdepasse_Click(); });
+  for (int k = 1; k <= 3; ++k) Oreflexion[k]->on_click([this, k] { Oreflexion_Click(k); });
   Bimporter.on_click([this] { Bimporter_Click(); });
   Bnouvelle_annee.on_click([this] { Bnouvelle_annee_Click(); });
   Brestaurer.on_click([this] { Brestaurer_Click(); });

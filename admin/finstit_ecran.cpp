@@ -9,6 +9,7 @@
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/sauvegarde_administration.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -22,7 +23,7 @@ void Finstit::Form_Load() {
 }
 
 void Finstit::Form_Activate() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   if (!d_.premier_lancement) return;
   information(
       "Bienvenue dans Vimbalo !\n\nPour créer une classe,\ncliquez sur le bouton NOUVEAU,\n"
@@ -60,7 +61,9 @@ void Finstit::etat_nommage() {
 
 void Finstit::etat_premier_eleve() {
   Bvalider2.set_default(false);
-  activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse}, false);
+  activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse, &Oreflexion1,
+           &Oreflexion2, &Oreflexion3},
+          false);
   Frame1.show();
   Frame2.hide();
   Frame3.hide();
@@ -73,9 +76,13 @@ void Finstit::etat_normal() {
   Frame1.show();
   Frame2.show();
   Frame3.show();
-  activer({&Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse, &Bvalider, &BDnumero,
-           &Bsupprimer, &Bnouveau_eleve, &Bstat, &Bretour, &Bnouveau2, &Bvalider2, &Bsupprimer2,
-           &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant},
+  activer({&Oniv1,          &Oniv2,        &Oniv3,
+           &Oniv4,          &Tmotdepasse,  &Cvoir_motdepasse,
+           &Oreflexion1,    &Oreflexion2,  &Oreflexion3,
+           &Bvalider,       &BDnumero,     &Bsupprimer,
+           &Bnouveau_eleve, &Bstat,        &Bretour,
+           &Bnouveau2,      &Bvalider2,    &Bsupprimer2,
+           &CmotdepasseM,   &TmotdepasseM, &Cmotdepasse_enfant},
           true);
   Bvalider2.set_default(false);
   Frame1.set_fore_color(ui::black);

@@ -30,8 +30,11 @@ void Finstit::creation_seuil_faits() {
   texte(Eseuil, "Réponse sue en moins de", gauche);
   Tseuil.set_font(ui::Font{"Arial", 10});
   Tseuil.set_max_length(2);
-  const int champ = gauche + Eseuil.width() + 120;
+  // The caption is measured at the design size; at a larger scale its type grows a little more
+  // than the window, so the field stands well clear of it.
+  const int champ = gauche + Eseuil.width() + 270;
   Tseuil.move(champ, haut_seuil, 600, 360);
+  Tseuil.set_label(Eseuil);
   Tseuil.set_text(std::to_string(seuil_faits_defaut));
   texte(Eseuil_secondes, "secondes", champ + 600 + 90);
   Tseuil.on_key_down([this](int, int) { avant_tseuil_ = Tseuil.text(); });

@@ -4,6 +4,7 @@
 #include "admin/finstit.h"
 #include "data/options.h"
 #include "data/saisie_mot_de_passe.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -39,7 +40,7 @@ bool Finstit::ouverture_autorisee(int classe) {
   const auto tape = s_.messages.ask_password(
       "La classe « " + nom_affiche(classe) +
           " » est protégée par un mot de passe maître.\nTapez ce mot de passe :",
-      "Vimbalo 1.3");
+      titre_fenetre);
   if (!tape) return false;
   if (!mot_de_passe_reconnu(attendu, *tape)) {
     s_.beeper.beep();

@@ -1,6 +1,7 @@
 // The gate's window and controls: a small grey panel, the class field above the password field.
 
 #include "admin/fmotdepassem.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -42,7 +43,7 @@ Fmotdepassem::Fmotdepassem(Donnees& d, ui::Services& s, NavigationPorte& nav)
 }
 
 void Fmotdepassem::creation_controles() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   set_back_color(gris);
   on_close_request([] {});  // no cancel: only the right password opens the way
 
@@ -81,7 +82,7 @@ void Fmotdepassem::creation_controles() {
 
 void Fmotdepassem::Form_Load() {
   remove_title_bar();
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   Tclasse.set_focus();
 }
 

@@ -5,6 +5,7 @@
 #include "data/saisie_mot_de_passe.h"
 #include "ui/application.h"
 #include "ui/virtual_key.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -42,7 +43,7 @@ void Fmotdepassem::Form_KeyDown(int key_code) {
 void Fmotdepassem::Form_KeyUp(int key_code, const std::string& texte) {
   if (!etape_mot_de_passe() || unloaded()) return;
   if (touches_enfoncees_.erase(key_code) == 0) return;
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   if (key_code == ui::vk::back) {
     vider_tampon();
   } else if (key_code == ui::vk::enter) {

@@ -19,6 +19,15 @@
 
 namespace vimbalo {
 
+namespace {
+
+// The play screen's scale on this screen: the results windows' when they open without it.
+double echelle_du_jeu() {
+  return ui::Application::fitting_scale(disposition::largeur_fenetre, disposition::hauteur_fenetre);
+}
+
+}  // namespace
+
 Programme::Programme(ui::Application& application) : application_(application) {
   // Qt paints the stretched pictures of large frames (the administration screen's) with threads
   // of its global pool, which ended after 30 s idle and were started again, more of them, at the
@@ -39,20 +48,21 @@ void Programme::demarrer() {
   jeu_->set_scale(ui::Application::fitting_scale(jeu_->width(), jeu_->height()));
   jeu_->on_unload([this] { fermer_jeu(); });
   jeu_->Form_Load();
-  if (premier_lancement_demande_) {
-    premier_lancement_demande_ = false;
+  if (etat_ == Etat::premier_lancement_demande) {
     premier_lancement_gestion();
     return;
   }
-  if (!fin_demandee_ && jeu_) {
+  if (etat_ != Etat::fin && jeu_) {
     jeu_->center_on_screen();
     jeu_->show();
   }
 }
 
 void Programme::quitter() {
-  fin_demandee_ = true;
-  if (premier_lancement_en_cours_) {
+  const bool premier = etat_ == Etat::premier_lancement;
+  etat_ = Etat::fin;
+  // The first run ends where its modal screen returns.
+  if (premier) {
     if (gestion_) gestion_->unload();
     return;
   }
@@ -63,13 +73,13 @@ void Programme::quitter() {
 
 // The play screen stops in the middle of its load; the first run goes on once it has returned.
 void Programme::premier_lancement() {
-  premier_lancement_demande_ = true;
+  etat_ = Etat::premier_lancement_demande;
   if (jeu_) jeu_->hide();
 }
 
 void Programme::premier_lancement_gestion() {
   jeu_.reset();
-  premier_lancement_en_cours_ = true;
+  etat_ = Etat::premier_lancement;
   donnees_.premier_lancement = true;
   gestion_ = creation_gestion();
   gestion_->Form_Load();
@@ -79,12 +89,11 @@ void Programme::premier_lancement_gestion() {
   });
   gestion_->show_modal();
   gestion_.reset();
-  premier_lancement_en_cours_ = false;
+  etat_ = Etat::fin;
   services_.services().messages.show(
       {"La première initialisation de Vimbalo est terminée.\n"
        "Vous devez maintenant redémarrer le programme.",
        "Attention!", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
-  fin_demandee_ = true;
   application_.quit();
 }
 
@@ -132,47 +141,44 @@ void Programme::fermer_jeu_apres_gestion() {
   if (jeu_) jeu_->unload();
 }
 
-// The gate opens over the play screen; "Gestion" again only brings it to the front, in the step
-// it is in.
-void Programme::ouvrir_porte_gestion() {
-  if (porte_ && !porte_->unloaded()) {
-    porte_->show();
+template <class Fenetre, class... Navigation>
+void Programme::ouvrir_au_dessus(std::unique_ptr<Fenetre>& fenetre, const ui::Window* dessous,
+                                 const Ouverture& o, Navigation&... navigation) {
+  if (o.devant_si_ouverte && fenetre && !fenetre->unloaded()) {
+    fenetre->show();
     return;
   }
-  porte_ = std::make_unique<Fmotdepassem>(donnees_, services_.services(), *this);
-  porte_->on_unload([this] { fermer_porte(); });
-  porte_->Form_Load();
-  // As large as the play screen it stands over.
-  if (jeu_) porte_->set_scale(jeu_->scale());
-  // A click on the play screen must not hide the gate behind it.
-  if (jeu_) porte_->stay_above(*jeu_);
-  porte_->center_on_screen();
-  porte_->show();
-}
-
-// A results window sits over the play screen, at its scale, in the middle of its screen.
-template <class Fenetre>
-void Programme::placer(Fenetre& fenetre) {
-  fenetre.set_scale(jeu_ ? jeu_->scale()
-                         : ui::Application::fitting_scale(disposition::largeur_fenetre,
-                                                          disposition::hauteur_fenetre));
-  fenetre.Form_Load();
-  if (jeu_)
-    fenetre.center_on_screen_of(*jeu_);
-  else
-    fenetre.center_on_screen();
-  fenetre.show();
-  fenetre.Form_Activate();
-}
-
-// Opened again, the window is built afresh: it shows the turn just played.
-void Programme::ouvrir_resultats_eleve() {
-  feleve_ = std::make_unique<Feleve>(donnees_, services_.services());
-  feleve_->on_unload([this] {
-    feleve_.reset();
+  fenetre = std::make_unique<Fenetre>(donnees_, services_.services(), navigation...);
+  // The unload handler runs after the window's last event; destroying it there is safe.
+  fenetre->on_unload([this, &fenetre] {
+    fenetre.reset();
     fin_si_plus_de_fenetre();
   });
-  placer(*feleve_);
+  if (dessous)
+    fenetre->set_scale(dessous->scale());
+  else if (o.echelle_seule > 0)
+    fenetre->set_scale(o.echelle_seule);
+  fenetre->Form_Load();
+  if (dessous && o.reste_devant) fenetre->stay_above(*dessous);
+  if (dessous)
+    fenetre->center_on_screen_of(*dessous);
+  else
+    fenetre->center_on_screen();
+  fenetre->show();
+  if constexpr (requires { fenetre->Form_Activate(); }) fenetre->Form_Activate();
+}
+
+// The gate opens over the play screen, as large; "Gestion" again only brings it to the front,
+// in the step it is in.
+void Programme::ouvrir_porte_gestion() {
+  ouvrir_au_dessus(porte_, jeu_.get(), {.devant_si_ouverte = true, .reste_devant = true},
+                   static_cast<NavigationPorte&>(*this));
+}
+
+// A results window sits over the play screen, at its scale; without it, at the play screen's
+// scale on this screen. Opened again, the window is built afresh: it shows the turn just played.
+void Programme::ouvrir_resultats_eleve() {
+  ouvrir_au_dessus(feleve_, jeu_.get(), {.echelle_seule = echelle_du_jeu()});
 }
 
 void Programme::fermer_resultats_eleve() {
@@ -180,35 +186,19 @@ void Programme::fermer_resultats_eleve() {
 }
 
 void Programme::ouvrir_statistiques_classe() {
-  fstats_ = std::make_unique<Fstats>(donnees_, services_.services());
-  fstats_->on_unload([this] {
-    fstats_.reset();
-    fin_si_plus_de_fenetre();
-  });
-  placer(*fstats_);
+  ouvrir_au_dessus(fstats_, jeu_.get(), {.echelle_seule = echelle_du_jeu()});
 }
 
 void Programme::retour_au_jeu() {
   if (!gestion_) return;
-  retour_demande_ = !premier_lancement_en_cours_;
+  if (etat_ != Etat::premier_lancement) etat_ = Etat::retour_au_jeu;
   gestion_->unload();
 }
 
-// Opened again while it is open, the about window only comes to the front.
+// The about window opens over the administration screen, as large; opened again while it is
+// open, it only comes to the front.
 void Programme::ouvrir_a_propos() {
-  if (apropos_ && !apropos_->unloaded()) {
-    apropos_->show();
-    return;
-  }
-  apropos_ = std::make_unique<fapropos>(donnees_, services_.services());
-  apropos_->on_unload([this] {
-    apropos_.reset();
-    fin_si_plus_de_fenetre();
-  });
-  apropos_->Form_Load();
-  if (gestion_) apropos_->set_scale(gestion_->scale());
-  apropos_->center_on_screen();
-  apropos_->show();
+  ouvrir_au_dessus(apropos_, gestion_.get(), {.devant_si_ouverte = true});
 }
 
 void Programme::fermer_jeu() {
@@ -227,16 +217,11 @@ void Programme::fermer_gestion() {
     jeu_.reset();
     feleve_.reset();
   }
-  if (retour_demande_) {
-    retour_demande_ = false;
+  if (etat_ == Etat::retour_au_jeu) {
+    etat_ = Etat::courant;
     demarrer();
     return;
   }
-  fin_si_plus_de_fenetre();
-}
-
-void Programme::fermer_porte() {
-  porte_.reset();
   fin_si_plus_de_fenetre();
 }
 

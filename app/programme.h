@@ -31,7 +31,7 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   // Opens the play screen.
   void demarrer();
   // True when the program ended before its event loop started (first run).
-  bool termine() const { return fin_demandee_; }
+  bool termine() const { return etat_ == Etat::fin; }
 
   void quitter() override;
   void premier_lancement() override;
@@ -50,10 +50,24 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   void fermer_gestion();
   void fermer_jeu();
   void fermer_jeu_apres_gestion();
-  void fermer_porte();
   void fin_si_plus_de_fenetre();
-  template <class Fenetre>
-  void placer(Fenetre& fenetre);
+
+  // How a window opens over another one.
+  struct Ouverture {
+    // Asked again while it is open, the window only comes to the front; else it is built afresh.
+    bool devant_si_ouverte = false;
+    // A click on the window below does not hide it.
+    bool reste_devant = false;
+    // Its scale when no window is below it; 0 keeps the scale it is designed at.
+    double echelle_seule = 0;
+  };
+  // The one way a window opens over another (`dessous`, or none): built with the shared data and
+  // the services (and `navigation`, for a window that asks the program for more), at the scale
+  // of the window below, loaded, in the middle of that window's screen, shown, then activated;
+  // unloaded, it is destroyed, and the program ends if it was the last window.
+  template <class Fenetre, class... Navigation>
+  void ouvrir_au_dessus(std::unique_ptr<Fenetre>& fenetre, const ui::Window* dessous,
+                        const Ouverture& o, Navigation&... navigation);
 
   ui::Application& application_;
   ui::QtServices services_;
@@ -64,12 +78,21 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   std::unique_ptr<Finstit> gestion_;
   std::unique_ptr<fapropos> apropos_;
   std::unique_ptr<Fmotdepassem> porte_;
-  bool fin_demandee_ = false;
-  // The first run is under way: the administration screen is modal, and whichever way it is
-  // left the program tells the teacher to restart and ends.
-  bool premier_lancement_demande_ = false;
-  bool premier_lancement_en_cours_ = false;
-  bool retour_demande_ = false;
+  // Where the program stands between its screens.
+  enum class Etat {
+    // Everyday: windows open and close as they are asked to.
+    courant,
+    // The play screen found no class while it loaded: the first run starts once its load is over.
+    premier_lancement_demande,
+    // The first run's administration screen is open, modal: whichever way it is left, the
+    // program tells the teacher to restart and ends.
+    premier_lancement,
+    // "Retour au jeu": the administration screen goes, and the play screen loads again.
+    retour_au_jeu,
+    // The program ends: no window opens any more.
+    fin,
+  };
+  Etat etat_ = Etat::courant;
   // The play screen is hidden, waiting for the administration screen's first frame to go.
   bool jeu_apres_gestion_ = false;
   // The scale the administration screen showed at, for the next one to be built at.

@@ -42,6 +42,10 @@ struct Donnees {
   // The roster's first line as read or last written (its header; "" for none): with the class's
   // name, what the end of a turn checks to be still saving into the class it loaded.
   std::string entete_noms;
+  // Each pupil's «Temps de réflexion» as the administration screen shows it: the value of his
+  // "reflexion" setting in the fact file (not a roster field), "" when he has none. It moves
+  // with the pupil's nine fields.
+  std::array<std::string, 36> reflexion_eleve{};
 
   // Options of classe_courante ("options.00N"). Values stay text, as typed by the teacher.
   std::string mot_de_passe_maitre;
@@ -66,6 +70,8 @@ struct Donnees {
   int nb_mauvaises_reponses = 0;
   double heure_debut = 0;  // monotonic clock reading, seconds
   int duree = 0;           // whole seconds
+  // The factor of the thinking time for eleve_courant (his «Temps de réflexion»): 1, 1.5 or 2.
+  double facteur_reflexion = 1.0;
   // Every answer of the turn, in order, for the fact file ("faits.00N").
   std::vector<Tentative> tentatives_tour;
   // The class's fluency threshold as the administration screen shows it: an answer right in

@@ -227,6 +227,13 @@ void FaitsEleve::fixer_reglage(std::string_view cle, std::string_view valeur) {
   reglages.push_back(std::move(champ));
 }
 
+double facteur_reflexion(const FaitsEleve* e) {
+  const auto r = e ? e->reglage(cle_reflexion) : std::nullopt;
+  if (r == "1.5") return 1.5;
+  if (r == "2") return 2.0;
+  return 1.0;
+}
+
 const FaitsEleve* FichierFaits::eleve(std::string_view prenom) const {
   for (const LigneFaits& l : lignes)
     if (l.eleve && l.eleve->prenom == prenom) return &*l.eleve;

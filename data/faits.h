@@ -81,6 +81,11 @@ struct FaitsEleve {
   bool operator==(const FaitsEleve&) const = default;
 };
 
+// «Temps de réflexion»: the pupil's setting "reflexion" is the factor of the thinking time of
+// every game for him, "1.5" or "2"; none, "1" or any other value is the normal time.
+inline constexpr std::string_view cle_reflexion = "reflexion";
+double facteur_reflexion(const FaitsEleve* e);
+
 // A line of the file after the header: a pupil, or the text of a line that cannot be read.
 struct LigneFaits {
   std::string texte;                // decoded, as read: written back as is when eleve is empty

@@ -11,6 +11,12 @@ namespace {
 
 const std::string saut_de_ligne = "\n\r";
 
+// A time to the tenth, with a decimal comma: "7,5", "10".
+std::string en_secondes(double t) {
+  const long dixiemes = arrondi(t * 10);
+  return std::to_string(dixiemes / 10) + (dixiemes % 10 ? "," + std::to_string(dixiemes % 10) : "");
+}
+
 }  // namespace
 
 const std::string& Fgenerale::texte_du_niveau(const std::array<std::string, 6>& valeurs) const {
@@ -30,7 +36,8 @@ std::optional<int> Fgenerale::nbx_courant() const {
 std::optional<double> Fgenerale::tps_courant() const {
   const auto t = nombre_strict(texte_du_niveau(d_.tps_niveau));
   if (!t || *t <= 0) return std::nullopt;
-  return *t;
+  // The pupil's «Temps de réflexion»: more time for every game.
+  return *t * d_.facteur_reflexion;
 }
 
 bool Fgenerale::niveau_a_une_table() const {
@@ -126,7 +133,10 @@ void Fgenerale::affichage_temps_reflexion() {
   Etps.show();
   if (tps_courant()) {
     Etps.set_caption("Temps de réflexion :");
-    Etps_valeur.set_caption(texte_du_niveau(d_.tps_niveau) + " s");
+    // The level's time as the teacher typed it, or the pupil's own when he has more.
+    Etps_valeur.set_caption((d_.facteur_reflexion == 1.0 ? texte_du_niveau(d_.tps_niveau)
+                                                         : en_secondes(*tps_courant())) +
+                            " s");
     Etps_valeur.show();
   } else {
     Etps.set_caption("Temps illimité !");

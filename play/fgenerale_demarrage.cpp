@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/faits.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
@@ -170,6 +171,10 @@ void Fgenerale::Eprenoms_Click(int index) {
     if (Eprenoms.exists(i)) Eprenoms[i].hide();
   d_.eleve_courant = index;
   d_.niveau_courant = entier(d_.niveau_eleve[static_cast<std::size_t>(index)]);
+  // His «Temps de réflexion», from his own line of the fact file alone.
+  d_.facteur_reflexion = facteur_reflexion(
+      lecture_faits_eleve(d_.classe_courante, d_.prenom[static_cast<std::size_t>(index)])
+          .fichier.eleve(d_.prenom[static_cast<std::size_t>(index)]));
   d_.etape = 2;
   essais_mot_de_passe = 0;
   const EtatRecords records = initialisation_records(d_);

@@ -8,6 +8,7 @@
 #include "data/noms.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -57,7 +58,7 @@ Feleve::Feleve(const Donnees& d, ui::Services& s)
 Feleve::~Feleve() = default;
 
 void Feleve::creation_controles() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   set_back_color(ui::white);
   modele(Etexte1[0], 240, 1080, "Etexte1(0)");
   modele(Etexte2[0], 4560, 1080, "Etexte2(0)");
@@ -71,7 +72,7 @@ void Feleve::creation_controles() {
 void Feleve::Form_Load() { remove_title_bar(); }
 
 void Feleve::Form_Activate() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   if (panneaux_construits_) return;
   panneaux_construits_ = true;
   const std::string pourquoi = relecture_roster();

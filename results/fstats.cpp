@@ -9,6 +9,7 @@
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/fit_caption.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -90,7 +91,7 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
 Fstats::~Fstats() = default;
 
 void Fstats::creation_controles() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   set_back_color(ui::white);
 
   Bprint.set_caption("Imprimer");
@@ -149,7 +150,7 @@ void Fstats::creation_controles() {
 void Fstats::Form_Load() { remove_title_bar(); }
 
 void Fstats::Form_Activate() {
-  set_caption("Vimbalo 1.3");
+  set_caption(titre_fenetre);
   if (active_) return;
   active_ = true;
   premier_affichage = true;
@@ -192,29 +193,56 @@ void Fstats::Oparties_Click() {
 
 void Fstats::affichage_stats_100() {
   const statistiques_classe& s = stats;
-  affichage_stats({"Résultats de la classe au 100%", "Reussite moyenne (%)", "Temps moyen (mn's)",
-                   &Donnees::moyenne_100, &Donnees::temps_100, 20.0,
-                   1.0 * longueur_barre / s.maxi_temps_100, true, s.moyenne_100_niveau,
-                   s.moyenne_100_classe, "%", s.temps_100_niveau, s.temps_100_classe, ""});
+  affichage_stats({.titre = "Résultats de la classe au 100%",
+                   .legende1 = "Reussite moyenne (%)",
+                   .legende2 = "Temps moyen (mn's)",
+                   .mesure1 = &Donnees::moyenne_100,
+                   .mesure2 = &Donnees::temps_100,
+                   .echelle1 = 20.0,
+                   .echelle2 = 1.0 * longueur_barre / s.maxi_temps_100,
+                   .temps2 = true,
+                   .niveaux1 = s.moyenne_100_niveau,
+                   .classe1 = s.moyenne_100_classe,
+                   .suffixe1 = "%",
+                   .niveaux2 = s.temps_100_niveau,
+                   .classe2 = s.temps_100_classe,
+                   .suffixe2 = ""});
 }
 
 void Fstats::affichage_stats_multi() {
   const statistiques_classe& s = stats;
-  affichage_stats({"Résultats de la classe au Multi Maxi", "Nombre moyen de multiplic.",
-                   "Temps moyen (mn's)", &Donnees::moyenne_multi, &Donnees::temps_multi,
-                   1.0 * longueur_barre / s.maxi_moyenne_multi,
-                   1.0 * longueur_barre / s.maxi_temps_multi, true, s.moyenne_multi_niveau,
-                   s.moyenne_multi_classe, "X", s.temps_multi_niveau, s.temps_multi_classe, ""});
+  affichage_stats({.titre = "Résultats de la classe au Multi Maxi",
+                   .legende1 = "Nombre moyen de multiplic.",
+                   .legende2 = "Temps moyen (mn's)",
+                   .mesure1 = &Donnees::moyenne_multi,
+                   .mesure2 = &Donnees::temps_multi,
+                   .echelle1 = 1.0 * longueur_barre / s.maxi_moyenne_multi,
+                   .echelle2 = 1.0 * longueur_barre / s.maxi_temps_multi,
+                   .temps2 = true,
+                   .niveaux1 = s.moyenne_multi_niveau,
+                   .classe1 = s.moyenne_multi_classe,
+                   .suffixe1 = "X",
+                   .niveaux2 = s.temps_multi_niveau,
+                   .classe2 = s.temps_multi_classe,
+                   .suffixe2 = ""});
 }
 
 void Fstats::affichage_stats_parties() {
   const statistiques_classe& s = stats;
-  affichage_stats({"Fréquentation du logiciel", "Parties jouées au 100%",
-                   "Parties jouées au Multi Maxi", &Donnees::nb_parties_100,
-                   &Donnees::nb_parties_multi, 1.0 * longueur_barre / s.maxi_parties_100,
-                   1.0 * longueur_barre / s.maxi_parties_multi, false, s.nb_parties_100_niveau,
-                   s.nb_parties_100_classe, "X", s.nb_parties_multi_niveau,
-                   s.nb_parties_multi_classe, "X"});
+  affichage_stats({.titre = "Fréquentation du logiciel",
+                   .legende1 = "Parties jouées au 100%",
+                   .legende2 = "Parties jouées au Multi Maxi",
+                   .mesure1 = &Donnees::nb_parties_100,
+                   .mesure2 = &Donnees::nb_parties_multi,
+                   .echelle1 = 1.0 * longueur_barre / s.maxi_parties_100,
+                   .echelle2 = 1.0 * longueur_barre / s.maxi_parties_multi,
+                   .temps2 = false,
+                   .niveaux1 = s.nb_parties_100_niveau,
+                   .classe1 = s.nb_parties_100_classe,
+                   .suffixe1 = "X",
+                   .niveaux2 = s.nb_parties_multi_niveau,
+                   .classe2 = s.nb_parties_multi_classe,
+                   .suffixe2 = "X"});
 }
 
 void Fstats::affichage_stats(const Vue& v) {

@@ -88,19 +88,20 @@ class Fstats : public ui::Window {
   static constexpr int longueur_barre = 2000;  // twips of the best pupil's bar
   static constexpr int epaisseur_barre = 5;    // pixels
 
-  // What one view shows; the three views differ only by it.
+  // What one chart view shows; the three chart views differ only by it. Filled by field name
+  // (designated initializers), in this order.
   struct Vue {
-    const char* titre;
-    const char* legende1;
-    const char* legende2;
-    std::array<std::string, 36> Donnees::*mesure1;
+    const char* titre;                              // the window's title line
+    const char* legende1;                           // the legend of the first (blue) measure
+    const char* legende2;                           // of the second (magenta) one
+    std::array<std::string, 36> Donnees::*mesure1;  // each pupil's first measure, as stored
     std::array<std::string, 36> Donnees::*mesure2;
-    double echelle1;  // twips per unit of the first measure
+    double echelle1;  // twips of bar per unit of the first measure
     double echelle2;
-    bool temps2;  // the second measure is a duration
-    std::array<int, 5> niveaux1;
-    int classe1;
-    const char* suffixe1;
+    bool temps2;  // the second measure is a duration, written in minutes and seconds
+    std::array<int, 5> niveaux1;  // the first measure's average of each level (1 to 4)
+    int classe1;                  // and of the class
+    const char* suffixe1;         // the unit written after these averages
     std::array<int, 5> niveaux2;
     int classe2;
     const char* suffixe2;

@@ -4,6 +4,7 @@
 
 #include "results/textes_resultats.h"
 #include "ui/documents.h"
+#include "vimbalo/version.h"
 
 namespace vimbalo {
 
@@ -37,7 +38,7 @@ void enregistrer_export(ui::Services& s, const std::string& nom, const std::stri
   const ui::SavedDocument r = ui::save_document(nom, extension, contenu);
   if (r.saved) {
     s.messages.show({"Les résultats de la classe ont été enregistrés dans le fichier :\n" + r.path,
-                     "Vimbalo 1.3", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+                     titre_fenetre, ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
     return;
   }
   const std::string ou = r.path.empty() ? "" : " " + r.path;

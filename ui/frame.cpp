@@ -14,8 +14,12 @@ namespace {
 class GroupWidget : public QGroupBox {
  public:
   QColor caption_color;
+  bool border = true;
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (border) QGroupBox::paintEvent(event);
+  }
   void initStyleOption(QStyleOptionGroupBox* option) const override {
     QGroupBox::initStyleOption(option);
     if (!caption_color.isValid()) return;
@@ -56,6 +60,15 @@ void Frame::set_back_color(Color c) {
   p.setColor(QPalette::Window, detail::to_qcolor(c));
   widget()->setPalette(p);
   widget()->setAutoFillBackground(true);
+}
+
+void Frame::set_border(bool shown) {
+  static_cast<GroupWidget*>(widget())->border = shown;
+  widget()->update();
+}
+
+void Frame::set_accessible_name(const std::string& name) {
+  widget()->setAccessibleName(detail::qstr(name));
 }
 
 Window& Frame::window() { return container().window(); }

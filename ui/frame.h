@@ -19,6 +19,10 @@ class Frame : public Control, public Container {
   void set_fore_color(Color c);  // the caption's colour
   Color fore_color() const { return fore_; }
   void set_back_color(Color c);
+  // A frame without border nor caption only groups its option buttons; assistive technology
+  // then takes the group's name from set_accessible_name.
+  void set_border(bool shown);
+  void set_accessible_name(const std::string& name);
 
   Window& window() override;
   QWidget* content_widget() override;

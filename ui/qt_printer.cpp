@@ -14,6 +14,7 @@
 #include "ui/documents.h"
 #include "ui/qt_convert.h"
 #include "ui/window.h"
+#include "vimbalo/version.h"
 
 namespace ui {
 
@@ -104,7 +105,7 @@ PrintResult QtPrinter::print(const Window& window, const Page& page) {
   {
     QPdfWriter pdf(&file);
     pdf.setTitle(detail::qstr(document_name));
-    pdf.setCreator(QStringLiteral("Vimbalo 1.3"));
+    pdf.setCreator(QString::fromUtf8(vimbalo::titre_fenetre));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation_for(widget),
                                   QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     QPainter painter;

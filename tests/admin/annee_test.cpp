@@ -7,6 +7,7 @@
 
 #include "admin/frestauration.h"
 #include "banc_gestion.h"
+#include "tests/support/disposition.h"
 
 namespace vimbalo::test {
 namespace {
@@ -84,6 +85,8 @@ TEST_F(Annee, UneClasseSupprimeeRevientAvecSonNomSesElevesEtSesFichiers) {
           QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/9_restauration" +
                                  (echelle == 1.0 ? "_1024x768" : "_1920x1080") + ".png")));
     }
+    r.set_scale(1.0);
+    EXPECT_EQ(defauts_de_disposition(r), std::vector<std::string>{});
     QTest::mouseClick(r.Brestaurer.widget(), Qt::LeftButton);
     if (!r.unloaded()) r.Bannuler_Click();
   });

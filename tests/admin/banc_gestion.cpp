@@ -4,8 +4,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -14,6 +12,7 @@
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/options.h"
+#include "tests/support/evenements.h"
 
 namespace vimbalo::test {
 
@@ -95,30 +94,13 @@ Finstit& BancGestion::ouvrir_premier_lancement() {
 
 void BancGestion::frappe(ui::Control& c, int qt_key, const std::string& texte, unsigned scan,
                          int modificateurs) {
-  QWidget* cible = c.widget();
-  if (auto* combo = qobject_cast<QComboBox*>(cible)) cible = combo->lineEdit();
-  const auto m = static_cast<Qt::KeyboardModifiers>(modificateurs);
-  const QString t = QString::fromStdString(texte);
-  QKeyEvent appui(QEvent::KeyPress, qt_key, m, scan, 0, 0, t);
-  QApplication::sendEvent(cible, &appui);
-  QKeyEvent relache(QEvent::KeyRelease, qt_key, m, scan, 0, 0, t);
-  QApplication::sendEvent(cible, &relache);
+  test::frappe(cible_clavier(c), {scan, qt_key, QString::fromStdString(texte),
+                                  static_cast<Qt::KeyboardModifiers>(modificateurs)});
 }
 
 void BancGestion::pave(ui::Control& c, const std::string& chiffres) {
-  for (const char ch : chiffres)
-    frappe(c, Qt::Key_0 + (ch - '0'), std::string(1, ch), 0, Qt::KeypadModifier);
+  for (const char ch : chiffres) test::frappe(cible_clavier(c), chiffre_du_pave(ch));
 }
-
-namespace {
-
-QWidget* cible(ui::Control& c) {
-  QWidget* w = c.widget();
-  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
-  return w;
-}
-
-}  // namespace
 
 void BancGestion::montrer() {
   f_->show();
@@ -132,16 +114,16 @@ void BancGestion::clic(ui::Control& c) {
 }
 
 void BancGestion::saisie(ui::Control& c, const std::string& texte) {
-  QTest::keyClicks(cible(c), QString::fromStdString(texte));
+  QTest::keyClicks(cible_clavier(c), QString::fromStdString(texte));
 }
 
 void BancGestion::remplacement(ui::Control& c, const std::string& texte) {
-  QTest::keyClick(cible(c), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(cible_clavier(c), Qt::Key_A, Qt::ControlModifier);
   saisie(c, texte);
 }
 
 void BancGestion::touche(ui::Control& c, int qt_key) {
-  QTest::keyClick(cible(c), static_cast<Qt::Key>(qt_key));
+  QTest::keyClick(cible_clavier(c), static_cast<Qt::Key>(qt_key));
 }
 
 void BancGestion::choix_dans_liste(ui::ComboBox& liste, int index) {

@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "admin/finstit.h"
-#include "admin/navigation_gestion.h"
 #include "data/donnees.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/navigation_espion.h"
 #include "ui/testing/fake_services.h"
 
 namespace vimbalo::test {
-
-// Records what the administration screen asked of the program around it.
-struct GestionEspion : NavigationGestion {
-  void retour_au_jeu() override { ++retour; }
-  void quitter() override { ++quitte; }
-  void ouvrir_statistiques_classe() override { ++statistiques; }
-  void ouvrir_a_propos() override { ++a_propos; }
-  int retour = 0, quitte = 0, statistiques = 0, a_propos = 0;
-};
 
 // The options the tests' classes start from: each level its own number, time and tables, so a
 // test tells which level a field shows.

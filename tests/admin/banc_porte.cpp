@@ -1,36 +1,13 @@
 #include "banc_porte.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include "data/options.h"
 
 namespace vimbalo::test {
-
-const Touche shift{50, Qt::Key_Shift, {}};
-const Touche entree_principale{36, Qt::Key_Return, QStringLiteral("\r")};
-const Touche retour_arriere{22, Qt::Key_Backspace, QStringLiteral("\b")};
-
-Touche lettre(char c, bool majuscule) {
-  // The X11 key codes of the letters on an AZERTY keyboard.
-  static const std::string rangees[] = {"azertyuiop", "qsdfghjklm", "wxcvbn"};
-  static const quint32 debuts[] = {24, 38, 52};
-  for (int r = 0; r < 3; ++r) {
-    const auto pos = rangees[r].find(c);
-    if (pos == std::string::npos) continue;
-    const QChar q = QChar::fromLatin1(c);
-    return {debuts[r] + static_cast<quint32>(pos), Qt::Key_A + (c - 'a'),
-            majuscule ? QString(q.toUpper()) : QString(q),
-            majuscule ? Qt::ShiftModifier : Qt::NoModifier};
-  }
-  if (c == ' ') return {65, Qt::Key_Space, QStringLiteral(" ")};
-  ADD_FAILURE() << "pas de touche pour " << c;
-  return {};
-}
 
 BancPorte::BancPorte() = default;
 
@@ -66,21 +43,6 @@ Fmotdepassem& BancPorte::ouvrir() {
   return *porte_;
 }
 
-void BancPorte::appui(QWidget* cible, const Touche& t) {
-  QKeyEvent e(QEvent::KeyPress, t.cle, t.modificateurs, t.scan, 0, 0, t.texte);
-  QApplication::sendEvent(cible, &e);
-}
-
-void BancPorte::relache(QWidget* cible, const Touche& t) {
-  QKeyEvent e(QEvent::KeyRelease, t.cle, t.modificateurs, t.scan, 0, 0, t.texte);
-  QApplication::sendEvent(cible, &e);
-}
-
-void BancPorte::frappe(QWidget* cible, const Touche& t) {
-  appui(cible, t);
-  relache(cible, t);
-}
-
 void BancPorte::nommer(const std::string& nom) {
   porte_->Tclasse.set_text(nom);
   frappe(porte_->Tclasse.widget(), entree_principale);
@@ -89,10 +51,7 @@ void BancPorte::nommer(const std::string& nom) {
 void BancPorte::taper(const std::string& texte) {
   for (const char c : texte) {
     if (c >= '0' && c <= '9') {
-      // The keypad, Num Lock on.
-      static const quint32 pave[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
-      frappe(porte_->widget(), {pave[c - '0'], Qt::Key_0 + (c - '0'), QString(QChar::fromLatin1(c)),
-                                Qt::KeypadModifier});
+      frappe(porte_->widget(), chiffre_du_pave(c));
     } else {
       frappe(porte_->widget(), lettre(c));
     }

@@ -12,6 +12,7 @@
 #include "admin/navigation_porte.h"
 #include "data/donnees.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/evenements.h"
 #include "ui/testing/fake_services.h"
 
 class QWidget;
@@ -21,15 +22,6 @@ namespace vimbalo::test {
 struct PorteEspion : NavigationPorte {
   void ouvrir_gestion() override { ++gestion; }
   int gestion = 0;
-};
-
-// One physical key as the desktop reports it: the X11 key code, the Qt key and text of its
-// press, and of its release (which may differ when a modifier was let go first).
-struct Touche {
-  quint32 scan;
-  int cle;
-  QString texte;
-  Qt::KeyboardModifiers modificateurs = Qt::NoModifier;
 };
 
 // A gate in a temporary data folder, over classes whose options files hold the given master
@@ -43,10 +35,6 @@ class BancPorte : public ::testing::Test {
   void ecole(const std::vector<std::pair<std::string, std::string>>& classes_et_mots);
   Fmotdepassem& ouvrir();
 
-  // Real key events, sent to the control that has the keyboard.
-  void appui(QWidget* cible, const Touche& t);
-  void relache(QWidget* cible, const Touche& t);
-  void frappe(QWidget* cible, const Touche& t);
   // Types the class name in the box and presses then releases Enter, as a teacher does.
   void nommer(const std::string& nom);
   // Each letter, digit or blank of a plain text, pressed and released on the window.
@@ -62,12 +50,6 @@ class BancPorte : public ::testing::Test {
   PorteEspion nav_;
   std::unique_ptr<Fmotdepassem> porte_;
 };
-
-// Keys of a French keyboard (X11 key codes of a PC keyboard).
-Touche lettre(char c, bool majuscule = false);
-extern const Touche shift;
-extern const Touche entree_principale;
-extern const Touche retour_arriere;
 
 // Writes the window's image as a PNG among the test artefacts; returns its path.
 std::string capture(QWidget* fenetre, const std::string& nom);

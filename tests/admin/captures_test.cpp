@@ -9,34 +9,10 @@
 #include "banc_gestion.h"
 #include "data/machine.h"
 #include "data/sauvegarde_administration.h"
-#include "ui/label.h"
+#include "tests/support/disposition.h"
 
 namespace vimbalo::test {
 namespace {
-
-bool se_chevauchent(const ui::Rect& a, const ui::Rect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
-}
-
-// Visible controls of one container that run into each other or leave it, one line per fault.
-void defauts(const ui::Container& dans, int largeur, int hauteur, std::vector<std::string>& d) {
-  std::vector<const ui::Control*> montres;
-  for (const ui::Control* c : dans.controls())
-    if (c->visible()) montres.push_back(c);
-  for (std::size_t i = 0; i < montres.size(); ++i) {
-    const ui::Control& a = *montres[i];
-    if (a.left() < 0 || a.top() < 0 || a.left() + a.width() > largeur ||
-        a.top() + a.height() > hauteur)
-      d.push_back(a.name() + " leaves its container");
-    if (auto* l = dynamic_cast<const ui::Label*>(&a); l && l->width() < l->text_width())
-      d.push_back(a.name() + " is cut");
-    for (std::size_t j = i + 1; j < montres.size(); ++j)
-      if (se_chevauchent(a.geometry(), montres[j]->geometry()))
-        d.push_back(a.name() + " runs into " + montres[j]->name());
-    if (auto* f = dynamic_cast<const ui::Frame*>(&a)) defauts(*f, f->width(), f->height(), d);
-  }
-}
 
 class Captures : public BancGestion {
  protected:
@@ -53,9 +29,7 @@ class Captures : public BancGestion {
       EXPECT_TRUE(image.save(QString::fromStdString(fichier))) << fichier;
     }
     f_->set_scale(1.0);
-    std::vector<std::string> d;
-    defauts(*f_, f_->width(), f_->height(), d);
-    EXPECT_EQ(d, std::vector<std::string>{}) << nom;
+    EXPECT_EQ(defauts_de_disposition(*f_), std::vector<std::string>{}) << nom;
   }
 };
 

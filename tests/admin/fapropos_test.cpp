@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QWidget>
 #include <set>
 
 #include "admin/fapropos.h"
 #include "banc_porte.h"
+#include "tests/support/disposition.h"
+#include "tests/support/evenements.h"
 
 namespace vimbalo::test {
 namespace {
@@ -42,8 +43,10 @@ TEST(Fapropos, MontreLeProgrammeEtRetourLaFerme) {
   EXPECT_GT(couleurs.size(), 50u);
 
   capture(f.widget(), "apropos");
+  EXPECT_EQ(defauts_de_disposition(f), std::vector<std::string>{});
   f.set_scale(1.4);  // as the play screen on a 1920x1080 screen
   capture(f.widget(), "apropos-1920x1080");
+  EXPECT_EQ(defauts_de_disposition(f), std::vector<std::string>{});
 
   f.Bretour.click();
   QCoreApplication::processEvents();
@@ -59,8 +62,7 @@ TEST(Fapropos, EntreeAppuieSurRetour) {
   f.Form_Load();
   f.show();
   EXPECT_TRUE(f.Bretour.is_default());
-  QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QCoreApplication::sendEvent(f.widget(), &entree);
+  appui(f.widget(), entree_principale);
   EXPECT_TRUE(f.unloaded());
   EXPECT_FALSE(f.visible());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "banc_porte.h"
+#include "tests/support/disposition.h"
 
 namespace vimbalo::test {
 namespace {
@@ -342,10 +343,12 @@ TEST_F(Porte, LesDeuxEtapesALEcran) {
     frappe(q.Tclasse.widget(), entree_principale);
     q.Tclasse.set_text("CE2");
     capture(q.widget(), "porte-classe" + suffixe);
+    EXPECT_EQ(defauts_de_disposition(q), std::vector<std::string>{}) << suffixe;
     q.Tclasse.set_text("CE2 b");
     frappe(q.Tclasse.widget(), entree_principale);
     taper("abcd");
     capture(q.widget(), "porte-mot-de-passe" + suffixe);
+    EXPECT_EQ(defauts_de_disposition(q), std::vector<std::string>{}) << suffixe;
     // Every control lies inside the window.
     for (ui::Control* c : q.controls()) {
       EXPECT_GE(c->left(), 0) << c->name();

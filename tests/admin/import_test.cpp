@@ -12,6 +12,7 @@
 
 #include "admin/fimport.h"
 #include "banc_gestion.h"
+#include "tests/support/disposition.h"
 #include "ui/documents.h"
 
 namespace vimbalo::test {
@@ -147,6 +148,8 @@ TEST_F(Import, CapturesDeLApercu) {
           QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/8_import_apercu" +
                                  (echelle == 1.0 ? "_1024x768" : "_1920x1080") + ".png")));
     }
+    a.set_scale(1.0);
+    EXPECT_EQ(defauts_de_disposition(a), std::vector<std::string>{});
     EXPECT_EQ(a.Lajouts.row_count(), 27);  // Paul is in the class already
     EXPECT_EQ(a.Lrefus.row_count(), 6);
     EXPECT_LE(a.Efichier.left() + a.Efichier.width(), a.width());

@@ -27,23 +27,39 @@ GESTION=$WID
 click Bimporter
 dialogue=$(timeout 20 xdotool search --sync --onlyvisible --name '^Importer des élèves$' |
   head -n 1) || fail "pas de sélecteur de fichier"
+# A key or a text typed before the window has the focus is lost on a busy machine: each step is
+# tried again while the window it should have led to has not come.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 xdotool windowfocus --sync "$dialogue" 2>/dev/null || true
 sleep 0.5
 screenshot import-selecteur
-xdotool type --delay 40 'eleves-cm1.csv'
-sleep 0.2
-xdotool key Return
-apercu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Élèves à importer$' |
-  head -n 1) || fail "pas d'aperçu"
+apercu=
+for essai in 1 2 3; do
+  xdotool windowfocus --sync "$dialogue" 2>/dev/null || true
+  sleep 0.3
+  xdotool key ctrl+a
+  xdotool type --delay 40 'eleves-cm1.csv'
+  sleep 0.3
+  xdotool key Return
+  apercu=$(timeout 8 xdotool search --sync --onlyvisible --name '^Élèves à importer$' |
+    head -n 1) && break
+  viewable "$dialogue" || break
+done
+[ -n "$apercu" ] || fail "pas d'aperçu"
 sleep 0.5
 screenshot import-apercu
 # Nothing is written before the teacher confirms.
 [ "$(wc -l <"$DATA/classe.001")" = 2 ] || fail "écrit avant « Ajouter »: $(cat "$DATA/classe.001")"
-xdotool windowfocus --sync "$apercu" 2>/dev/null || true
-sleep 0.2
-xdotool key Return
-boite=$(timeout 20 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
-  fail "pas de message après l'ajout"
+boite=
+for essai in 1 2 3; do
+  xdotool windowfocus --sync "$apercu" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Return
+  boite=$(timeout 8 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) &&
+    break
+  viewable "$apercu" || break
+done
+[ -n "$boite" ] || fail "pas de message après l'ajout"
 sleep 0.3
 screenshot import-ajoutes
 close_box "$boite"

@@ -8,65 +8,24 @@
 // control of the class statistics window, and the first such name is preceded by a line
 // "Fstats:fenetre width height" (the window's size at scale 1).
 #include <QApplication>
-#include <QCheckBox>
-#include <QMouseEvent>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "admin/finstit.h"
-#include "admin/navigation_gestion.h"
 #include "data/donnees.h"
 #include "data/liste_classes.h"
 #include "play/fgenerale.h"
 #include "results/feleve.h"
 #include "results/fstats.h"
+#include "tests/support/evenements.h"
 #include "tests/support/navigation_espion.h"
 #include "ui/application.h"
 #include "ui/testing/fake_services.h"
 
-namespace {
-
-class GestionMuette : public vimbalo::NavigationGestion {
- public:
-  void retour_au_jeu() override {}
-  void quitter() override {}
-  void ouvrir_statistiques_classe() override {}
-  void ouvrir_a_propos() override {}
-};
-
-// Where a user aims at a control: its middle, or for an option button or a check box the middle
-// of its circle or box and caption, the part that takes the click.
-QPoint visee(QWidget* cible) {
-  auto* bouton = qobject_cast<QAbstractButton*>(cible);
-  const bool option = qobject_cast<QRadioButton*>(cible) != nullptr;
-  if (bouton == nullptr || (!option && qobject_cast<QCheckBox*>(cible) == nullptr))
-    return cible->rect().center();
-  QStyleOptionButton o;
-  o.initFrom(bouton);
-  o.text = bouton->text();
-  o.iconSize = bouton->iconSize();
-  const QRect zone = cible->style()->subElementRect(
-      option ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &o, cible);
-  return zone.intersected(cible->rect()).center();
-}
-
-void cliquer(QWidget* cible) {
-  const QPointF centre(visee(cible));
-  const QPointF global = cible->mapToGlobal(centre);
-  QMouseEvent appui(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(cible, &appui);
-  QMouseEvent relache(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(cible, &relache);
-}
-
-}  // namespace
+using vimbalo::test::clic_souris;
+using vimbalo::test::visee;
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -74,7 +33,7 @@ int main(int argc, char** argv) {
   ui::install_font_substitutions();
   ui::testing::FakeServices services;
   vimbalo::test::NavigationEspion navigation;
-  GestionMuette gestion;
+  vimbalo::test::GestionEspion gestion;
   vimbalo::Donnees donnees;
   std::unique_ptr<ui::Window> ecran;
   int premier = 1;
@@ -138,7 +97,7 @@ int main(int argc, char** argv) {
     }
     const QPoint centre = cible->mapTo(jeu.widget(), visee(cible));
     std::printf("%s %d %d\n", argv[i], centre.x(), centre.y());
-    cliquer(cible);
+    clic_souris(cible);
     QApplication::processEvents();
   }
   return 0;

@@ -31,6 +31,7 @@ void fin_de_tour(const Donnees& d) {
   std::filesystem::remove(podium);
   const ResultatTour r = enregistrement_du_tour(joue);
   if (r.eleve_introuvable) fuzz::echec("le premier élève introuvable à sa place");
+  if (r.classe_changee) fuzz::echec("la classe prise pour une autre");
   if (!r.statut.ok()) fuzz::echec("fin de tour refusée : " + r.statut.message());
   // A pupil whose level is not 1 to 4 has no podium: the roster is written, no record file.
   if (!a_un_podium(joue) && std::filesystem::exists(podium))
@@ -79,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!initialisation_noms(relu).ok()) fuzz::echec("relecture refusée");
   if (!memes_eleves(d, relu)) fuzz::echec("les élèves ne se relisent pas pareil");
 
-  if (d.nb_eleves >= 1) fin_de_tour(d);
+  // The turn is played over the roster as it now stands on disk, header included.
+  if (relu.nb_eleves >= 1) fin_de_tour(relu);
   return 0;
 }

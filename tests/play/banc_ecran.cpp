@@ -1,12 +1,10 @@
 #include "banc_ecran.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 #include <sstream>
 
 #include "data/nombres.h"
+#include "tests/support/evenements.h"
 #include "ui/label.h"
 #include "ui/virtual_key.h"
 
@@ -72,51 +70,22 @@ void BancEcran::touche(int vk, const std::string& texte, int shift) {
   f_->key_up(vk, shift, texte);
 }
 
-namespace {
-
-void envoie(QWidget* fenetre, QEvent::Type type, int qt_key, Qt::KeyboardModifiers m,
-            unsigned scan) {
-  // The text does not matter to the screen: it reads key codes.
-  QKeyEvent e(type, qt_key, m, scan, 0, 0);
-  QApplication::sendEvent(fenetre, &e);
-}
-
-}  // namespace
-
+// The text does not matter to the screen: it reads key codes.
 void BancEcran::appui_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
-  envoie(f_->widget(), QEvent::KeyPress, qt_key, m, scan);
+  appui(f_->widget(), {scan, qt_key, {}, m});
 }
 
 void BancEcran::relache_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
-  envoie(f_->widget(), QEvent::KeyRelease, qt_key, m, scan);
+  relache(f_->widget(), {scan, qt_key, {}, m});
 }
 
 void BancEcran::touche_clavier(int qt_key, Qt::KeyboardModifiers m, unsigned scan) {
-  appui_clavier(qt_key, m, scan);
-  relache_clavier(qt_key, m, scan);
+  frappe(f_->widget(), {scan, qt_key, {}, m});
 }
 
-namespace {
+void BancEcran::clic_souris(ui::Control& c) { test::clic_souris(c.widget()); }
 
-void souris(QWidget* cible, QEvent::Type type) {
-  const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
-  const Qt::MouseButtons tenus =
-      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent e(type, centre, cible->mapToGlobal(centre), Qt::LeftButton, tenus, Qt::NoModifier);
-  QApplication::sendEvent(cible, &e);
-}
-
-}  // namespace
-
-void BancEcran::clic_souris(ui::Control& c) {
-  souris(c.widget(), QEvent::MouseButtonPress);
-  souris(c.widget(), QEvent::MouseButtonRelease);
-}
-
-void BancEcran::fin_de_double_clic(ui::Control& c) {
-  souris(c.widget(), QEvent::MouseButtonDblClick);
-  souris(c.widget(), QEvent::MouseButtonRelease);
-}
+void BancEcran::fin_de_double_clic(ui::Control& c) { test::fin_de_double_clic(c.widget()); }
 
 void BancEcran::repond(const std::string& chiffres) {
   for (char c : chiffres) touche(ui::vk::numpad0 + (c - '0'));

@@ -10,7 +10,7 @@
 #include "data/cp1252.h"
 #include "data/fichier_texte.h"
 #include "play/disposition.h"
-#include "ui/label.h"
+#include "tests/support/disposition.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {
@@ -18,31 +18,9 @@ namespace {
 
 namespace dp = disposition;
 
-bool se_chevauchent(const ui::Rect& a, const ui::Rect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
-}
-
-// What is wrong with the captions on screen, one line per fault.
-std::vector<std::string> defauts(ui::Window& fenetre) {
-  std::vector<const ui::Label*> montres;
-  for (ui::Control* c : fenetre.controls()) {
-    auto* l = dynamic_cast<ui::Label*>(c);
-    if (l && l->visible() && !l->caption().empty()) montres.push_back(l);
-  }
-  std::vector<std::string> d;
-  for (std::size_t i = 0; i < montres.size(); ++i) {
-    const ui::Label& a = *montres[i];
-    if (a.left() < 0 || a.top() < 0 || a.left() + a.width() > fenetre.width() ||
-        a.top() + a.height() > fenetre.height())
-      d.push_back(a.name() + " leaves the window");
-    if (a.width() < a.text_width()) d.push_back(a.name() + " is cut: " + a.caption());
-    for (std::size_t j = i + 1; j < montres.size(); ++j)
-      if (se_chevauchent(a.geometry(), montres[j]->geometry()))
-        d.push_back(a.name() + " runs into " + montres[j]->name());
-  }
-  return d;
-}
+// The podium's names are written on its steps.
+const std::vector<Superposition> sur_le_podium{
+    {"Dpodium", "E1"}, {"Dpodium", "E2"}, {"Dpodium", "E3"}};
 
 class Captures : public BancEcran {
  protected:
@@ -54,7 +32,7 @@ class Captures : public BancEcran {
     EXPECT_TRUE(
         image.save(QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")))
         << nom;
-    EXPECT_EQ(defauts(*f_), std::vector<std::string>{}) << nom;
+    EXPECT_EQ(defauts_de_disposition(*f_, sur_le_podium), std::vector<std::string>{}) << nom;
   }
 
   void classe_pleine() {

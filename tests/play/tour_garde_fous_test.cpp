@@ -1,8 +1,6 @@
 // What a turn refuses or ignores: tables outside the level, unplayable levels, stray keys,
 // a save that fails.
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <cctype>
@@ -10,7 +8,7 @@
 #include <string>
 
 #include "banc_ecran.h"
-#include "data/nombres.h"
+#include "tests/support/evenements.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {
@@ -149,12 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
 // A level typed by hand into the roster that the class does not have: the ready screen shows
 // it, Enter says why no turn starts, and no record file is made for it. The podium shown is an
 // empty one, not the one of the pupil before.
-class NiveauHorsDeLaClasse : public GardeFous, public ::testing::WithParamInterface<std::string> {};
+struct CasNiveau {
+  std::string niveau;   // as typed in the roster
+  std::string message;  // what the ready screen says of it
+};
+
+void PrintTo(const CasNiveau& c, std::ostream* os) {
+  *os << "niveau " << cite(c.niveau) << " -> " << cite(c.message);
+}
+
+class NiveauHorsDeLaClasse : public GardeFous, public ::testing::WithParamInterface<CasNiveau> {};
 
 TEST_P(NiveauHorsDeLaClasse, NePeutPasJouerEtNeCreeRien) {
   classes({"CM1"});
   options(1, Options{});
-  roster(1, {"Paul,," + GetParam() + ",0,0,0,0,0,0", "Anne,,1,0,0,0,0,0,0"});
+  roster(1, {"Paul,," + GetParam().niveau + ",0,0,0,0,0,0", "Anne,,1,0,0,0,0,0,0"});
   ecrire("record1.001", {"records 100% niveau 1", "Anne,30", ",0", ",0",
                          "records MAXI MAXI niveau 1", "Anne,12", ",0", ",0"});
   Fgenerale& f = ouvrir();
@@ -162,7 +169,7 @@ TEST_P(NiveauHorsDeLaClasse, NePeutPasJouerEtNeCreeRien) {
   f.Ejoueur.click();
   jusqu_au_pret(1, true);
   ASSERT_EQ(d_.etape, 5);
-  EXPECT_EQ(f.Emessage1.caption(), "Paul, tu es niveau " + nombre_signe(nombre(GetParam())));
+  EXPECT_EQ(f.Emessage1.caption(), GetParam().message);
   EXPECT_EQ(f.E1.caption(), "La place est libre !");
 
   touche(ui::vk::enter);
@@ -185,8 +192,13 @@ TEST_P(NiveauHorsDeLaClasse, NePeutPasJouerEtNeCreeRien) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Niveaux, NiveauHorsDeLaClasse,
-                         ::testing::Values("7", "5", "0", "-1", "12", "abc"),
-                         [](const auto& info) { return "Niveau" + en_nom(info.param); });
+                         ::testing::Values(CasNiveau{"7", "Paul, tu es niveau  7"},
+                                           CasNiveau{"5", "Paul, tu es niveau  5"},
+                                           CasNiveau{"0", "Paul, tu es niveau  0"},
+                                           CasNiveau{"-1", "Paul, tu es niveau -1"},
+                                           CasNiveau{"12", "Paul, tu es niveau  12"},
+                                           CasNiveau{"abc", "Paul, tu es niveau  0"}),
+                         [](const auto& info) { return "Niveau" + en_nom(info.param.niveau); });
 
 // A record file edited by hand: a value below 1 is an empty place, as 0 is, in both games.
 class RecordSousUn : public GardeFous, public ::testing::WithParamInterface<std::string> {};
@@ -374,10 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GardeFous, LesVraiesTouchesDuClavierArriventALEcran) {
   Fgenerale& f = en_jeu();
   const auto envoie = [&](int cle, Qt::KeyboardModifiers mod, const QString& texte) {
-    QKeyEvent appui(QEvent::KeyPress, cle, mod, texte);
-    QApplication::sendEvent(f.widget(), &appui);
-    QKeyEvent relache(QEvent::KeyRelease, cle, mod, texte);
-    QApplication::sendEvent(f.widget(), &relache);
+    frappe(f.widget(), {0, cle, texte, mod});
   };
   envoie(Qt::Key_5, Qt::NoModifier, "5");  // the main row types its digit too
   EXPECT_EQ(f.Erep.caption(), "5");

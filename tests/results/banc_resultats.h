@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/donnees.h"
+#include "tests/support/disposition.h"
 #include "ui/control.h"
 #include "ui/testing/fake_services.h"
 #include "ui/window.h"
@@ -55,6 +56,19 @@ class BancResultats : public ::testing::Test {
   Donnees d_;
   std::filesystem::path dossier_documents_;
 };
+
+// The rows of each chart stand a pixel or two closer than their labels are tall, and the class
+// statistics' two blocks of averages likewise: their boxes touch, their captions do not (the
+// captures show it).
+inline const std::vector<Superposition> rangees_serrees{{"Etexte1_*", "Etexte1_*"},
+                                                        {"Etexte2_*", "Etexte2_*"},
+                                                        {"Eniv_*", "Eniv_*"},
+                                                        {"Eprenom_*", "Eprenom_*"},
+                                                        {"Enbx_*", "Enbx_*"},
+                                                        {"Etps_*", "Etps_*"},
+                                                        {"Efaits_prenom_*", "Efaits_prenom_*"},
+                                                        {"Efaits_nombre_*", "Efaits_nombre_*"},
+                                                        {"Etexte4", "Etexte5"}};
 
 // The window's lines drawn in one colour, in drawing order.
 std::vector<ui::DrawOp> traits(const ui::Window& w, ui::Color couleur);

@@ -11,8 +11,8 @@
 #include "banc_resultats.h"
 #include "results/feleve.h"
 #include "results/fstats.h"
+#include "tests/support/disposition.h"
 #include "ui/documents.h"
-#include "ui/label.h"
 #include "ui/qt_printer.h"
 
 namespace vimbalo::test {
@@ -20,19 +20,6 @@ namespace {
 
 // Scales of the play screen (1024 x 768 pixels at scale 1) on the two screens.
 constexpr double echelles[] = {1.0, 1.40625};
-
-std::vector<std::string> defauts(ui::Window& fenetre) {
-  std::vector<std::string> d;
-  for (ui::Control* c : fenetre.controls()) {
-    auto* l = dynamic_cast<ui::Label*>(c);
-    if (!l || !l->visible() || l->caption().empty()) continue;
-    if (l->left() < 0 || l->top() < 0 || l->left() + l->width() > fenetre.width() ||
-        l->top() + l->height() > fenetre.height())
-      d.push_back(l->name() + " leaves the window");
-    if (l->width() < l->text_width()) d.push_back(l->name() + " is cut: " + l->caption());
-  }
-  return d;
-}
 
 class Captures : public BancResultats {
  protected:
@@ -43,7 +30,7 @@ class Captures : public BancResultats {
     EXPECT_TRUE(
         image.save(QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")))
         << nom;
-    EXPECT_EQ(defauts(f), std::vector<std::string>{}) << nom;
+    EXPECT_EQ(defauts_de_disposition(f, rangees_serrees), std::vector<std::string>{}) << nom;
   }
 };
 

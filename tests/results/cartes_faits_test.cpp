@@ -9,6 +9,7 @@
 #include "banc_resultats.h"
 #include "results/feleve.h"
 #include "results/fstats.h"
+#include "tests/support/disposition.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {
@@ -40,6 +41,7 @@ class CartesFaits : public BancResultats {
     QDir().mkpath(VIMBALO_CAPTURES_DIR);
     EXPECT_TRUE(f.grab().save(
         QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")));
+    EXPECT_EQ(defauts_de_disposition(f, rangees_serrees), std::vector<std::string>{}) << nom;
   }
   // The colour of a cell of the map on the window's picture, left of its symbol.
   static ui::Color couleur(const QImage& image, const ui::Window& f, const CarteFaits& carte, int a,
