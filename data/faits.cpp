@@ -308,16 +308,23 @@ LectureFaits faits_de_lignes(const std::vector<std::string>& lignes,
   return r;
 }
 
+namespace {
+
+// A fact file that is there but cannot be read: said, and never written over.
+LectureFaits lecture_refusee(const ReadStatus& statut) {
+  LectureFaits r;
+  r.existe = true;
+  r.statut = statut;
+  r.raison = statut.reason;
+  return r;
+}
+
+}  // namespace
+
 LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul) {
   const std::string nom = nom_fichier_faits(classe);
   FileLines lu = read_file_lines(nom, max_octets_faits);
-  if (!lu.status.ok()) {
-    LectureFaits r;
-    r.existe = true;
-    r.statut = lu.status;
-    r.raison = lu.status.reason;
-    return r;
-  }
+  if (!lu.status.ok()) return lecture_refusee(lu.status);
   if (!lu.lines) return {};
   return faits_de_lignes(*lu.lines, seul);
 }
@@ -325,13 +332,7 @@ LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul) {
 LectureFaits lecture_faits_eleve(int classe, std::string_view prenom) {
   const std::string nom = nom_fichier_faits(classe);
   FileBytes lu = read_file(nom, max_octets_faits);
-  if (!lu.status.ok()) {
-    LectureFaits r;
-    r.existe = true;
-    r.statut = lu.status;
-    r.raison = lu.status.reason;
-    return r;
-  }
+  if (!lu.status.ok()) return lecture_refusee(lu.status);
   if (!lu.bytes) return {};
   // The first name as stored: the lines are compared as they stand, and only the header and
   // the pupil's own lines are decoded.

@@ -15,22 +15,7 @@ roster2=$(cat "$DATA/classe.002")
 locate_play_then_gestion "Emaitre Equitter" \
   "Lclasse Bvalider2 Bsupprimer2 Bnouveau_eleve Bnouveau2 Bretour"
 
-# The second computer's screen.
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB2=$!
-trap 'kill $XVFB2 2>/dev/null || true' EXIT
-read -r -t 10 numero <&5 || fail "second serveur X introuvable"
-DISPLAY_A=$DISPLAY
-DISPLAY_B=:$numero
-
-# lib.sh keeps one program's state in PID, WID, WX, WY, SCALE: one copy per computer.
-declare -A ETAT
-garder() { ETAT[$1]="$PID $WID $WX $WY $SCALE $DISPLAY"; }
-poste() {
-  read -r PID WID WX WY SCALE DISPLAY <<<"${ETAT[$1]}"
-  export DISPLAY
-}
+second_poste
 # The one box "Attention !" of the current computer, closed with its default button.
 fermer_boite() {
   local box

@@ -220,3 +220,22 @@ locate_play_then_gestion() {
   locate --gestion $2
   for k in "${!play[@]}"; do POS[$k]=${play[$k]}; done
 }
+
+# A second computer on the same data folder: a second X server, DISPLAY_B, beside this one's,
+# DISPLAY_A. The program's state kept in PID, WID, WX, WY, SCALE is one computer's: `garder NOM`
+# keeps a copy of it under a computer's name, `poste NOM` brings that computer's back.
+second_poste() {
+  exec 5<> <(:)
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB2=$!
+  trap 'kill $XVFB2 2>/dev/null || true' EXIT
+  read -r -t 10 numero <&5 || fail "second serveur X introuvable"
+  DISPLAY_A=$DISPLAY
+  DISPLAY_B=:$numero
+  declare -gA ETAT
+}
+garder() { ETAT[$1]="$PID $WID $WX $WY $SCALE $DISPLAY"; }
+poste() {
+  read -r PID WID WX WY SCALE DISPLAY <<<"${ETAT[$1]}"
+  export DISPLAY
+}

@@ -12,19 +12,7 @@ printf 'CM2 de Mme Roux\r\n' >>"$DATA/classes"
 
 locate_play_then_gestion "Eclasses_3 Eprenoms_1 E100click Emaitre" "Lclasse Bsupprimer2"
 
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB2=$!
-trap 'kill $XVFB2 2>/dev/null || true' EXIT
-read -r -t 10 numero <&5 || fail "second serveur X introuvable"
-DISPLAY_A=$DISPLAY
-DISPLAY_B=:$numero
-declare -A ETAT
-garder() { ETAT[$1]="$PID $WID $WX $WY $SCALE $DISPLAY"; }
-poste() {
-  read -r PID WID WX WY SCALE DISPLAY <<<"${ETAT[$1]}"
-  export DISPLAY
-}
+second_poste
 question() {
   box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
     fail "pas de message: $1"
