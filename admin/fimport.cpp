@@ -18,7 +18,7 @@ constexpr int largeur_ajouts = 3900;
 constexpr int gauche_refus = marge + largeur_ajouts + 240;
 constexpr int haut_boutons = hauteur - marge - 420;
 
-ui::Font arial(double taille, bool gras = false) { return ui::Font{"Arial", taille, gras}; }
+using ui::arial;
 
 void texte(ui::Label& l, std::string caption, int gauche, int haut, ui::Font f) {
   l.set_transparent(true);

@@ -32,7 +32,7 @@ constexpr int hauteur_case = 330;
 constexpr ui::Color gris{192, 192, 192};
 constexpr int longueur_mot_de_passe = 40;  // characters
 
-ui::Font arial(double taille, bool gras = false) { return ui::Font{"Arial", taille, gras}; }
+using ui::arial;
 
 void libelle(ui::Label& l, std::string texte, int gauche, int haut) {
   l.set_transparent(true);

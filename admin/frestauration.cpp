@@ -14,7 +14,7 @@ constexpr int largeur = 9600;
 constexpr int hauteur = 5700;
 constexpr int marge = 240;
 
-ui::Font arial(double taille, bool gras = false) { return ui::Font{"Arial", taille, gras}; }
+using ui::arial;
 
 void texte(ui::Label& l, std::string caption, int gauche, int haut, ui::Font f) {
   l.set_transparent(true);

@@ -18,7 +18,7 @@ constexpr ui::Color fond_bouton{0, 40, 170};
 constexpr ui::Color fond_coin{75, 75, 75};
 constexpr ui::Color fond_cellule{45, 45, 45};
 
-ui::Font arial(double taille, bool gras = false) { return ui::Font{"Arial", taille, gras}; }
+using ui::arial;
 
 // A caption on the black screen.
 void texte(ui::Label& l, ui::Color couleur, ui::Font police) {

@@ -32,6 +32,9 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
+// The type most captions of the windows use.
+inline Font arial(double size, bool bold = false) { return Font{"Arial", size, bold}; }
+
 enum class Alignment { left, center, right };
 
 struct Rect {
