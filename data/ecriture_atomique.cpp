@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -106,6 +107,24 @@ std::string vider_sur_disque(Reecriture& r) {
   return erreur == 0 ? std::string() : raison_systeme(erreur);
 }
 
+// Whether the folder is on a disk of this computer, where a file renamed over may be kept open
+// past the rename at no cost. On a network share it may not: an NFS client renames a file it
+// keeps open to a ".nfs…" name first, which other computers see.
+bool disque_local(const std::string& dossier) {
+  struct statfs fs {};
+  if (::statfs(dossier.c_str(), &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53UL:      // ext2, ext3, ext4
+    case 0x58465342UL:  // XFS
+    case 0x9123683EUL:  // Btrfs
+    case 0xF2F52010UL:  // F2FS
+    case 0x01021994UL:  // tmpfs
+      return true;
+    default:
+      return false;
+  }
+}
+
 void synchroniser_dossier(const std::string& dossier) {
   const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -136,6 +155,11 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
       if (auto e = vider_sur_disque(r); !e.empty()) r.echouer(std::move(e));
 
   std::vector<std::string> dossiers;
+  // The files renamed over, kept open until the lock is given back and the folder flushed: the
+  // disk frees a file's blocks when the last name or descriptor of it goes, which on some disks
+  // (those told to discard freed blocks at once) takes longer than the rename itself.
+  std::vector<int> remplaces;
+  const bool garder_remplaces = !lot.empty() && disque_local(dossier_de(lot.front().file->name));
   std::string arret;  // why the renames stopped, "" while they go on
   for (auto& r : lot) {
     if (!r.echec.empty()) continue;
@@ -148,6 +172,9 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
       r.echouer(arret);
       continue;
     }
+    if (garder_remplaces)
+      if (const int fd = ::open(r.file->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); fd >= 0)
+        remplaces.push_back(fd);
     if (::rename(r.temporaire.c_str(), r.file->name.c_str()) != 0) {
       r.echouer(raison_systeme(errno));
       continue;
@@ -158,6 +185,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
   }
   if (apres_renommages) apres_renommages();
   for (const auto& dossier : dossiers) synchroniser_dossier(dossier);
+  for (const int fd : remplaces) ::close(fd);
 
   std::vector<WriteStatus> statuts;
   statuts.reserve(lot.size());

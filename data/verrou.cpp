@@ -1,6 +1,7 @@
 #include "data/verrou.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "data/guet_liberation.h"
 #include "data/machine.h"
 #include "data/raisons_systeme.h"
 #include "data/utf8.h"
@@ -42,6 +44,14 @@ class HorlogeSysteme final : public HorlogeVerrous {
   horloge::time_point maintenant() override { return horloge::now(); }
   long long heure_murale() override { return vimbalo::heure_murale(); }
   void attendre(std::chrono::microseconds duree) override { std::this_thread::sleep_for(duree); }
+  void attendre_reveil(std::chrono::microseconds duree, int reveil) override {
+    if (reveil < 0) return attendre(duree);
+    pollfd attente{reveil, POLLIN, 0};
+    const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(duree);
+    const timespec delai{static_cast<time_t>(secondes.count()),
+                         static_cast<long>((duree - secondes).count() * 1000)};
+    ::ppoll(&attente, 1, &delai, nullptr);
+  }
 };
 
 std::atomic<HorlogeVerrous*> horloge_remplacante{nullptr};
@@ -339,13 +349,16 @@ void remplacer_horloge_verrous(HorlogeVerrous* horloge) {
 }
 
 Verrou::Verrou(Verrou&& autre) noexcept
-    : nom_(std::exchange(autre.nom_, {})), jeton_(std::exchange(autre.jeton_, {})) {}
+    : nom_(std::exchange(autre.nom_, {})),
+      jeton_(std::exchange(autre.jeton_, {})),
+      guet_(std::move(autre.guet_)) {}
 
 Verrou& Verrou::operator=(Verrou&& autre) noexcept {
   if (this != &autre) {
     rendre();
     nom_ = std::exchange(autre.nom_, {});
     jeton_ = std::exchange(autre.jeton_, {});
+    guet_ = std::move(autre.guet_);
   }
   return *this;
 }
@@ -378,6 +391,7 @@ void Verrou::rendre() {
   if (encore_tenu()) ::unlink(nom_.c_str());
   nom_.clear();
   jeton_.clear();
+  guet_.reset();
 }
 
 std::string TentativeVerrou::raison() const {
@@ -399,11 +413,23 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
   const auto debut = h.maintenant();
   auto limite = debut + reglage.attente_max;
   std::minstd_rand hasard(static_cast<unsigned>(std::stoul(jeton.substr(0, 8), nullptr, 16)));
+  // Set up when the lock is first found in use: a release by a process of this computer ends
+  // the pause at once.
+  std::unique_ptr<GuetLiberation> guet;
   const auto tenir = [&] {
     t.verrou.nom_ = nom;
     t.verrou.jeton_ = jeton;
+    t.verrou.guet_ = std::move(guet);
     t.occupant.reset();
     t.erreur.clear();
+  };
+  const auto patienter = [&](horloge::time_point maintenant) {
+    h.attendre_reveil(
+        std::min<std::chrono::microseconds>(
+            pause(maintenant - debut, hasard),
+            std::chrono::duration_cast<std::chrono::microseconds>(limite - maintenant) + 1us),
+        guet->descripteur());
+    guet->libere();
   };
   bool refus = false;  // the creation was refused with EPERM, and nothing was found at the name
   int reprises_a_refaire = 0;
@@ -418,14 +444,17 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
       t.erreur = cree.erreur;
       return t;
     }
+    if (!guet) {
+      // Tried once more at once: a release between the attempt and the watch goes unseen.
+      guet = std::make_unique<GuetLiberation>(nom);
+      continue;
+    }
     // Looked at on the first failure, then every few milliseconds only: taking the lock needs
     // nothing but the creation, and each look costs the holder's disk a little.
     const auto vu_a = h.maintenant();
     if (!cree.refus && derniere_vue && vu_a - *derniere_vue < intervalle_des_vues &&
         vu_a < limite) {
-      h.attendre(std::min<std::chrono::microseconds>(
-          pause(vu_a - debut, hasard),
-          std::chrono::duration_cast<std::chrono::microseconds>(limite - vu_a) + 1us));
+      patienter(vu_a);
       continue;
     }
     derniere_vue = vu_a;
@@ -461,9 +490,7 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
       if (refus && !t.occupant) t.erreur = raison_systeme(EPERM);
       return t;
     }
-    h.attendre(std::min<std::chrono::microseconds>(
-        pause(maintenant - debut, hasard),
-        std::chrono::duration_cast<std::chrono::microseconds>(limite - maintenant) + 1us));
+    patienter(maintenant);
   }
 }
 

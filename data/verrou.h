@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/ecriture_atomique.h"
+#include "data/guet_liberation.h"
 
 namespace vimbalo {
 
@@ -82,6 +84,9 @@ class Verrou {
   friend TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& reglage);
   std::string nom_;
   std::string jeton_;
+  // The watch its attempt waited with (GuetLiberation), kept until the lock is given back:
+  // removing it takes the kernel a while, which nobody waits for once the lock is free.
+  std::unique_ptr<GuetLiberation> guet_;
 };
 
 // The outcome of an attempt: the lock, or who holds it, or why the file could not be made.
@@ -97,7 +102,8 @@ struct TentativeVerrou {
 };
 
 // Takes the lock file `nom` of the current folder, waiting at most attente_max while it is in
-// use (trying again every fraction of a millisecond, more often the longer it has waited),
+// use (trying again every fraction of a millisecond, more often the longer it has waited, and at
+// once when a program of this computer gives it back),
 // taking it over when it is stale. A lock about to turn stale is watched until it does, even
 // past attente_max. On a network disk that refuses the creation with EPERM instead of EEXIST
 // while another computer creates it, the lock counts as taken and is waited for.
@@ -133,6 +139,11 @@ class HorlogeVerrous {
   virtual std::chrono::steady_clock::time_point maintenant() = 0;
   virtual long long heure_murale() = 0;
   virtual void attendre(std::chrono::microseconds duree) = 0;
+  // The same pause, cut short when the descriptor `reveil` turns readable (-1: none).
+  virtual void attendre_reveil(std::chrono::microseconds duree, int reveil) {
+    (void)reveil;
+    attendre(duree);
+  }
 };
 
 // Makes the locks of this process go by `horloge` (nullptr: the system's clocks again).

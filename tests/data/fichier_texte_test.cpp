@@ -1,7 +1,9 @@
 #include "data/fichier_texte.h"
 
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -165,6 +167,38 @@ TEST_F(FichierTexte, PlusieursFichiersUnEchecNArretePasLesAutres) {
   EXPECT_EQ(lire_octets("b"), "ancien b\r\n");
   EXPECT_EQ(lire_octets("c"), "C\r\n");
   EXPECT_EQ(noms_du_dossier(), (Lignes{"a", "b", "c"}));
+}
+
+// The descriptors of this process that name a file already replaced ("… (deleted)").
+int fichiers_remplaces_ouverts() {
+  int n = 0;
+  for (const auto& entree : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code erreur;
+    const std::string cible = fs::read_symlink(entree.path(), erreur).string();
+    if (!erreur && cible.ends_with(" (deleted)")) ++n;
+  }
+  return n;
+}
+
+// The files renamed over stay open until what follows the renames (giving the lock back) is
+// done, so that the disk frees them after it; then nothing of them is left open.
+TEST_F(FichierTexte, LesFichiersRemplacesSontFermesApresLaReecriture) {
+  ecrire_octets("a", "ancien a\r\n");
+  ecrire_octets("b", "ancien b\r\n");
+  const int avant = fichiers_remplaces_ouverts();
+  int pendant = -1;
+  const auto statuts = write_files({{"a", {"A"}, {}}, {"b", {"B"}, {}}, {"c", {"C"}, {}}}, {},
+                                   [&] { pendant = fichiers_remplaces_ouverts(); });
+  for (const auto& statut : statuts) EXPECT_TRUE(statut.ok()) << statut.message();
+  EXPECT_EQ(lire_octets("a"), "A\r\n");
+  EXPECT_EQ(lire_octets("b"), "B\r\n");
+  EXPECT_EQ(fichiers_remplaces_ouverts(), avant);
+  // Kept only on a disk of this computer (a network share would show them under other names).
+  struct statfs dossier {};
+  ASSERT_EQ(::statfs(".", &dossier), 0);
+  if (dossier.f_type == EXT4_SUPER_MAGIC || dossier.f_type == TMPFS_MAGIC) {
+    EXPECT_EQ(pendant, avant + 2);
+  }
 }
 
 // A rewrite that cannot happen: reported with the file's name, the old file left as it was,

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "data/enregistrement_tour.h"
+#include "data/guet_liberation.h"
+#include "data/machine.h"
 #include "data/noms.h"
 #include "data/records.h"
 #include "data/sauvegarde_administration.h"
@@ -269,6 +271,60 @@ TEST_F(VerrousSurs, UneCreationRefuseeParEPERMEstAttendueCommeUnVerrouPris) {
   EXPECT_GE(attendu, 5s) << "waited as for a lock in use, not refused at once";
   EXPECT_EQ(t.raison(), "accès refusé") << "refused all along: said at the end";
 }
+
+// --- A lock given back by another program of this computer.
+
+// Another Vimbalo of this computer holds the folder's lock and gives it back during the third
+// pause of the attempt: the attempt takes it at once, instead of sleeping out its pause.
+TEST_F(VerrousSurs, UnVerrouRenduSurCetOrdinateurEstPrisSansFinirLaPause) {
+  const Identite moi = identite_locale();
+  ecrire_octets(".verrou", texte_verrou(moi.hote, ::getpid(), heure_murale(), moi.cle));
+  int pauses = 0;
+  std::chrono::steady_clock::time_point rendu;
+  horloge_.pendant_la_pause = [&] {
+    if (++pauses != 3) return;
+    rendu = horloge_.maintenant();
+    ASSERT_EQ(::unlink(".verrou"), 0);
+  };
+  TentativeVerrou t = prendre_verrou(nom_verrou_dossier, reglage_verrou_dossier);
+  ASSERT_TRUE(t.tenu()) << t.raison();
+  EXPECT_EQ(pauses, 3);
+  EXPECT_EQ(horloge_.reveils(), 1);
+  EXPECT_EQ(horloge_.maintenant(), rendu) << "no time passed after the lock was given back";
+  horloge_.pendant_la_pause = nullptr;
+}
+
+struct CasGuet {
+  const char* nom;
+  std::function<void()> action;  // what another program does in the folder
+  bool libere;
+};
+
+void PrintTo(const CasGuet& c, std::ostream* os) { *os << c.nom; }
+
+class GuetDuVerrou : public VerrousSurs, public ::testing::WithParamInterface<CasGuet> {};
+
+// Only the lock's own name going away tells a waiter to try again.
+TEST_P(GuetDuVerrou, NeReveilleQuePourLeNomGuette) {
+  ecrire_octets(".verrou", "x");
+  ecrire_octets("classe.001", "zz\r\n");
+  GuetLiberation guet(".verrou");
+  ASSERT_GE(guet.descripteur(), 0) << "inotify refusé";
+  EXPECT_FALSE(guet.libere()) << "nothing happened yet";
+  GetParam().action();
+  EXPECT_EQ(guet.libere(), GetParam().libere);
+  EXPECT_FALSE(guet.libere()) << "each event told once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evenements, GuetDuVerrou,
+    ::testing::Values(
+        CasGuet{"VerrouRetire", [] { ::unlink(".verrou"); }, true},
+        CasGuet{"VerrouMisDeCote", [] { ::rename(".verrou", ".verrou.ecarte.1"); }, true},
+        CasGuet{"AutreFichierRetire", [] { ::unlink("classe.001"); }, false},
+        CasGuet{"AutreFichierRenommeSurLeVerrou", [] { ::rename("classe.001", ".verrou"); }, false},
+        CasGuet{"VerrouReecrit", [] { ecrire_octets(".verrou", "y"); }, false}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // --- A saver frozen after its lock was taken over.
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "data/machine.h"
@@ -41,6 +43,20 @@ class HorlogeVerrousFactice final : public HorlogeVerrous {
   std::chrono::steady_clock::time_point maintenant() override { return maintenant_; }
   long long heure_murale() override { return vimbalo::heure_murale() + decalage_murale_; }
   void attendre(std::chrono::microseconds duree) override { maintenant_ += duree; }
+  // Runs pendant_la_pause first (what another program does meanwhile); a pause whose descriptor
+  // is then readable ends at once, as the system's does.
+  void attendre_reveil(std::chrono::microseconds duree, int reveil) override {
+    if (pendant_la_pause) pendant_la_pause();
+    pollfd attente{reveil, POLLIN, 0};
+    if (reveil >= 0 && ::poll(&attente, 1, 0) == 1) {
+      ++reveils_;
+      return;
+    }
+    maintenant_ += duree;
+  }
+  // How many pauses were cut short that way.
+  int reveils() const { return reveils_; }
+  std::function<void()> pendant_la_pause;
 
   void avancer(std::chrono::steady_clock::duration duree) { maintenant_ += duree; }
   // This computer's wall clock runs `secondes` ahead (behind when negative).
@@ -49,6 +65,7 @@ class HorlogeVerrousFactice final : public HorlogeVerrous {
  private:
   std::chrono::steady_clock::time_point maintenant_ = std::chrono::steady_clock::now();
   long long decalage_murale_ = 0;
+  int reveils_ = 0;
 };
 
 }  // namespace vimbalo::test
