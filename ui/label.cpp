@@ -21,11 +21,11 @@ namespace {
 // chart's window repaints a few hundred captions that hardly ever change.
 class CaptionLayout {
  public:
-  // Whether the cached layout can draw this caption: plain text with nothing QLabel would treat
-  // on its own (tabs, a mnemonic for a buddy).
+  // Whether the cached layout can draw this caption: plain text, left to right, with nothing
+  // QLabel would treat on its own (tabs, a mnemonic for a buddy, right-to-left alignment).
   static bool suits(const QLabel& label) {
     const QString& text = label.text();
-    if (text.contains(u'\t')) return false;
+    if (text.contains(u'\t') || text.isRightToLeft()) return false;
     if (label.buddy() != nullptr && text.contains(u'&')) return false;
     return label.isEnabled();
   }

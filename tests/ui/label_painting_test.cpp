@@ -199,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {0, 0, 0, 0},
                   1.0},
+        PaintCase{"RightToLeft",
+                  "سارة Sara",
+                  arial,
+                  ui::Alignment::left,
+                  false,
+                  false,
+                  {0, 0, 3000, 450},
+                  1.0},
+        PaintCase{"Tab", "1\t2", arial, ui::Alignment::left, false, true, {0, 0, 0, 0}, 1.0},
         PaintCase{"Empty", "", sans, ui::Alignment::left, false, false, {0, 0, 1500, 450}, 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
