@@ -4,7 +4,7 @@
 // repainted, against a floor in the same run, the same controls and one painter that draws the
 // same texts, lines, bars and cells. The runs of the two are interleaved, a view of each in turn,
 // and the medians compared, all views together and the map's alone; then the first view of a
-// window just opened, where its rows are made.
+// window just opened, where its rows show for the first time.
 //
 // Run on the offscreen platform (set by main when nothing else is): bench_results; on an X server
 // (QT_QPA_PLATFORM=xcb under xvfb-run) to count the server's round trips as a teacher's screen has
@@ -412,8 +412,8 @@ double mediane(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The first view of a window just opened, where the rows are made: nine openings of each, in
-// turn, their medians compared.
+// The first view of a window just opened, where its rows show for the first time: nine
+// openings of each, in turn, their medians compared.
 void premiere_vue(const vimbalo::Donnees& d) {
   std::vector<double> v, p;
   for (int n = 0; n < 9; ++n) {
@@ -430,7 +430,8 @@ void premiere_vue(const vimbalo::Donnees& d) {
     p.push_back(une_vue(pl, pl.O100));
   }
   std::printf(
-      "Première vue d'une fenêtre ouverte (les lignes y sont créées) : %.2f ms, plancher %.2f ms, "
+      "Première vue d'une fenêtre ouverte (ses lignes y paraissent pour la première fois) : %.2f "
+      "ms, plancher %.2f ms, "
       "rapport %.2f\n",
       mediane(v) * 1e3, mediane(p) * 1e3, mediane(p) > 0 ? mediane(v) / mediane(p) : 0.0);
 }
