@@ -156,15 +156,16 @@ void Fstats::Form_Activate() {
   premier_affichage = true;
   recherche_maxima(d_, stats);
   calcul_moyennes(d_, stats);
-  // The rows are made now, hidden, while the teacher reads the window: the first view only
-  // fills and shows them.
+  // The rows are made now, hidden, in their places with the pupils' levels and names, while the
+  // teacher reads the window: a view only gives them its figures and shows them.
   const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
-  for (int i = 1; i <= n; ++i) {
-    if (!niveau_compte(d_, i)) continue;
-    for (auto* tableau : {&Eniv, &Eprenom, &Enbx, &Etps}) tableau->load(i);
-    Lnbx.load(i);
-    Ltps.load(i);
-  }
+  int k = 0;
+  for (int l = 1; l <= nb_niveaux; ++l)
+    for (int i = 1; i <= n; ++i) {
+      if (nombre(champ(d_.niveau_eleve, i)) != l) continue;
+      ++k;
+      placement_ligne(i, k);
+    }
 }
 
 // Every view has a row for the same pupils in the same places: the rows stay, and the next view
@@ -288,45 +289,60 @@ void Fstats::affichage_stats(const Vue& v) {
   }
 }
 
+// The columns of a row, in twips: the first bar, its figure, the second bar, its figure.
+namespace {
+struct Colonnes {
+  int x0, xn, xb, xt;
+};
+Colonnes colonnes(int gauche_prenoms) {
+  const int x0 = gauche_prenoms + 1350;
+  return {x0, x0 + 2200, x0 + 2900, x0 + 5100};
+}
+}  // namespace
+
+// What every view of the row k shows alike: the level, the first name (fitted short of its bars),
+// the places of the figures and the dotted guides. Left hidden; done once per row.
+void Fstats::placement_ligne(int i, int k) {
+  if (static_cast<std::size_t>(i) < placees_.size() && placees_[static_cast<std::size_t>(i)])
+    return;
+  if (placees_.size() <= static_cast<std::size_t>(i)) placees_.resize(i + 1, false);
+  placees_[static_cast<std::size_t>(i)] = true;
+  const Colonnes c = colonnes(Eprenom[0].left());
+  const int y = Eprenom[0].top() + pas_lignes / 2 + 10 + k * pas_lignes;
+  auto place = [&](ui::ControlArray<ui::Label>& tableau, int gauche) -> ui::Label& {
+    ui::Label& e = tableau.load(i);
+    const int haut = tableau[0].top() * 85 / 100 + k * pas_lignes;
+    if (e.left() != gauche || e.top() != haut) e.set_position(gauche, haut);
+    return e;
+  };
+  place(Eniv, Eniv[0].left()).set_caption(champ(d_.niveau_eleve, i));
+  ui::Label& prenom = place(Eprenom, Eprenom[0].left());
+  ui::fit_caption(prenom, champ(d_.prenom, i), Eprenom[0].font(), c.x0 - 90 - prenom.left(), 0.75);
+  place(Enbx, c.xn);
+  place(Etps, c.xt);
+  Lnbx.load(i).set_points(c.x0, y, c.xn - 100, y);
+  Ltps.load(i).set_points(c.xb, y, c.xt - 100, y);
+}
+
 void Fstats::ligne(const Vue& v, int i, int k, int y) {
-  const int x0 = Eprenom[0].left() + 1350;
-  const int xn = x0 + 2200;
-  const int xb = xn + 700;
-  const int xt = xb + 2200;
-  const int h = pas_lignes;
+  const Colonnes c = colonnes(Eprenom[0].left());
   const std::string& premier = champ(d_.*v.mesure1, i);
   const std::string& second = champ(d_.*v.mesure2, i);
   const long mesure1 = nombre(premier);
   const long mesure2 = nombre(second);
-  if (mesure1 != 0) draw_line(x0, y, x0 + longueur(mesure1, v.echelle1), y, bleu, epaisseur_barre);
+  if (mesure1 != 0)
+    draw_line(c.x0, y, c.x0 + longueur(mesure1, v.echelle1), y, bleu, epaisseur_barre);
   if (mesure2 != 0)
-    draw_line(xb, y, xb + longueur(mesure2, v.echelle2), y, ui::magenta, epaisseur_barre);
+    draw_line(c.xb, y, c.xb + longueur(mesure2, v.echelle2), y, ui::magenta, epaisseur_barre);
 
   if (std::find(lignes_.begin(), lignes_.end(), i) == lignes_.end()) lignes_.push_back(i);
-  // A row kept from the view before is in its place already: placing a label lays its text out
-  // again, which only a new row needs.
-  auto place = [&](ui::ControlArray<ui::Label>& tableau, const std::string& legende, int gauche) {
-    ui::Label& e = tableau.load(i);
-    e.set_caption(legende);
-    const int haut = tableau[0].top() * 85 / 100 + k * h;
-    if (e.left() != gauche || e.top() != haut) e.set_position(gauche, haut);
-    if (!e.visible()) e.show();
-    return &e;
-  };
-  auto guide = [&](ui::ControlArray<ui::Line>& tableau, int x1, int x2) {
-    ui::Line& g = tableau.load(i);
-    if (g.x1() != x1 || g.x2() != x2 || g.y1() != y || g.y2() != y) g.set_points(x1, y, x2, y);
-    if (!g.visible()) g.show();
-  };
-  place(Eniv, champ(d_.niveau_eleve, i), Eniv[0].left());
-  ui::Label* prenom = place(Eprenom, champ(d_.prenom, i), Eprenom[0].left());
-  // A long first name takes smaller type, then an ellipsis, and stops short of its bars.
-  ui::fit_caption(*prenom, champ(d_.prenom, i), Eprenom[0].font(), x0 - 90 - prenom->left(), 0.75);
-  ui::Label* nbx = place(Enbx, premier, xn);
-  ui::Label* tps = place(Etps, v.temps2 ? duree_ligne(mesure2) : second, xt);
-
-  guide(Lnbx, x0, nbx->left() - 100);
-  guide(Ltps, xb, tps->left() - 100);
+  placement_ligne(i, k);
+  Enbx[i].set_caption(premier);
+  Etps[i].set_caption(v.temps2 ? duree_ligne(mesure2) : second);
+  for (auto* tableau : {&Eniv, &Eprenom, &Enbx, &Etps})
+    if (!(*tableau)[i].visible()) (*tableau)[i].show();
+  for (auto* tableau : {&Lnbx, &Ltps})
+    if (!(*tableau)[i].visible()) (*tableau)[i].show();
 }
 
 // The page says which class, which view and when; the controls of the screen stay off it.

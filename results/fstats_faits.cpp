@@ -73,14 +73,14 @@ const LectureFaits& Fstats::faits_classe() {
   return faits;
 }
 
+// The pupils' rows of the map stay, hidden, for its next view, as the charts' rows do.
 void Fstats::effacement_faits() {
   carte_classe.montrer(false);
   for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
   for (int i : lignes_faits_) {
-    Efaits_prenom.unload(i);
-    Efaits_nombre.unload(i);
+    Efaits_prenom[i].hide();
+    Efaits_nombre[i].hide();
   }
-  lignes_faits_.clear();
 }
 
 void Fstats::Ofaits_Click() {
@@ -135,15 +135,19 @@ void Fstats::affichage_faits_classe() {
       const BilanFaits bilan = bilan_faits(eleve, tables, f.seuil);
       ++k;
       const int y = haut_carte + 60 + k * pas_lignes;
-      ui::Label& nom = Efaits_prenom.load(i);
-      nom.set_caption(d_.prenom[e]);
-      nom.set_position(gauche_eleves, y - 90);
-      nom.show();
-      ui::Label& chiffre = Efaits_nombre.load(i);
-      chiffre.set_caption(std::to_string(bilan.sues) + " / " + std::to_string(bilan.posees));
-      chiffre.set_position(gauche_barres + longueur_barres + 90, y - 90);
-      chiffre.show();
-      lignes_faits_.push_back(i);
+      // Placing a label lays its text out again: only a new row needs it.
+      const auto rangee = [&](ui::ControlArray<ui::Label>& tableau, const std::string& legende,
+                              int gauche) {
+        ui::Label& l = tableau.load(i);
+        l.set_caption(legende);
+        if (l.left() != gauche || l.top() != y - 90) l.set_position(gauche, y - 90);
+        if (!l.visible()) l.show();
+      };
+      rangee(Efaits_prenom, d_.prenom[e], gauche_eleves);
+      rangee(Efaits_nombre, std::to_string(bilan.sues) + " / " + std::to_string(bilan.posees),
+             gauche_barres + longueur_barres + 90);
+      if (std::find(lignes_faits_.begin(), lignes_faits_.end(), i) == lignes_faits_.end())
+        lignes_faits_.push_back(i);
       draw_line(gauche_barres, y, gauche_barres + longueur_barres, y, ui::Color{225, 225, 225},
                 epaisseur_barre);
       if (bilan.sues > 0)

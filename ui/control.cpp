@@ -100,8 +100,10 @@ void Control::set_visible(bool visible) {
       appeared_after_press_ = presses;
   }
   visible_ = visible;
-  widget_->setVisible(visible);
+  show_on_screen(visible);
 }
+
+void Control::show_on_screen(bool visible) { widget_->setVisible(visible); }
 
 void Control::set_enabled(bool enabled) {
   enabled_ = enabled;

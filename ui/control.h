@@ -56,6 +56,8 @@ class Control {
   double scale() const;
   // Geometry without re-applying it, for controls that size themselves.
   void store_geometry(Rect r);
+  // Shows or hides the control on screen; a control drawn by its window has no widget to show.
+  virtual void show_on_screen(bool visible);
 
  private:
   Container& container_;

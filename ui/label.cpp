@@ -1,10 +1,14 @@
 #include "ui/label.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
+#include <optional>
 
 #include "ui/qt_convert.h"
 
@@ -12,17 +16,112 @@ namespace ui {
 
 namespace {
 
+// A caption laid out once and drawn from that layout at every paint: the same lines, at the same
+// places, as QLabel's own painting draws them, which lays the text out again each time. A
+// chart's window repaints a few hundred captions that hardly ever change.
+class CaptionLayout {
+ public:
+  // Whether the cached layout can draw this caption: plain text, left to right, with nothing
+  // QLabel would treat on its own (tabs, a mnemonic for a buddy, right-to-left alignment).
+  static bool suits(const QLabel& label) {
+    const QString& text = label.text();
+    if (text.contains(u'\t') || text.isRightToLeft()) return false;
+    if (label.buddy() != nullptr && text.contains(u'&')) return false;
+    return label.isEnabled();
+  }
+
+  void draw(QPainter& p, const QLabel& label, const QRect& r) {
+    const int flags = label.alignment() | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    if (!layout_ || text_ != label.text() || font_ != label.font() || size_ != r.size() ||
+        flags_ != flags)
+      lay_out(label, r.size(), flags);
+    const qreal yoff = (flags_ & Qt::AlignVCenter)  ? (r.height() - height_) / 2
+                       : (flags_ & Qt::AlignBottom) ? r.height() - height_
+                                                    : 0;
+    if (width_ > r.width() || height_ > r.height()) p.setClipRect(r, Qt::IntersectClip);
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+      const QTextLine line = layout_->lineAt(i);
+      const qreal advance = line.horizontalAdvance();
+      qreal xoff = 0;
+      if (flags_ & Qt::AlignRight)
+        xoff = r.width() - advance;
+      else if (flags_ & Qt::AlignHCenter)
+        xoff = (r.width() - advance) / 2;
+      line.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    }
+  }
+
+ private:
+  void lay_out(const QLabel& label, QSize size, int flags) {
+    text_ = label.text();
+    font_ = label.font();
+    size_ = size;
+    flags_ = flags;
+    QString shown = text_;
+    for (QChar& c : shown) {
+      if (c == u'\r') c = u' ';
+      if (c == u'\n') c = QChar::LineSeparator;
+    }
+    layout_.emplace(shown, font_, const_cast<QLabel*>(&label));
+    const bool wrap = flags & Qt::TextWordWrap;
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    if (!wrap) option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+    const qreal line_width = wrap ? std::max(0, size.width()) : 0x01000000;
+    const qreal leading = QFontMetricsF(layout_->font(), const_cast<QLabel*>(&label)).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    layout_->beginLayout();
+    for (;;) {
+      QTextLine line = layout_->createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(line_width);
+      height += leading;
+      height = std::ceil(height);
+      line.setPosition(QPointF(0, height));
+      height += line.ascent() + line.descent();
+      width = std::max(width, line.naturalTextWidth());
+      // Lines below the label would not show.
+      if (height >= size.height()) break;
+    }
+    layout_->endLayout();
+    height_ = height;
+    width_ = width;
+  }
+
+  std::optional<QTextLayout> layout_;
+  QString text_;
+  QFont font_;
+  QSize size_;
+  int flags_ = 0;
+  qreal height_ = 0;
+  qreal width_ = 0;
+};
+
 class LabelWidget : public QLabel {
  public:
   explicit LabelWidget(Label& owner) : owner_(owner) { setTextFormat(Qt::PlainText); }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
+    if (CaptionLayout::suits(*this)) {
+      QPainter p(this);
+      if (!text().isEmpty()) {
+        const QRect r = contentsRect();
+        const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        p.setPen(QPen(palette().brush(group, foregroundRole()), p.pen().widthF()));
+        p.save();
+        caption_.draw(p, *this, r);
+        p.restore();
+      }
+      draw_border(p);
+      return;
+    }
     QLabel::paintEvent(e);
-    if (!owner_.border()) return;
     QPainter p(this);
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    draw_border(p);
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (owner_.clickable() && e->button() == Qt::LeftButton) {
@@ -43,7 +142,13 @@ class LabelWidget : public QLabel {
   }
 
  private:
+  void draw_border(QPainter& p) {
+    if (!owner_.border()) return;
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   Label& owner_;
+  CaptionLayout caption_;
 };
 
 Qt::Alignment to_qt(Alignment a, bool vertical_center) {
@@ -59,11 +164,32 @@ Qt::Alignment to_qt(Alignment a, bool vertical_center) {
   return Qt::AlignLeft | vertical;
 }
 
-QSize text_size(const QFont& font, const QString& text) {
+QSize measured_size(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
   QSize size = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text).size();
   // An empty caption still takes one line: a self-sizing label never shrinks to nothing.
   size.setHeight(std::max(size.height(), metrics.height()));
+  return size;
+}
+
+// Self-sizing labels measure the same few captions again and again (a chart's figures from one
+// view to the next, a name fitted at each view): the sizes measured are kept.
+struct Measured {
+  QFont font;
+  QString text;
+  bool operator==(const Measured& other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const Measured& m, size_t seed) { return qHashMulti(seed, m.font, m.text); }
+
+QSize text_size(const QFont& font, const QString& text) {
+  static QHash<Measured, QSize> sizes;
+  const Measured key{font, text};
+  const auto found = sizes.constFind(key);
+  if (found != sizes.constEnd()) return *found;
+  if (sizes.size() >= 4096) sizes.clear();
+  const QSize size = measured_size(font, text);
+  sizes.insert(key, size);
   return size;
 }
 
@@ -119,11 +245,13 @@ void Label::set_vertical_center(bool on) {
 }
 
 void Label::set_border(bool single_line) {
+  if (single_line == border_) return;
   border_ = single_line;
   refresh();
 }
 
 void Label::set_auto_size(bool on) {
+  if (on == auto_size_) return;
   auto_size_ = on;
   refresh();
 }

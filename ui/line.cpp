@@ -4,39 +4,40 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/container.h"
 #include "ui/qt_convert.h"
+#include "ui/window.h"
+#include "ui/window_widget.h"
 
 namespace ui {
 
 namespace {
 
-class LineWidget : public QWidget {
- public:
-  LineWidget() {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-  }
-  QPoint from, to;  // in the widget's own pixels
-  QColor color;
-  int pen = 1;
-  bool dotted = false;
+// The line's widget only stands for it among the container's children (its name, its place):
+// it never shows.
+QWidget* placeholder() {
+  auto* w = new QWidget;
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  w->setFocusPolicy(Qt::NoFocus);
+  return w;
+}
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QPen line_pen(color);
-    line_pen.setWidth(pen);
-    line_pen.setCapStyle(Qt::FlatCap);
-    if (dotted) line_pen.setStyle(Qt::DotLine);
-    p.setPen(line_pen);
-    p.drawLine(from, to);
-  }
-};
+QRect to_qrect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 }  // namespace
 
 Line::Line(Container& container, std::string name)
-    : Control(container, std::move(name), new LineWidget) {}
+    : Control(container, std::move(name), placeholder()) {
+  widget()->hide();
+  WindowWidget::of(container.window()).add_line(this);
+  moved();
+}
+
+Line::~Line() {
+  WindowWidget& window = WindowWidget::of(container().window());
+  window.remove_line(this);
+  window.line_changed(to_qrect(box_), QRect());
+}
 
 void Line::set_points(int x1, int y1, int x2, int y2) {
   x1_ = x1;
@@ -49,17 +50,17 @@ void Line::set_points(int x1, int y1, int x2, int y2) {
 
 void Line::set_color(Color c) {
   color_ = c;
-  apply_scale();
+  moved();
 }
 
 void Line::set_pen_width(int pixels) {
   pen_width_ = pixels;
-  apply_scale();
+  moved();
 }
 
 void Line::set_dotted(bool on) {
   dotted_ = on;
-  apply_scale();
+  moved();
 }
 
 void Line::copy_properties_from(const Line& other) {
@@ -79,21 +80,53 @@ void Line::apply_scale() {
   x2_ += dx;
   y1_ += dy;
   y2_ += dy;
+  moved();
+}
 
-  const double s = scale();
-  const QPoint a(detail::to_px(x1_, s), detail::to_px(y1_, s));
-  const QPoint b(detail::to_px(x2_, s), detail::to_px(y2_, s));
-  auto* w = static_cast<LineWidget*>(widget());
-  w->pen = detail::pen_px(pen_width_, s);
-  w->color = detail::to_qcolor(color_);
-  w->dotted = dotted_;
-  // The widget is the line's box widened by the pen, so a level line still has a height.
-  const int margin = w->pen;
-  const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
-  w->setGeometry(box);
-  w->from = a - box.topLeft();
-  w->to = b - box.topLeft();
-  w->update();
+void Line::show_on_screen(bool) { moved(); }
+
+namespace {
+
+struct Segment {
+  QPoint from, to;
+  int pen;
+};
+
+// The ends in the window's pixels: the container may lie inside the window (a frame).
+Segment segment(const Line& l, double s) {
+  QWidget* inside = const_cast<Container&>(l.container()).content_widget();
+  QWidget* window = l.container().window().widget();
+  const QPoint origin = inside == window ? QPoint() : inside->mapTo(window, QPoint());
+  return {origin + QPoint(detail::to_px(l.x1(), s), detail::to_px(l.y1(), s)),
+          origin + QPoint(detail::to_px(l.x2(), s), detail::to_px(l.y2(), s)),
+          detail::pen_px(l.pen_width(), s)};
+}
+
+}  // namespace
+
+QRect Line::box() const {
+  if (!visible()) return QRect();
+  const Segment g = segment(*this, scale());
+  if (g.from == g.to) return QRect();  // nothing to draw
+  // The pen's width on every side, so that a level line still has a height.
+  return QRect(g.from, g.to).normalized().adjusted(-g.pen, -g.pen, g.pen, g.pen);
+}
+
+void Line::paint(QPainter& p) const {
+  if (!visible()) return;
+  const Segment g = segment(*this, scale());
+  QPen pen(detail::to_qcolor(color_));
+  pen.setWidth(g.pen);
+  pen.setCapStyle(Qt::FlatCap);
+  if (dotted_) pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  p.drawLine(g.from, g.to);
+}
+
+void Line::moved() {
+  const QRect now = box();
+  WindowWidget::of(container().window()).line_changed(to_qrect(box_), now);
+  box_ = {now.x(), now.y(), now.width(), now.height()};
 }
 
 }  // namespace ui

@@ -194,12 +194,12 @@ void Window::key_down(int key, int shift, std::string text) {
 
 void Window::fill_rect(int x1, int y1, int x2, int y2, Color c, int group) {
   drawing_.push_back({DrawOp::Kind::fill_rect, x1, y1, x2, y2, c, 1, group});
-  widget_->drawing_changed();
+  widget_->drawn(drawing_.back());
 }
 
 void Window::draw_line(int x1, int y1, int x2, int y2, Color c, int pen_width, int group) {
   drawing_.push_back({DrawOp::Kind::line, x1, y1, x2, y2, c, pen_width, group});
-  widget_->drawing_changed();
+  widget_->drawn(drawing_.back());
 }
 
 void Window::clear_drawing() {

@@ -8,6 +8,7 @@
 
 #include "ui/application.h"
 #include "ui/frame.h"
+#include "ui/line.h"
 #include "ui/push_button.h"
 #include "ui/qt_convert.h"
 #include "ui/virtual_key.h"
@@ -17,7 +18,7 @@ namespace ui {
 
 namespace {
 
-// The window's drawing, painted over the controls; mouse events go through it.
+// The window's lines and drawing, painted over the controls; mouse events go through it.
 class DrawingSurface : public QWidget {
  public:
   DrawingSurface(Window& window, QWidget* parent) : QWidget(parent), window_(window) {
@@ -32,6 +33,7 @@ class DrawingSurface : public QWidget {
     QPainter p(this);
     // The surface covers only what is drawn: the window's coordinates start at its corner.
     p.translate(-pos());
+    for (const Line* line : WindowWidget::of(window_).lines()) line->paint(p);
     const double s = window_.scale();
     for (const DrawOp& op : window_.drawing()) {
       const QColor color = detail::to_qcolor(op.color);
@@ -54,18 +56,22 @@ class DrawingSurface : public QWidget {
     return QRectF(point(op.x1, op.y1, s), point(op.x2, op.y2, s)).normalized();
   }
 
-  // Where the drawing lies, in the window's pixels, with room for the width of its lines.
+  // Where one drawing operation lies, in the window's pixels, with room for a line's width.
+  static QRect box_of(const DrawOp& op, double s) {
+    QRect r = rect_of(op, s).toAlignedRect();
+    if (op.kind == DrawOp::Kind::line) {
+      const int margin = detail::pen_px(op.pen_width, s) + 2;
+      r = r.adjusted(-margin, -margin, margin + 1, margin + 1);
+    }
+    return r;
+  }
+
+  // Where the lines and the drawing lie, in the window's pixels.
   QRect bounds() const {
     const double s = window_.scale();
     QRect all;
-    for (const DrawOp& op : window_.drawing()) {
-      QRect r = rect_of(op, s).toAlignedRect();
-      if (op.kind == DrawOp::Kind::line) {
-        const int margin = detail::pen_px(op.pen_width, s) + 2;
-        r = r.adjusted(-margin, -margin, margin + 1, margin + 1);
-      }
-      all |= r;
-    }
+    for (const Line* line : WindowWidget::of(window_).lines()) all |= line->box();
+    for (const DrawOp& op : window_.drawing()) all |= box_of(op, s);
     return all & QRect(QPoint(0, 0), parentWidget()->size());
   }
 
@@ -142,7 +148,33 @@ void WindowWidget::drawing_changed() {
   surface->show();
 }
 
+// What is added only widens the surface: it is fitted tightly again when the drawing is cleared.
+void WindowWidget::drawn(const QRect& box) {
+  const QRect inside = box & rect();
+  if (inside.isEmpty()) return;
+  if (surface_->isHidden() || !surface_->geometry().contains(inside)) {
+    const QRect grown = surface_->isHidden() ? inside : surface_->geometry() | inside;
+    if (surface_->geometry() != grown) surface_->setGeometry(grown);
+    surface_->update();
+    surface_->show();
+    return;
+  }
+  surface_->update(inside.translated(-surface_->pos()));
+}
+
+void WindowWidget::drawn(const DrawOp& op) { drawn(DrawingSurface::box_of(op, owner_.scale())); }
+
 void WindowWidget::resize_surface() { drawing_changed(); }
+
+void WindowWidget::add_line(const Line* line) { lines_.push_back(line); }
+
+void WindowWidget::remove_line(const Line* line) { std::erase(lines_, line); }
+
+void WindowWidget::line_changed(const QRect& before, const QRect& after) {
+  if (!before.isEmpty() && !surface_->isHidden())
+    surface_->update((before & rect()).translated(-surface_->pos()));
+  if (!after.isEmpty()) drawn(after);
+}
 
 void WindowWidget::after_next_frame(std::function<void()> task) {
   after_frame_.push_back(std::move(task));

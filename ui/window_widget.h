@@ -12,6 +12,8 @@ class QKeyEvent;
 
 namespace ui {
 
+struct DrawOp;
+class Line;
 class Window;
 
 class WindowWidget : public QWidget {
@@ -22,8 +24,18 @@ class WindowWidget : public QWidget {
 
   // The drawing layer lies over every control; a control added or raised must stay below it.
   void keep_drawing_on_top();
+  // The drawing was cleared or changed as a whole: the surface is fitted to it again.
   void drawing_changed();
+  // Something was added to the drawing, at `box` in the window's pixels.
+  void drawn(const QRect& box);
+  void drawn(const DrawOp& op);
   void resize_surface();
+  // The window's lines, drawn by the surface; a line tells where it lay and where it lies now
+  // (an empty box when it does not show).
+  void add_line(const Line* line);
+  void remove_line(const Line* line);
+  void line_changed(const QRect& before, const QRect& after);
+  const std::vector<const Line*>& lines() const { return lines_; }
   // See Window::after_next_frame.
   void after_next_frame(std::function<void()> task);
 
@@ -48,6 +60,7 @@ class WindowWidget : public QWidget {
   KeyText typed_;
   std::vector<int> pressed_keys_;  // pressed here, not released yet (virtual key codes)
   std::vector<std::function<void()>> after_frame_;
+  std::vector<const Line*> lines_;
   unsigned long presses_ = 0;
 };
 

@@ -1,8 +1,10 @@
 // How fast a view of the class statistics is drawn for a class of 30: from the click on one of
-// the three options until the window is repainted, against a floor in the same run, the same
-// controls and one painter that draws the same texts, lines and bars. The runs of the two are
-// interleaved, a view of each in turn, and the medians compared; then the first view of a window
-// just opened, where its rows are made.
+// the four options (the three charts and «Tables de la classe», the class's map of the
+// multiplications, from a fact file where every pupil has played every fact) until the window is
+// repainted, against a floor in the same run, the same controls and one painter that draws the
+// same texts, lines, bars and cells. The runs of the two are interleaved, a view of each in turn,
+// and the medians compared, all views together and the map's alone; then the first view of a
+// window just opened, where its rows show for the first time.
 //
 // Run on the offscreen platform (set by main when nothing else is): bench_results; on an X server
 // (QT_QPA_PLATFORM=xcb under xvfb-run) to count the server's round trips as a teacher's screen has
@@ -25,10 +27,13 @@
 #include <vector>
 
 #include "data/donnees.h"
+#include "data/faits.h"
+#include "data/fichier_texte.h"
 #include "data/nombres.h"
 #include "results/fstats.h"
 #include "results/statistiques_classe.h"
 #include "results/textes_resultats.h"
+#include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 #include "ui/application.h"
 #include "ui/frame.h"
@@ -62,7 +67,27 @@ vimbalo::Donnees classe_de_30() {
                                 n((i * 3) % 11), n(40 + (i * 13) % 61), n(25 + (i * 17) % 140),
                                 n(3 + (i * 11) % 38), n(10 + (i * 19) % 170)});
   }
+  for (int n = 1; n <= 4; ++n)
+    for (int t = 1; t <= 9; ++t) d.tables_niveau[n][t] = t <= 4 + n ? t : 0;
   return d;
+}
+
+// The class's fact file: every pupil has met every multiplication, some known, some not.
+void fichier_faits(const vimbalo::Donnees& d) {
+  vimbalo::FichierFaits f;
+  for (int e = 1; e <= d.nb_eleves; ++e) {
+    vimbalo::FaitsEleve eleve;
+    eleve.prenom = d.prenom[static_cast<std::size_t>(e)];
+    for (int b = 1; b <= 9; ++b)
+      for (int a = 1; a <= 9; ++a)
+        for (int k = 0; k < 3; ++k)
+          eleve.fait(a, b).ajouter(
+              {(a + b + e + k) % 4 ? vimbalo::IssueEssai::juste : vimbalo::IssueEssai::faux,
+               20 + 7 * k},
+              20261224);
+    f.lignes.push_back({{}, std::move(eleve)});
+  }
+  write_file(vimbalo::contenu_faits(1, f));
 }
 
 // What the floor's painter draws: texts at their place, dotted guide lines and bars, in pixels.
@@ -77,18 +102,32 @@ struct Trait {
   int epaisseur;
   bool pointille;
 };
+struct Case {
+  QRectF zone;
+  QColor fond;
+  QString texte;
+  QColor encre;
+};
 
 class Peintre : public QWidget {
  public:
   using QWidget::QWidget;
   std::vector<Texte> textes;
   std::vector<Trait> traits;
+  std::vector<Case> cases;
   QFont police;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setFont(police);
+    for (const Case& c : cases) {
+      p.fillRect(c.zone, c.fond);
+      p.setPen(QColor(128, 128, 128));
+      p.drawRect(c.zone);
+      p.setPen(c.encre);
+      p.drawText(c.zone, Qt::AlignCenter, c.texte);
+    }
     for (const Trait& t : traits) {
       QPen stylo(t.couleur, t.epaisseur);
       if (t.pointille) stylo.setStyle(Qt::DotLine);
@@ -113,6 +152,7 @@ class Plancher : public ui::Window {
         O100(Ftri, "O100"),
         Omulti(Ftri, "Omulti"),
         Oparties(Ftri, "Oparties"),
+        Ofaits(Ftri, "Ofaits"),
         Bexporter(*this, "Bexporter"),
         Bquitter(*this, "Bquitter"),
         Etitre(*this, "Etitre"),
@@ -129,9 +169,9 @@ class Plancher : public ui::Window {
     Bprint.move(7320, 90, 1935, 255);
     Ftri.set_caption("Méthode de tri");
     Ftri.set_back_color(ui::white);
-    Ftri.move(7200, 360, 2175, 1215);
+    Ftri.move(7200, 360, 2175, 1455);
     int haut = 360;
-    for (ui::OptionButton* o : {&O100, &Omulti, &Oparties}) {
+    for (ui::OptionButton* o : {&O100, &Omulti, &Oparties, &Ofaits}) {
       o->set_back_color(ui::white);
       o->move(120, haut, 1935, 240);
       haut += 240;
@@ -139,6 +179,7 @@ class Plancher : public ui::Window {
     O100.set_caption("100 %");
     Omulti.set_caption("Multi Maxi");
     Oparties.set_caption("Nombre de parties");
+    Ofaits.set_caption("Tables de la classe");
     Bexporter.set_caption("Exporter");
     Bexporter.move(7320, 5640, 900, 375);
     Bquitter.set_caption("Retour");
@@ -169,13 +210,15 @@ class Plancher : public ui::Window {
         [this] { vue(&vimbalo::Donnees::moyenne_multi, &vimbalo::Donnees::temps_multi); });
     Oparties.on_click(
         [this] { vue(&vimbalo::Donnees::nb_parties_100, &vimbalo::Donnees::nb_parties_multi); });
+    Ofaits.on_click([this] { carte(); });
     vimbalo::recherche_maxima(d_, stats_);
     vimbalo::calcul_moyennes(d_, stats_);
+    faits_ = vimbalo::lecture_faits(1).fichier;
   }
 
   ui::PushButton Bprint;
   ui::Frame Ftri;
-  ui::OptionButton O100, Omulti, Oparties;
+  ui::OptionButton O100, Omulti, Oparties, Ofaits;
   ui::PushButton Bexporter, Bquitter;
   ui::Label Etitre, Eniveau, Etexte1;
   ui::Line Ltexte1;
@@ -203,6 +246,10 @@ class Plancher : public ui::Window {
     Etexte5.set_caption(l5 + vimbalo::duree_classe(stats_.temps_100_classe) + "\r\n");
     peintre_->textes.clear();
     peintre_->traits.clear();
+    peintre_->cases.clear();
+    for (ui::Label* l : {&Etexte1, &Etexte2, &Etexte4, &Etexte5, &Eniveau}) l->show();
+    Ltexte1.show();
+    Ltexte2.show();
     const auto px = [](double twips) { return twips / 15.0; };
     int k = 0;
     for (int l = 1; l <= 4; ++l) {
@@ -237,7 +284,87 @@ class Plancher : public ui::Window {
     peintre_->update();
   }
 
+  // The class's map: per multiplication, how many pupils know it, on a shade of green; per pupil,
+  // known out of asked at his level, as a figure and a bar; the key and the five least known.
+  void carte() {
+    Etitre.set_caption("Tables de la classe");
+    Etitre.set_left((width() - Etitre.width()) / 2);
+    for (ui::Label* l : {&Etexte1, &Etexte2, &Etexte4, &Etexte5, &Eniveau}) l->hide();
+    Ltexte1.hide();
+    Ltexte2.hide();
+    peintre_->textes.clear();
+    peintre_->traits.clear();
+    peintre_->cases.clear();
+    const auto px = [](double twips) { return twips / 15.0; };
+    std::array<int, 81> sues{}, concernes{};
+    int k = 0;
+    for (int l = 1; l <= 4; ++l) {
+      for (int i = 1; i <= d_.nb_eleves; ++i) {
+        const auto e = static_cast<std::size_t>(i);
+        if (vimbalo::nombre(d_.niveau_eleve[e]) != l) continue;
+        const auto& tables = d_.tables_niveau[static_cast<std::size_t>(l)];
+        const vimbalo::FaitsEleve* eleve = faits_.eleve(d_.prenom[e]);
+        for (int b = 1; b <= 9; ++b) {
+          if (tables[static_cast<std::size_t>(b)] == 0) continue;
+          for (int a = 1; a <= 9; ++a) {
+            const std::size_t j = vimbalo::FaitsEleve::indice_fait(a, b);
+            ++concernes[j];
+            if (eleve)
+              sues[j] +=
+                  vimbalo::etat_du_fait(eleve->fait(a, b), faits_.seuil) == vimbalo::EtatFait::sue;
+          }
+        }
+        const vimbalo::BilanFaits bilan = vimbalo::bilan_faits(eleve, tables, faits_.seuil);
+        ++k;
+        const double y = 480 + 60 + k * 165;
+        peintre_->textes.push_back(
+            {{px(4080), px(y + 60)}, QString::fromStdString(d_.prenom[e]), Qt::black});
+        peintre_->textes.push_back(
+            {{px(6570), px(y + 60)},
+             QString::number(bilan.sues) + " / " + QString::number(bilan.posees),
+             Qt::black});
+        peintre_->traits.push_back(
+            {{px(5280), px(y), px(6480), px(y)}, QColor(225, 225, 225), 5, false});
+        if (bilan.sues > 0)
+          peintre_->traits.push_back(
+              {{px(5280), px(y), px(5280 + 1200.0 * bilan.sues / bilan.posees), px(y)},
+               QColor(26, 150, 65),
+               5,
+               false});
+      }
+    }
+    for (int t = 0; t <= 9; ++t)
+      for (int f = 0; f <= 9; ++f) {
+        const QRectF zone(px(240 + f * 330), px(480 + t * 330), px(330), px(330));
+        if (t == 0 || f == 0) {
+          peintre_->cases.push_back(
+              {zone, Qt::white, t + f == 0 ? "×" : QString::number(t + f), Qt::black});
+          continue;
+        }
+        const std::size_t j = vimbalo::FaitsEleve::indice_fait(f, t);
+        const double part = concernes[j] > 0 ? 1.0 * sues[j] / concernes[j] : 0.0;
+        const QColor fond(static_cast<int>(255 + (26 - 255) * part),
+                          static_cast<int>(255 + (150 - 255) * part),
+                          static_cast<int>(255 + (65 - 255) * part));
+        peintre_->cases.push_back({zone, fond, QString::number(sues[j]),
+                                   2 * sues[j] > concernes[j] ? Qt::white : Qt::black});
+      }
+    peintre_->textes.push_back(
+        {{px(240), px(480 + 3300 + 240)}, "Dans chaque case : le nombre d'élèves", Qt::black});
+    peintre_->textes.push_back(
+        {{px(240), px(480 + 3300 + 420)}, "qui savent la multiplication.", Qt::black});
+    for (int r = 0; r < 6; ++r)
+      peintre_->textes.push_back({{px(240), px(480 + 3300 + 690 + r * 180)},
+                                  r == 0 ? "Les cinq multiplications les moins sues :"
+                                         : "7 × 8 : sue par 3 élèves sur 30, pas sue par 27",
+                                  Qt::black});
+    peintre_->textes.push_back(
+        {{px(4080), px(480 - 30)}, "Sues / posées à son niveau :", Qt::black});
+    peintre_->update();
+  }
+
   const vimbalo::Donnees& d_;
+  vimbalo::FichierFaits faits_;
   vimbalo::statistiques_classe stats_;
   Peintre* peintre_ = nullptr;
 };
@@ -245,6 +372,7 @@ class Plancher : public ui::Window {
 vimbalo::Fstats* fenetre = nullptr;
 Plancher* plancher = nullptr;
 std::vector<double> vues, planchers;
+std::vector<double> cartes, planchers_cartes;  // the map's views alone
 
 // A real click on an option, as the teacher's, then the window repainted at once.
 double une_vue(ui::Window& w, ui::OptionButton& o) {
@@ -258,15 +386,21 @@ double une_vue(ui::Window& w, ui::OptionButton& o) {
 
 // The two run in turn, each a view at a time, so that the machine's moods fall on both.
 void BM_vue_et_plancher(benchmark::State& state) {
-  ui::OptionButton* options[] = {&fenetre->O100, &fenetre->Omulti, &fenetre->Oparties};
-  ui::OptionButton* options_plancher[] = {&plancher->O100, &plancher->Omulti, &plancher->Oparties};
+  ui::OptionButton* options[] = {&fenetre->O100, &fenetre->Omulti, &fenetre->Oparties,
+                                 &fenetre->Ofaits};
+  ui::OptionButton* options_plancher[] = {&plancher->O100, &plancher->Omulti, &plancher->Oparties,
+                                          &plancher->Ofaits};
   int n = 0;
   for (auto _ : state) {
-    const int v = n++ % 3;
+    const int v = n++ % 4;
     const double t = une_vue(*fenetre, *options[v]);
     const double p = une_vue(*plancher, *options_plancher[v]);
     vues.push_back(t);
     planchers.push_back(p);
+    if (v == 3) {
+      cartes.push_back(t);
+      planchers_cartes.push_back(p);
+    }
     state.SetIterationTime(t);
   }
 }
@@ -278,8 +412,8 @@ double mediane(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The first view of a window just opened, where the rows are made: nine openings of each, in
-// turn, their medians compared.
+// The first view of a window just opened, where its rows show for the first time: nine
+// openings of each, in turn, their medians compared.
 void premiere_vue(const vimbalo::Donnees& d) {
   std::vector<double> v, p;
   for (int n = 0; n < 9; ++n) {
@@ -296,7 +430,8 @@ void premiere_vue(const vimbalo::Donnees& d) {
     p.push_back(une_vue(pl, pl.O100));
   }
   std::printf(
-      "Première vue d'une fenêtre ouverte (les lignes y sont créées) : %.2f ms, plancher %.2f ms, "
+      "Première vue d'une fenêtre ouverte (ses lignes y paraissent pour la première fois) : %.2f "
+      "ms, plancher %.2f ms, "
       "rapport %.2f\n",
       mediane(v) * 1e3, mediane(p) * 1e3, mediane(p) > 0 ? mediane(v) / mediane(p) : 0.0);
 }
@@ -308,7 +443,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::install_font_substitutions();
 
+  vimbalo::test::DossierCourantTemporaire dossier;
   const vimbalo::Donnees d = classe_de_30();
+  fichier_faits(d);
   ui::testing::FakeServices fs;
   vimbalo::Fstats f(d, fs.services);
   f.Form_Load();
@@ -333,6 +470,10 @@ int main(int argc, char** argv) {
       "Vue des statistiques de la classe (30 élèves) dessinée : %.2f ms, plancher %.2f ms, "
       "rapport %.2f (objectif <= 2)\n",
       v * 1e3, pl * 1e3, pl > 0 ? v / pl : 0.0);
+  const double c = mediane(cartes);
+  const double pc = mediane(planchers_cartes);
+  std::printf("dont « Tables de la classe » : %.2f ms, plancher %.2f ms, rapport %.2f\n", c * 1e3,
+              pc * 1e3, pc > 0 ? c / pc : 0.0);
   fenetre = nullptr;
   plancher = nullptr;
   premiere_vue(d);

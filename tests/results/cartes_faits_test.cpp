@@ -153,10 +153,13 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
   // Another view takes the place again; the map comes back as it was.
   cliquer(f.O100);
   EXPECT_FALSE(f.carte_classe.image().visible());
-  EXPECT_FALSE(f.Efaits_nombre.exists(2));
+  EXPECT_FALSE(f.Efaits_nombre[2].visible());
+  EXPECT_FALSE(f.Efaits_prenom[2].visible());
   EXPECT_TRUE(f.Eprenom[2].visible());
   cliquer(f.Ofaits);
   EXPECT_TRUE(f.carte_classe.image().visible());
+  EXPECT_TRUE(f.Efaits_nombre[2].visible());
+  EXPECT_EQ(f.Efaits_nombre[2].caption(), "2 / 5");
 
   f.Bprint.click();
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
