@@ -373,6 +373,8 @@ bool Verrou::encore_tenu() const {
 
 bool Verrou::rafraichir() {
   if (!tenu()) return false;
+  // A lock held for long keeps its watch too: what the folder saw meanwhile is let go.
+  if (guet_) guet_->libere();
   // The new time goes to a file of its own, renamed over the lock: a reader never sees it half
   // written. The name is unique to this process, as the savers' temporary files are.
   const std::string temporaire = nom_temporaire_unique(nom_);
