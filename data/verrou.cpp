@@ -425,13 +425,17 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
     t.occupant.reset();
     t.erreur.clear();
   };
+  // The pause before the next attempt, ended by the lock's release; whatever else happens in the
+  // folder meanwhile (the holder's own renames) lets it go on.
   const auto patienter = [&](horloge::time_point maintenant) {
-    h.attendre_reveil(
-        std::min<std::chrono::microseconds>(
-            pause(maintenant - debut, hasard),
-            std::chrono::duration_cast<std::chrono::microseconds>(limite - maintenant) + 1us),
-        guet->descripteur());
-    guet->libere();
+    const auto fin = maintenant + std::min<horloge::duration>(
+                                      pause(maintenant - debut, hasard),
+                                      limite - maintenant + std::chrono::microseconds(1));
+    for (auto reste = fin - maintenant; reste > horloge::duration::zero();
+         reste = fin - h.maintenant()) {
+      h.attendre_reveil(std::chrono::ceil<std::chrono::microseconds>(reste), guet->descripteur());
+      if (guet->libere()) return;
+    }
   };
   bool refus = false;  // the creation was refused with EPERM, and nothing was found at the name
   int reprises_a_refaire = 0;
