@@ -183,13 +183,14 @@ struct Measured {
 size_t qHash(const Measured& m, size_t seed) { return qHashMulti(seed, m.font, m.text); }
 
 QSize text_size(const QFont& font, const QString& text) {
-  static QHash<Measured, QSize> sizes;
+  // Never destroyed: fonts must not outlive the application's font cache.
+  static auto* sizes = new QHash<Measured, QSize>;
   const Measured key{font, text};
-  const auto found = sizes.constFind(key);
-  if (found != sizes.constEnd()) return *found;
-  if (sizes.size() >= 4096) sizes.clear();
+  const auto found = sizes->constFind(key);
+  if (found != sizes->constEnd()) return *found;
+  if (sizes->size() >= 4096) sizes->clear();
   const QSize size = measured_size(font, text);
-  sizes.insert(key, size);
+  sizes->insert(key, size);
   return size;
 }
 
