@@ -54,6 +54,21 @@ int ecrire_nouveau_fichier(const fs::path& chemin, const std::string& octets) {
   return numero;
 }
 
+// Writes one byte in a file of its own in the folder, then removes it: the errno of the failure,
+// or 0. The file's name is a new one (mkostemp): never a file, nor a link to one, that somebody
+// put in a shared folder under a name they could guess.
+int essai_ecriture(const fs::path& dossier) {
+  std::string nom =
+      (dossier / (".vimbalo-essai-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+  const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  int numero = 0;
+  if (::write(fd, "?", 1) != 1) numero = errno != 0 ? errno : ENOSPC;
+  if (::close(fd) != 0 && numero == 0) numero = errno;
+  ::unlink(nom.c_str());
+  return numero;
+}
+
 }  // namespace
 
 Environnement environnement_du_processus() {
@@ -107,9 +122,7 @@ OuvertureDossier ouvrir_dossier_donnees(const fs::path& dossier) {
   } else {
     // Every save writes a temporary file beside the one it replaces: try one now, rather than
     // let the teacher find out after the first class is typed in.
-    const fs::path essai = dossier / (".vimbalo-essai-" + std::to_string(::getpid()));
-    const int numero = ecrire_nouveau_fichier(essai, "?");
-    fs::remove(essai, ec);
+    const int numero = essai_ecriture(dossier);
     if (numero != 0) return {false, refus("n'est pas accessible en écriture", dossier, numero)};
   }
   fs::current_path(dossier, ec);

@@ -5,6 +5,7 @@
 
 #include "ui/qt_convert.h"
 #include "ui/window.h"
+#include "ui/window_widget.h"
 
 namespace ui {
 
@@ -72,6 +73,11 @@ void Frame::set_accessible_name(const std::string& name) {
 }
 
 Window& Frame::window() { return container().window(); }
+
+void Frame::show_on_screen(bool visible) {
+  Control::show_on_screen(visible);
+  WindowWidget::of(window()).drawing_changed();
+}
 
 QWidget* Frame::content_widget() { return widget(); }
 

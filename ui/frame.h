@@ -28,6 +28,10 @@ class Frame : public Control, public Container {
   QWidget* content_widget() override;
   void apply_scale() override;
 
+ protected:
+  // The lines inside, drawn by the window, come and go with the frame.
+  void show_on_screen(bool visible) override;
+
  private:
   std::string caption_;
   Color fore_ = black;

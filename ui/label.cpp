@@ -1,104 +1,18 @@
 #include "ui/label.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <cmath>
-#include <optional>
 
+#include "ui/caption_layout.h"
 #include "ui/qt_convert.h"
 
 namespace ui {
 
 namespace {
-
-// A caption laid out once and drawn from that layout at every paint: the same lines, at the same
-// places, as QLabel's own painting draws them, which lays the text out again each time. A
-// chart's window repaints a few hundred captions that hardly ever change.
-class CaptionLayout {
- public:
-  // Whether the cached layout can draw this caption: plain text, left to right, with nothing
-  // QLabel would treat on its own (tabs, a mnemonic for a buddy, right-to-left alignment).
-  static bool suits(const QLabel& label) {
-    const QString& text = label.text();
-    if (text.contains(u'\t') || text.isRightToLeft()) return false;
-    if (label.buddy() != nullptr && text.contains(u'&')) return false;
-    return label.isEnabled();
-  }
-
-  void draw(QPainter& p, const QLabel& label, const QRect& r) {
-    const int flags = label.alignment() | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    if (!layout_ || text_ != label.text() || font_ != label.font() || size_ != r.size() ||
-        flags_ != flags)
-      lay_out(label, r.size(), flags);
-    const qreal yoff = (flags_ & Qt::AlignVCenter)  ? (r.height() - height_) / 2
-                       : (flags_ & Qt::AlignBottom) ? r.height() - height_
-                                                    : 0;
-    if (width_ > r.width() || height_ > r.height()) p.setClipRect(r, Qt::IntersectClip);
-    for (int i = 0; i < layout_->lineCount(); ++i) {
-      const QTextLine line = layout_->lineAt(i);
-      const qreal advance = line.horizontalAdvance();
-      qreal xoff = 0;
-      if (flags_ & Qt::AlignRight)
-        xoff = r.width() - advance;
-      else if (flags_ & Qt::AlignHCenter)
-        xoff = (r.width() - advance) / 2;
-      line.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
-    }
-  }
-
- private:
-  void lay_out(const QLabel& label, QSize size, int flags) {
-    text_ = label.text();
-    font_ = label.font();
-    size_ = size;
-    flags_ = flags;
-    QString shown = text_;
-    for (QChar& c : shown) {
-      if (c == u'\r') c = u' ';
-      if (c == u'\n') c = QChar::LineSeparator;
-    }
-    layout_.emplace(shown, font_, const_cast<QLabel*>(&label));
-    const bool wrap = flags & Qt::TextWordWrap;
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    if (!wrap) option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
-    layout_->setTextOption(option);
-    layout_->setCacheEnabled(true);
-    const qreal line_width = wrap ? std::max(0, size.width()) : 0x01000000;
-    const qreal leading = QFontMetricsF(layout_->font(), const_cast<QLabel*>(&label)).leading();
-    qreal height = -leading;
-    qreal width = 0;
-    layout_->beginLayout();
-    for (;;) {
-      QTextLine line = layout_->createLine();
-      if (!line.isValid()) break;
-      line.setLineWidth(line_width);
-      height += leading;
-      height = std::ceil(height);
-      line.setPosition(QPointF(0, height));
-      height += line.ascent() + line.descent();
-      width = std::max(width, line.naturalTextWidth());
-      // Lines below the label would not show.
-      if (height >= size.height()) break;
-    }
-    layout_->endLayout();
-    height_ = height;
-    width_ = width;
-  }
-
-  std::optional<QTextLayout> layout_;
-  QString text_;
-  QFont font_;
-  QSize size_;
-  int flags_ = 0;
-  qreal height_ = 0;
-  qreal width_ = 0;
-};
 
 class LabelWidget : public QLabel {
  public:
@@ -183,13 +97,14 @@ struct Measured {
 size_t qHash(const Measured& m, size_t seed) { return qHashMulti(seed, m.font, m.text); }
 
 QSize text_size(const QFont& font, const QString& text) {
-  static QHash<Measured, QSize> sizes;
+  // Never destroyed: fonts must not outlive the application's font cache.
+  static auto* sizes = new QHash<Measured, QSize>;
   const Measured key{font, text};
-  const auto found = sizes.constFind(key);
-  if (found != sizes.constEnd()) return *found;
-  if (sizes.size() >= 4096) sizes.clear();
+  const auto found = sizes->constFind(key);
+  if (found != sizes->constEnd()) return *found;
+  if (sizes->size() >= 4096) sizes->clear();
   const QSize size = measured_size(font, text);
-  sizes.insert(key, size);
+  sizes->insert(key, size);
   return size;
 }
 

@@ -92,9 +92,16 @@ struct Segment {
   int pen;
 };
 
+// Whether the line's container shows: a line in a hidden frame is hidden with it.
+bool container_shows(const Line& l) {
+  QWidget* inside = l.container().content_widget();
+  QWidget* window = l.container().window().widget();
+  return inside == window || inside->isVisibleTo(window);
+}
+
 // The ends in the window's pixels: the container may lie inside the window (a frame).
 Segment segment(const Line& l, double s) {
-  QWidget* inside = const_cast<Container&>(l.container()).content_widget();
+  QWidget* inside = l.container().content_widget();
   QWidget* window = l.container().window().widget();
   const QPoint origin = inside == window ? QPoint() : inside->mapTo(window, QPoint());
   return {origin + QPoint(detail::to_px(l.x1(), s), detail::to_px(l.y1(), s)),
@@ -105,7 +112,7 @@ Segment segment(const Line& l, double s) {
 }  // namespace
 
 QRect Line::box() const {
-  if (!visible()) return QRect();
+  if (!visible() || !container_shows(*this)) return QRect();
   const Segment g = segment(*this, scale());
   if (g.from == g.to) return QRect();  // nothing to draw
   // The pen's width on every side, so that a level line still has a height.
@@ -113,7 +120,7 @@ QRect Line::box() const {
 }
 
 void Line::paint(QPainter& p) const {
-  if (!visible()) return;
+  if (!visible() || !container_shows(*this)) return;
   const Segment g = segment(*this, scale());
   QPen pen(detail::to_qcolor(color_));
   pen.setWidth(g.pen);

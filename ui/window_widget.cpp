@@ -144,8 +144,9 @@ void WindowWidget::drawing_changed() {
     return;
   }
   if (surface->geometry() != bounds) surface->setGeometry(bounds);
-  surface->update();
+  // Shown first: a hidden widget's update is dropped.
   surface->show();
+  surface->update();
 }
 
 // What is added only widens the surface: it is fitted tightly again when the drawing is cleared.
@@ -155,8 +156,9 @@ void WindowWidget::drawn(const QRect& box) {
   if (surface_->isHidden() || !surface_->geometry().contains(inside)) {
     const QRect grown = surface_->isHidden() ? inside : surface_->geometry() | inside;
     if (surface_->geometry() != grown) surface_->setGeometry(grown);
-    surface_->update();
+    // Shown first: a hidden widget's update is dropped.
     surface_->show();
+    surface_->update();
     return;
   }
   surface_->update(inside.translated(-surface_->pos()));

@@ -120,6 +120,21 @@ TEST_F(Ouverture, UnDossierExistantEstLaisseTelQuel) {
   EXPECT_EQ(fs::current_path(), racine_);
 }
 
+// A shared folder may hold a link, under the name a start-up write test of this process would
+// take, to a file of the teacher's: the test writes in a file of its own and leaves both alone.
+TEST_F(Ouverture, LEssaiDEcritureNeSuitPasUnLienPose) {
+  const fs::path cible = racine_ / "notes-de-la-maitresse.txt";
+  std::ofstream(cible, std::ios::binary) << "à garder";
+  fs::create_directory(racine_ / "partage");
+  const fs::path piege = racine_ / "partage" / (".vimbalo-essai-" + std::to_string(::getpid()));
+  fs::create_symlink(cible, piege);
+  const OuvertureDossier o = ouvrir_dossier_donnees(racine_ / "partage");
+  EXPECT_EQ(o.refus, "");
+  EXPECT_EQ(lire(cible), "à garder");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(piege)));
+  EXPECT_EQ(noms(racine_ / "partage"), std::vector<std::string>{piege.filename()});
+}
+
 TEST_F(Ouverture, UnDossierVideExistantResteVide) {
   const OuvertureDossier o = ouvrir_dossier_donnees(racine_);
   EXPECT_EQ(o.refus, "");

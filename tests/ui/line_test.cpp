@@ -106,6 +106,26 @@ TEST(Line, InAFrameFollowsTheFrame) {
   const QImage i = image_of(f.w);
   EXPECT_GE(pixels(i, QRect(100, 120, 100, 1), rouge), 98);
   EXPECT_EQ(pixels(i, QRect(0, 0, 400, 118), rouge), 0);
+  // Hidden with its frame, back with it.
+  cadre.hide();
+  EXPECT_EQ(pixels(image_of(f.w), QRect(0, 0, 400, 300), rouge), 0);
+  EXPECT_TRUE(dedans.visible());
+  cadre.show();
+  EXPECT_GE(pixels(image_of(f.w), QRect(100, 120, 100, 1), rouge), 98);
+}
+
+// The window's own drawing shares the surface: cleared, then drawn again, it shows again.
+TEST(Line, DrawingClearedThenDrawnAgainShows) {
+  Fenetre f;
+  f.trait.hide();
+  f.w.draw_line(300, 600, 3300, 600, ui::Color{255, 0, 0}, 1);
+  EXPECT_GE(pixels(image_of(f.w), QRect(20, 40, 200, 1), rouge), 195);
+  f.w.clear_drawing();
+  EXPECT_EQ(pixels(image_of(f.w), QRect(0, 0, 400, 300), rouge), 0);
+  f.w.draw_line(300, 1500, 3300, 1500, ui::Color{255, 0, 0}, 1);
+  const QImage i = image_of(f.w);
+  EXPECT_GE(pixels(i, QRect(20, 100, 200, 1), rouge), 195);
+  EXPECT_EQ(pixels(i, QRect(0, 0, 400, 90), rouge), 0);
 }
 
 struct PenCase {
