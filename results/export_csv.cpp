@@ -8,11 +8,8 @@
 
 namespace vimbalo {
 
-namespace {
-
-// A field holding the separator, a quote or a line break is quoted, its quotes doubled. A text a
-// spreadsheet would run as a formula (=2+3 shows 5, and worse ones reach other programs) starts
-// with an apostrophe, which spreadsheets read as the mark of a text.
+// A text a spreadsheet would run as a formula (=2+3 shows 5, and worse ones reach other programs)
+// starts with an apostrophe, which spreadsheets read as the mark of a text.
 std::string champ_csv(const std::string& brut) {
   const bool formule =
       !brut.empty() && std::string_view("=+-@\t\r").find(brut[0]) != std::string_view::npos;
@@ -25,6 +22,8 @@ std::string champ_csv(const std::string& brut) {
   }
   return cite + "\"";
 }
+
+namespace {
 
 // Stored numbers are written plainly (no leading blank) so that spreadsheets read numbers.
 std::string nombre_csv(const std::string& stocke) { return std::to_string(nombre(stocke)); }

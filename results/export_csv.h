@@ -13,4 +13,8 @@ namespace vimbalo {
 // and the class average. Like the chart, it leaves out the pupils whose level is not 1 to 4.
 std::string contenu_csv(const Donnees& d, const statistiques_classe& s);
 
+// One text cell: quoted when it holds the separator, a quote or a line break, its quotes
+// doubled; after an apostrophe, the spreadsheets' mark of a text, when it would run as a formula.
+std::string champ_csv(const std::string& brut);
+
 }  // namespace vimbalo

@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "results/export_csv.h"
+
 namespace vimbalo {
 
 namespace {
-
-std::string champ_csv(const std::string& texte) {
-  if (texte.find_first_of(";\"\r\n") == std::string::npos) return texte;
-  std::string cite = "\"";
-  for (char c : texte) {
-    if (c == '"') cite += '"';
-    cite += c;
-  }
-  return cite + "\"";
-}
 
 std::string texte_essai(const Essai& e) {
   if (e.issue == IssueEssai::faux) return "faux";

@@ -1,4 +1,5 @@
 #include "results/export_csv.h"
+#include "results/export_faits.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,17 @@ TEST_P(PrenomFormule, EstEcritCommeUnTexte) {
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l[1], std::string("1;") + GetParam().cellule + ";0;0;0;0;0;0");
   EXPECT_EQ(d.prenom[1], GetParam().prenom);
+
+  // The same cell in the rows of the multiplications that follow.
+  FichierFaits faits;
+  FaitsEleve e;
+  e.prenom = GetParam().prenom;
+  e.fait(7, 8).ajouter({IssueEssai::faux, 0}, 20261224);
+  faits.lignes.push_back({{}, std::move(e)});
+  const std::string rangs = lignes_csv_faits(d, faits);
+  EXPECT_NE(rangs.find("\r\n" + std::string(GetParam().cellule) + ";7 x 8;1;0;faux;pas sue\r\n"),
+            std::string::npos)
+      << rangs;
 }
 
 INSTANTIATE_TEST_SUITE_P(
