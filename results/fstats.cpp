@@ -248,9 +248,6 @@ void Fstats::affichage_stats_parties() {
 
 void Fstats::affichage_stats(const Vue& v) {
   Bprint.set_enabled(true);
-  const int h = pas_lignes;
-  int y = Eprenom[0].top() + h / 2 + 10;
-
   Etexte1.set_caption(v.legende1);
   Etexte2.set_caption(v.legende2);
   for (ui::Control* c :
@@ -283,8 +280,7 @@ void Fstats::affichage_stats(const Vue& v) {
     for (int i = 1; i <= n; ++i) {
       if (nombre(champ(d_.niveau_eleve, i)) != l) continue;
       ++k;
-      y += h;
-      ligne(v, i, k, y);
+      ligne(v, i, k);
     }
   }
 }
@@ -300,19 +296,21 @@ Colonnes colonnes(int gauche_prenoms) {
 }
 }  // namespace
 
+// The height of the bars and guides of row k, in twips.
+int Fstats::hauteur_barres(int k) const {
+  return Eprenom[0].top() + pas_lignes / 2 + 10 + k * pas_lignes;
+}
+
 // What every view of the row k shows alike: the level, the first name (fitted short of its bars),
-// the places of the figures and the dotted guides. Left hidden; done once per row.
+// the places of the figures and the dotted guides. Left hidden; done once per row, when its
+// controls are made.
 void Fstats::placement_ligne(int i, int k) {
-  if (static_cast<std::size_t>(i) < placees_.size() && placees_[static_cast<std::size_t>(i)])
-    return;
-  if (placees_.size() <= static_cast<std::size_t>(i)) placees_.resize(i + 1, false);
-  placees_[static_cast<std::size_t>(i)] = true;
+  if (Eniv.exists(i)) return;
   const Colonnes c = colonnes(Eprenom[0].left());
-  const int y = Eprenom[0].top() + pas_lignes / 2 + 10 + k * pas_lignes;
+  const int y = hauteur_barres(k);
   auto place = [&](ui::ControlArray<ui::Label>& tableau, int gauche) -> ui::Label& {
     ui::Label& e = tableau.load(i);
-    const int haut = tableau[0].top() * 85 / 100 + k * pas_lignes;
-    if (e.left() != gauche || e.top() != haut) e.set_position(gauche, haut);
+    e.set_position(gauche, tableau[0].top() * 85 / 100 + k * pas_lignes);
     return e;
   };
   place(Eniv, Eniv[0].left()).set_caption(champ(d_.niveau_eleve, i));
@@ -324,8 +322,9 @@ void Fstats::placement_ligne(int i, int k) {
   Ltps.load(i).set_points(c.xb, y, c.xt - 100, y);
 }
 
-void Fstats::ligne(const Vue& v, int i, int k, int y) {
+void Fstats::ligne(const Vue& v, int i, int k) {
   const Colonnes c = colonnes(Eprenom[0].left());
+  const int y = hauteur_barres(k);
   const std::string& premier = champ(d_.*v.mesure1, i);
   const std::string& second = champ(d_.*v.mesure2, i);
   const long mesure1 = nombre(premier);

@@ -113,16 +113,16 @@ class Fstats : public ui::Window {
   void effacement_faits();
   const LectureFaits& faits_classe();
   void affichage_stats(const Vue& v);
-  void ligne(const Vue& v, int i, int k, int y);
+  void ligne(const Vue& v, int i, int k);
   void placement_ligne(int i, int k);
+  int hauteur_barres(int k) const;
 
   // The class as it was when the window opened: the window may stay open over the play screen,
   // which loads another class into the shared data.
   const Donnees d_;
   ui::Services& s_;
   bool active_ = false;
-  std::vector<int> lignes_;    // pupils with a row in the view shown
-  std::vector<bool> placees_;  // pupils whose row is in its place, level and name written
+  std::vector<int> lignes_;  // pupils with a row in the view shown
   std::vector<int> lignes_faits_;
   bool faits_lus_ = false;
   bool faits_signales_ = false;

@@ -29,7 +29,7 @@ boite_sur() {
   read -r x y <<<"${POS[Feleve:Lprint]}"
   xdotool mousemove --sync "$(awk -v o="$X" -v p="$x" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')" \
     "$(awk -v o="$Y" -v p="$y" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')" click 1
-  box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+  box=$(attention_box 30) ||
     fail "pas de message après l'impression"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$box")"

@@ -24,16 +24,7 @@ grep -aq ',7x8=[0-9]*/0/F' "$DATA/faits.001" || fail "7 x 8 manque au fichier de
 sleep 0.3
 click Estat
 
-FID=""
-for _ in $(seq 1 50); do
-  FID=$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' | grep -v "^$WID\$" | head -n 1) || true
-  [ -n "$FID" ] && break
-  sleep 0.1
-done
-[ -n "$FID" ] || fail "la fenêtre des résultats ne s'ouvre pas"
-eval "$(xdotool getwindowgeometry --shell "$FID")"
-FX=$X
-FY=$Y
+open_pupil_results
 sleep 0.5
 screenshot carte-eleve
 

@@ -19,7 +19,7 @@ second_poste
 # The one box "Attention !" of the current computer, closed with its default button.
 fermer_boite() {
   local box
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+  box=$(attention_box) ||
     fail "pas de message: $1"
   sleep 0.3
   [ -z "${2:-}" ] || import -window root "$ART/$2.png"
@@ -51,7 +51,7 @@ key Return
 sleep 0.5
 # B deletes class 2: Yes is not the default button of the question.
 click Bsupprimer2
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+box=$(attention_box) ||
   fail "pas de question avant la suppression"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 sleep 0.3
@@ -110,7 +110,7 @@ renommer 'CE1 bis'
 # B saves its class (Yes to the question of "Nouveau") and creates a class with one pupil.
 poste B
 click Bnouveau2
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+box=$(attention_box) ||
   fail "pas de question avant la nouvelle classe"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 sleep 0.3

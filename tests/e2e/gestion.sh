@@ -5,11 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 
 (cd "$DATA" && "$EXEMPLE")
-locate Emaitre Equitter
-declare -A JEU
-for k in "${!POS[@]}"; do JEU[$k]=${POS[$k]}; done
-locate --gestion Bnouveau_eleve Bretour
-for k in "${!JEU[@]}"; do POS[$k]=${JEU[$k]}; done
+locate_play_then_gestion "Emaitre Equitter" "Bnouveau_eleve Bretour"
 
 start_program
 click Emaitre

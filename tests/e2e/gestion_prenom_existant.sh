@@ -7,15 +7,9 @@
 
 (cd "$DATA" && "$EXEMPLE")
 before=$(sha256sum <"$DATA/classe.001")
-locate Emaitre Equitter
-declare -A JEU
-for k in "${!POS[@]}"; do JEU[$k]=${POS[$k]}; done
-locate --gestion Bnouveau_eleve Bvalider Bretour Lprenom
-for k in "${!JEU[@]}"; do POS[$k]=${JEU[$k]}; done
+locate_play_then_gestion "Emaitre Equitter" "Bnouveau_eleve Bvalider Bretour Lprenom"
 
 start_program
-# The message box the screen shows next ("Attention !").
-attention_box() { timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1; }
 click Emaitre
 wait_window gestion
 ADMIN=$WID

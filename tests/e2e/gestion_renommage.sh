@@ -5,15 +5,9 @@
 . "$(dirname "$0")/lib.sh"
 
 (cd "$DATA" && "$EXEMPLE")
-locate Emaitre Equitter
-declare -A JEU
-for k in "${!POS[@]}"; do JEU[$k]=${POS[$k]}; done
-locate --gestion Lclasse Bvalider2 Oniv3 Bretour
-for k in "${!JEU[@]}"; do POS[$k]=${JEU[$k]}; done
+locate_play_then_gestion "Emaitre Equitter" "Lclasse Bvalider2 Oniv3 Bretour"
 
 start_program
-# The message box the screen shows next ("Attention !").
-attention_box() { timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1; }
 click Emaitre
 wait_window gestion
 ADMIN=$WID

@@ -55,7 +55,7 @@ for essai in 1 2 3; do
   xdotool windowfocus --sync "$apercu" 2>/dev/null || true
   sleep 0.3
   xdotool key Return
-  boite=$(timeout 8 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) &&
+  boite=$(attention_box 8) &&
     break
   viewable "$apercu" || break
 done

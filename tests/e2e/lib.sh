@@ -132,6 +132,9 @@ new_window() {
   return 1
 }
 
+# The message box the program shows next ("Attention !"), waited for up to the given seconds.
+attention_box() { timeout "${1:-10}" xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1; }
+
 # Answers a message box with Enter and waits for it to go.
 close_box() {
   local box=$1
@@ -155,6 +158,14 @@ open_statistics() {
   FY=$Y
   read -r design _ <<<"${POS[Fstats:fenetre]}"
   FSCALE=$(awk -v w="$WIDTH" -v d="$design" 'BEGIN { printf "%.6f", (w - 1) / (d - 1) }')
+}
+
+# The pupil's results window, opened over the play screen: FID and its origin FX FY.
+open_pupil_results() {
+  FID=$(new_window "$WID") || fail "la fenêtre des résultats ne s'ouvre pas"
+  eval "$(xdotool getwindowgeometry --shell "$FID")"
+  FX=$X
+  FY=$Y
 }
 
 click_fstats() {
@@ -194,8 +205,7 @@ saved_document() {
 # usage: saved_pdf PREFIX [SCREENSHOT]
 saved_pdf() {
   local box pdf
-  box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
-    fail "pas de message après l'impression"
+  box=$(attention_box 30) || fail "pas de message après l'impression"
   sleep 0.3
   [ -z "${2:-}" ] || screenshot "$2"
   close_box "$box"

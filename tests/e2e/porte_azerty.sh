@@ -23,7 +23,6 @@ sleep 0.5
 click Eclasses_2
 click Emaitre
 
-visible_windows() { xdotool search --onlyvisible --name '^Vimbalo 1\.3$' 2>/dev/null | sort; }
 # The one visible window that is not the play screen (nor, once known, the gate).
 other_window() {
   local w

@@ -21,17 +21,7 @@ wait_field "$DATA/classe.001" 1 4 " 1"
 sleep 0.3
 click Estat
 
-# The results window is the second "Vimbalo 1.3" window, over the play screen.
-FID=""
-for _ in $(seq 1 50); do
-  FID=$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' | grep -v "^$WID\$" | head -n 1) || true
-  [ -n "$FID" ] && break
-  sleep 0.1
-done
-[ -n "$FID" ] || fail "la fenêtre des résultats ne s'ouvre pas"
-eval "$(xdotool getwindowgeometry --shell "$FID")"
-FX=$X
-FY=$Y
+open_pupil_results
 sleep 0.5
 screenshot resultats-eleve
 
