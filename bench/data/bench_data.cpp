@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/rapport.h"
 #include "data/donnees.h"
 #include "data/enregistrement_tour.h"
 #include "data/fichier_texte.h"
@@ -239,76 +239,37 @@ BENCHMARK(attente_huit_programmes_sans_verrou)
     ->UseRealTime()
     ->Iterations(1);
 
-// The console report, plus each operation's time over its floor once all have run: the median
-// of the repetitions, which a passing burst of disk activity does not move.
-class RapportAvecPlanchers : public benchmark::ConsoleReporter {
- public:
-  // In colour on a terminal only, so that a saved report stays plain text.
-  RapportAvecPlanchers() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        secondes_[run.run_name.function_name].push_back(
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
-        for (const auto& [nom, compteur] : run.counters)
-          compteurs_[run.run_name.function_name + "/" + nom].push_back(compteur.value);
-      }
+// Each operation's time over its floor once all have run: the median of the repetitions, which a
+// passing burst of disk activity does not move.
+void rapports(const vimbalo::bench::RapportAvecPlanchers& r) {
+  std::printf("\n%-20s %14s %14s %9s\n", "opération", "temps", "plancher", "rapport");
+  struct Comparaison {
+    const char* nom;
+    const char* plancher;
+    const char* cible;
+  };
+  for (const auto& c : {Comparaison{"lecture_classe", "lecture_classe_plancher", "1.5"},
+                        Comparaison{"fin_de_tour", "fin_de_tour_plancher", "1.3"}}) {
+    const double mesure = r.mediane(c.nom);
+    const double plancher = r.mediane(c.plancher);
+    if (mesure <= 0 || plancher <= 0) continue;
+    std::printf("%-20s %11.1f µs %11.1f µs %9.2f  (cible <= %s)\n", c.nom, mesure * 1e6,
+                plancher * 1e6, mesure / plancher, c.cible);
   }
-
-  void rapports() const {
-    std::printf("\n%-20s %14s %14s %9s\n", "opération", "temps", "plancher", "rapport");
-    struct Comparaison {
-      const char* nom;
-      const char* plancher;
-      const char* cible;
-    };
-    for (const auto& c : {Comparaison{"lecture_classe", "lecture_classe_plancher", "1.5"},
-                          Comparaison{"fin_de_tour", "fin_de_tour_plancher", "1.3"}}) {
-      const double mesure = mediane(c.nom);
-      const double plancher = mediane(c.plancher);
-      if (mesure <= 0 || plancher <= 0) continue;
-      std::printf("%-20s %11.1f µs %11.1f µs %9.2f  (cible <= %s)\n", c.nom, mesure * 1e6,
-                  plancher * 1e6, mesure / plancher, c.cible);
-    }
-    const double p99 = mediane(compteurs_, "attente_huit_programmes/p99_ms");
-    const double p99_plancher = mediane(compteurs_, "attente_huit_programmes_sans_verrou/p99_ms");
-    if (p99 > 0 && p99_plancher > 0)
-      std::printf("%-20s %11.1f ms %11.1f ms %9s  (cible p99 <= 20 ms ; pire %.1f ms)\n",
-                  "attente, 8 programmes", p99, p99_plancher, "p99",
-                  mediane(compteurs_, "attente_huit_programmes/max_ms"));
-  }
-
- private:
-  double mediane(const std::string& nom) const { return mediane(secondes_, nom); }
-  static double mediane(const std::map<std::string, std::vector<double>>& valeurs_par_nom,
-                        const std::string& nom) {
-    const auto trouve = valeurs_par_nom.find(nom);
-    if (trouve == valeurs_par_nom.end()) return 0;
-    auto valeurs = trouve->second;
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-  }
-
-  std::map<std::string, std::vector<double>> secondes_;
-  std::map<std::string, std::vector<double>> compteurs_;  // "benchmark/counter"
-};
+  const double p99 = r.mediane_compteur("attente_huit_programmes/p99_ms");
+  const double p99_plancher = r.mediane_compteur("attente_huit_programmes_sans_verrou/p99_ms");
+  if (p99 > 0 && p99_plancher > 0)
+    std::printf("%-20s %11.1f ms %11.1f ms %9s  (cible p99 <= 20 ms ; pire %.1f ms)\n",
+                "attente, 8 programmes", p99, p99_plancher, "p99",
+                r.mediane_compteur("attente_huit_programmes/max_ms"));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repeated and interleaved by default, so that each operation and its floor see the same disk;
-  // options given on the command line come after and win.
-  std::vector<char*> arguments{argv[0]};
-  std::string repetitions = "--benchmark_repetitions=7";
-  std::string melange = "--benchmark_enable_random_interleaving=true";
-  std::string agregats = "--benchmark_report_aggregates_only=true";
-  arguments.insert(arguments.end(), {repetitions.data(), melange.data(), agregats.data()});
-  arguments.insert(arguments.end(), argv + 1, argv + argc);
-  argc = static_cast<int>(arguments.size());
-  argv = arguments.data();
-  benchmark::Initialize(&argc, argv);
+  // Repeated and interleaved, so that each operation and its floor see the same disk.
+  std::vector<char*> arguments;
+  vimbalo::bench::initialiser(argc, argv, arguments, 7);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   // The data folder is the current directory: a fresh one, on the disk of the temporary folder.
@@ -324,9 +285,9 @@ int main(int argc, char** argv) {
       !enregistrement_du_tour(d).statut.ok())
     return 1;
 
-  RapportAvecPlanchers rapport;
+  vimbalo::bench::RapportAvecPlanchers rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
-  rapport.rapports();
+  rapports(rapport);
   benchmark::Shutdown();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "data/options.h"
 #include "data/records.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/faits_pleins.h"
 
 namespace {
 
@@ -44,18 +45,9 @@ Donnees classe_de_trente() {
 }
 
 void fichier_de_faits_plein(const Donnees& d) {
-  FichierFaits f;
-  for (int e = 1; e <= 30; ++e) {
-    FaitsEleve eleve;
-    eleve.prenom = d.prenom[e];
-    for (int b = 1; b <= 9; ++b)
-      for (int a = 1; a <= 9; ++a)
-        for (int k = 0; k < 6; ++k)
-          eleve.fait(a, b).ajouter({k % 4 ? IssueEssai::juste : IssueEssai::faux, 10 + a + k},
-                                   20261224);
-    f.lignes.push_back({{}, std::move(eleve)});
-  }
-  write_file(contenu_faits(1, f));
+  test::ecrire_faits_pleins(d, 6, [](int, int a, int, int k) {
+    return Essai{k % 4 ? IssueEssai::juste : IssueEssai::faux, 10 + a + k};
+  });
 }
 
 std::vector<Tentative> tour_de_vingt() {

@@ -16,6 +16,7 @@
 #include "results/carte_eleve.h"
 #include "results/feleve.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/faits_pleins.h"
 #include "ui/testing/fake_services.h"
 
 namespace {
@@ -41,18 +42,9 @@ Donnees classe() {
 
 void fichiers(const Donnees& d) {
   write_file(contenu_noms(d));
-  FichierFaits f;
-  for (int e = 1; e <= 30; ++e) {
-    FaitsEleve eleve;
-    eleve.prenom = d.prenom[e];
-    for (int b = 1; b <= 9; ++b)
-      for (int a = 1; a <= 9; ++a)
-        for (int k = 0; k < 5; ++k)
-          eleve.fait(a, b).ajouter({(a + k) % 3 ? IssueEssai::juste : IssueEssai::faux, 20 + k},
-                                   20261224);
-    f.lignes.push_back({{}, std::move(eleve)});
-  }
-  write_file(contenu_faits(1, f));
+  test::ecrire_faits_pleins(d, 5, [](int, int a, int, int k) {
+    return Essai{(a + k) % 3 ? IssueEssai::juste : IssueEssai::faux, 20 + k};
+  });
 }
 
 ui::testing::FakeServices* services = nullptr;

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/play/miroir.h"
-#include "bench/play/rapport.h"
+#include "bench/rapport.h"
 #include "data/donnees.h"
 #include "play/fgenerale.h"
 #include "tests/support/dossier_temporaire.h"

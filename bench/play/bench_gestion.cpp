@@ -14,7 +14,7 @@
 
 #include "app/programme.h"
 #include "bench/play/miroir.h"
-#include "bench/play/rapport.h"
+#include "bench/rapport.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/fichiers_bruts.h"
 #include "ui/application.h"

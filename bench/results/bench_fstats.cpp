@@ -35,6 +35,7 @@
 #include "results/textes_resultats.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
+#include "tests/support/faits_pleins.h"
 #include "ui/application.h"
 #include "ui/frame.h"
 #include "ui/label.h"
@@ -74,20 +75,10 @@ vimbalo::Donnees classe_de_30() {
 
 // The class's fact file: every pupil has met every multiplication, some known, some not.
 void fichier_faits(const vimbalo::Donnees& d) {
-  vimbalo::FichierFaits f;
-  for (int e = 1; e <= d.nb_eleves; ++e) {
-    vimbalo::FaitsEleve eleve;
-    eleve.prenom = d.prenom[static_cast<std::size_t>(e)];
-    for (int b = 1; b <= 9; ++b)
-      for (int a = 1; a <= 9; ++a)
-        for (int k = 0; k < 3; ++k)
-          eleve.fait(a, b).ajouter(
-              {(a + b + e + k) % 4 ? vimbalo::IssueEssai::juste : vimbalo::IssueEssai::faux,
-               20 + 7 * k},
-              20261224);
-    f.lignes.push_back({{}, std::move(eleve)});
-  }
-  write_file(vimbalo::contenu_faits(1, f));
+  vimbalo::test::ecrire_faits_pleins(d, 3, [](int e, int a, int b, int k) {
+    return vimbalo::Essai{
+        (a + b + e + k) % 4 ? vimbalo::IssueEssai::juste : vimbalo::IssueEssai::faux, 20 + 7 * k};
+  });
 }
 
 // What the floor's painter draws: texts at their place, dotted guide lines and bars, in pixels.

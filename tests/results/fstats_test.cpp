@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "banc_resultats.h"
+#include "tests/support/evenements.h"
 #include "ui/documents.h"
 
 namespace vimbalo::test {
@@ -69,7 +70,7 @@ TEST_F(FstatsTest, AucuneVueALOuverture) {
 TEST_F(FstatsTest, Vue100) {
   roster(petite_classe);
   Fstats& f = ouvrir();
-  f.O100.click();
+  clic_souris(f.O100.widget());
   EXPECT_FALSE(f.premier_affichage);
   EXPECT_EQ(f.Etitre.caption(), "Résultats de la classe au 100%");
   EXPECT_TRUE(f.Etitre.visible());
@@ -137,7 +138,7 @@ TEST_F(FstatsTest, LesElevesHorsDesNiveauxSontSignales) {
   Fstats& f = ouvrir();
   EXPECT_FALSE(f.Ehors_niveaux.visible());
   for (ui::OptionButton* o : {&f.O100, &f.Omulti, &f.Oparties}) {
-    o->click();
+    clic_souris(o->widget());
     EXPECT_TRUE(f.Ehors_niveaux.visible()) << o->name();
     EXPECT_EQ(f.Ehors_niveaux.caption(),
               "1 élève n'est pas compté : son niveau n'est pas entre 1 et 4.");
@@ -145,7 +146,7 @@ TEST_F(FstatsTest, LesElevesHorsDesNiveauxSontSignales) {
   f_.reset();
   d_.niveau_eleve[1] = " 0";
   Fstats& g = ouvrir();
-  g.Omulti.click();
+  clic_souris(g.Omulti.widget());
   EXPECT_EQ(g.Ehors_niveaux.caption(),
             "2 élèves ne sont pas comptés : leur niveau n'est pas entre 1 et 4.");
   // Every pupil at a level: no note.
@@ -153,14 +154,14 @@ TEST_F(FstatsTest, LesElevesHorsDesNiveauxSontSignales) {
   d_.niveau_eleve[1] = " 1";
   d_.niveau_eleve[3] = " 3";
   Fstats& h = ouvrir();
-  h.O100.click();
+  clic_souris(h.O100.widget());
   EXPECT_FALSE(h.Ehors_niveaux.visible());
 }
 
 TEST_F(FstatsTest, LePlusLongTourAUneBarreEntiereEtLaMoitieUneDemiBarre) {
   roster({{"A", " 1", " 1", " 0", " 50", " 120"}, {"B", " 3", " 1", " 0", " 50", " 60"}});
   Fstats& f = ouvrir();
-  f.O100.click();
+  clic_souris(f.O100.widget());
   const std::vector<ui::DrawOp> m = traits(f, ui::magenta);
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].x2 - m[0].x1, 2000);
@@ -170,9 +171,9 @@ TEST_F(FstatsTest, LePlusLongTourAUneBarreEntiereEtLaMoitieUneDemiBarre) {
 TEST_F(FstatsTest, ChangerDeVueNeLaisseRienDeLaPrecedente) {
   roster(petite_classe);
   Fstats& f = ouvrir();
-  f.O100.click();
+  clic_souris(f.O100.widget());
   EXPECT_EQ(elements_de_lignes(), 4 * 6);
-  f.Omulti.click();
+  clic_souris(f.Omulti.widget());
   EXPECT_EQ(f.Etitre.caption(), "Résultats de la classe au Multi Maxi");
   EXPECT_EQ(f.Etexte1.caption(), "Nombre moyen de multiplic.");
   EXPECT_EQ(elements_de_lignes(), 4 * 6);
@@ -187,7 +188,7 @@ TEST_F(FstatsTest, ChangerDeVueNeLaisseRienDeLaPrecedente) {
   EXPECT_EQ(f.Etps[1].caption(), " 1' 5");
   EXPECT_EQ(f.Etexte4.caption().substr(0, 24), "moyenne niveau  1 :  0X\r");
 
-  f.Oparties.click();
+  clic_souris(f.Oparties.widget());
   EXPECT_EQ(f.Etitre.caption(), "Fréquentation du logiciel");
   EXPECT_EQ(f.Etexte1.caption(), "Parties jouées au 100%");
   EXPECT_EQ(f.Etexte2.caption(), "Parties jouées au Multi Maxi");
@@ -203,7 +204,7 @@ TEST_F(FstatsTest, ChangerDeVueNeLaisseRienDeLaPrecedente) {
 TEST_F(FstatsTest, UneMesureANulPartoutNaNiBarreNiMoyenne) {
   roster({{"A", " 1", " 2"}, {"B", " 2", " 1"}});
   Fstats& f = ouvrir();
-  f.Omulti.click();
+  clic_souris(f.Omulti.widget());
   EXPECT_TRUE(f.drawing().empty());
   EXPECT_EQ(f.Etexte4.caption(),
             "moyenne niveau  1 :  0X\r\nmoyenne niveau  2 :  0X\r\nmoyenne niveau  3 :  0X\r\n"
@@ -219,7 +220,7 @@ TEST_P(FstatsRangees, ToutesLesRangeesSontDansLaFenetre) {
   classe_de(GetParam());
   Fstats& f = ouvrir();
   for (ui::OptionButton* o : {&f.O100, &f.Omulti, &f.Oparties}) {
-    o->click();
+    clic_souris(o->widget());
     EXPECT_EQ(elements_de_lignes(), 6 * GetParam());
     for (int i = 1; i <= GetParam(); ++i) {
       for (ui::Label* l : {&f.Eniv[i], &f.Eprenom[i], &f.Enbx[i], &f.Etps[i]}) {
@@ -239,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, FstatsRangees, ::testing::Values(30, 35),
 TEST_F(FstatsTest, ImprimerCacheLesControlesPuisLesRemontre) {
   classe_de(30);
   Fstats& f = ouvrir();
-  f.Omulti.click();
-  f.Bprint.click();
+  clic_souris(f.Omulti.widget());
+  clic_souris(f.Bprint.widget());
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
   EXPECT_EQ(fs_.printer.names[0], "Vimbalo statistiques CM1 2026-12-24 09h00");
   EXPECT_EQ(fs_.printer.headings[0],
@@ -279,7 +280,7 @@ TEST_F(FstatsTest, ImprimerNEstOffertQuApresUneVue) {
 TEST_F(FstatsTest, ExporterEcritLeCsvDansLesDocuments) {
   roster(petite_classe);
   Fstats& f = ouvrir();
-  f.Bexporter.click();
+  clic_souris(f.Bexporter.widget());
   const auto fichiers = documents();
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_EQ(fichiers[0].filename().string(), "Vimbalo classe CM1 2026-12-24 09h00.csv");
@@ -293,7 +294,7 @@ TEST_F(FstatsTest, ExporterEcritLeCsvDansLesDocuments) {
   EXPECT_NE(fs_.messages.shown[0].text.find(fichiers[0].string()), std::string::npos);
 
   // A second export the same minute keeps the first.
-  f.Bexporter.click();
+  clic_souris(f.Bexporter.widget());
   EXPECT_EQ(documents().size(), 2u);
   EXPECT_TRUE(
       std::filesystem::exists(dossier_documents_ / "Vimbalo classe CM1 2026-12-24 09h00 (2).csv"));
@@ -310,7 +311,7 @@ TEST_F(FstatsTest, LExportEstCeluiDeLaClasseOuverteQuandLaMemoireChangeDeClasse)
   roster({{"Autre", " 1", " 7", " 0", " 10", " 20"}});
   f.O100.set_value(true);
   EXPECT_EQ(rangees(), (std::vector<std::string>{"Paul", "Zoé", "Léa", "Inès"}));
-  f.Bexporter.click();
+  clic_souris(f.Bexporter.widget());
   const auto fichiers = documents();
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_EQ(fichiers[0].filename().string(), "Vimbalo classe CM1 2026-12-24 09h00.csv");
@@ -327,7 +328,7 @@ TEST_F(FstatsTest, UnExportImpossibleLeDitAvecSaRaison) {
   { std::ofstream(dossier_documents_ / "fichier") << "x"; }
   ui::set_documents_folder((dossier_documents_ / "fichier" / "Documents").string());
   Fstats& f = ouvrir();
-  f.Bexporter.click();
+  clic_souris(f.Bexporter.widget());
   ASSERT_EQ(fs_.messages.shown.size(), 1u);
   const ui::Message& m = fs_.messages.shown[0];
   EXPECT_EQ(m.icon, ui::Icon::critical);
@@ -352,8 +353,8 @@ TEST_P(NomDuFichierExporte, TientEtNeMentPas) {
   roster(petite_classe);
   d_.nom_classe[1] = GetParam().classe;
   Fstats& f = ouvrir();
-  f.Bexporter.click();
-  f.Bexporter.click();
+  clic_souris(f.Bexporter.widget());
+  clic_souris(f.Bexporter.widget());
   const auto fichiers = documents();
   ASSERT_EQ(fichiers.size(), 2u);
   ASSERT_EQ(fs_.messages.shown.size(), 2u);
@@ -393,7 +394,7 @@ TEST_F(FstatsTest, LaRaisonDUnExportImpossibleEstEnFrancais) {
   roster(petite_classe);
   ui::set_documents_folder("/sys");
   Fstats& f = ouvrir();
-  f.Bexporter.click();
+  clic_souris(f.Bexporter.widget());
   ASSERT_EQ(fs_.messages.shown.size(), 1u);
   const ui::Message& m = fs_.messages.shown[0];
   EXPECT_EQ(m.icon, ui::Icon::critical);
@@ -405,7 +406,7 @@ TEST_F(FstatsTest, LaRaisonDUnExportImpossibleEstEnFrancais) {
 TEST_F(FstatsTest, RetourFermeLaFenetre) {
   roster(petite_classe);
   Fstats& f = ouvrir();
-  f.Bquitter.click();
+  clic_souris(f.Bquitter.widget());
   EXPECT_TRUE(f.unloaded());
   EXPECT_FALSE(f.visible());
 }

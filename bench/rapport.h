@@ -1,7 +1,8 @@
 #pragma once
 
-// The console report of a screen benchmark, then each measure over its floor: the median of the
-// repetitions, run interleaved with the floor's, so that both see the same machine.
+// The console report of a benchmark, then each measure over its floor: the median of the
+// repetitions, run interleaved with the floor's, so that both see the same machine. The medians
+// of the times and of the counters are also there for a report of its own.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -29,10 +30,18 @@ class RapportAvecPlanchers : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         secondes_[run.run_name.function_name].push_back(
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+        for (const auto& [nom, compteur] : run.counters)
+          compteurs_[run.run_name.function_name + "/" + nom].push_back(compteur.value);
+      }
   }
+
+  // In seconds; 0 when the benchmark did not run.
+  double mediane(const std::string& nom) const { return mediane(secondes_, nom); }
+  // Of a counter, named "benchmark/counter"; 0 when absent.
+  double mediane_compteur(const std::string& nom) const { return mediane(compteurs_, nom); }
 
   void rapports(const std::vector<Comparaison>& comparaisons) const {
     std::printf("\n%-48s %12s %12s %8s\n", "mesure", "temps", "plancher", "rapport");
@@ -46,15 +55,17 @@ class RapportAvecPlanchers : public benchmark::ConsoleReporter {
   }
 
  private:
-  double mediane(const std::string& nom) const {
-    const auto trouve = secondes_.find(nom);
-    if (trouve == secondes_.end()) return 0;
+  static double mediane(const std::map<std::string, std::vector<double>>& valeurs_par_nom,
+                        const std::string& nom) {
+    const auto trouve = valeurs_par_nom.find(nom);
+    if (trouve == valeurs_par_nom.end()) return 0;
     auto valeurs = trouve->second;
     std::sort(valeurs.begin(), valeurs.end());
     return valeurs[valeurs.size() / 2];
   }
 
   std::map<std::string, std::vector<double>> secondes_;
+  std::map<std::string, std::vector<double>> compteurs_;  // "benchmark/counter"
 };
 
 // Repeated and interleaved by default; options given on the command line come after and win.
