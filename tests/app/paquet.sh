@@ -41,6 +41,12 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$art/lintian.txt"
   cat "$art/lintian.txt"
   fail "lintian"
 }
+# And the binary is hardened as Debian's are: none of lintian's hardening tags, even the
+# informational ones.
+lintian --display-info --tag-display-limit 0 "$deb" >"$art/lintian-info.txt" 2>&1 || true
+if grep -E 'hardening-no-' "$art/lintian-info.txt"; then
+  fail "binaire sans durcissement"
+fi
 
 # Unpacked into a scratch root: the machine itself is not touched.
 root=$tmp/racine
