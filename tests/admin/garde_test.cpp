@@ -13,10 +13,12 @@
 #include <optional>
 #include <tuple>
 
+#include "admin/fimport.h"
 #include "admin/frestauration.h"
 #include "banc_gestion.h"
 #include "data/liste_classes.h"
 #include "tests/support/disposition.h"
+#include "tests/support/fichiers_bruts.h"
 
 namespace vimbalo::test {
 namespace {
@@ -239,7 +241,74 @@ TEST_F(ClasseGardee, LeNumeroDUneClasseOuverteNOuvrePasCelleQuiLePrend) {
   EXPECT_EQ(d_.classe_courante, 1);
   EXPECT_EQ(f.Lclasse.text(), "CP");
   EXPECT_EQ(f.Lprenom.text(), "Paul");
+  // CE2 picked with the mouse, «Non» to the save question: its own password is asked.
+  fs_.messages.passwords.push_back(std::nullopt);
+  fs_.messages.answers.push_back(ui::Answer::no);
+  choix_dans_liste(f.Lclasse, 1);
+  ASSERT_EQ(fs_.messages.password_prompts.size(), 1u);
+  EXPECT_EQ(fs_.messages.password_prompts[0],
+            "Vimbalo 1.3: La classe « CE2 » est protégée par un mot de passe maître.\nTapez ce "
+            "mot de passe :");
+  EXPECT_EQ(d_.classe_courante, 1);
+  EXPECT_EQ(f.Lprenom.text(), "Paul");
   for (int i = 0; i < f.Lprenom.list_count(); ++i) EXPECT_NE(f.Lprenom.list(i), "Hugo");
+}
+
+TEST_F(ClasseGardee, LeNumeroDUneClasseNeuveNOuvrePasLaClasseCreeeAilleursSousCeNumero) {
+  ecole_gardee();
+  Finstit& f = ouvrir_montre();
+  // A class begun here, named, then left for CP before any pupil: it is not kept.
+  fs_.messages.answers.push_back(ui::Answer::no);
+  clic(f.Bnouveau2);
+  saisie(f.Lclasse, "CM3");
+  clic(f.Bvalider2);
+  fs_.messages.answers.push_back(ui::Answer::no);
+  choix_dans_liste(f.Lclasse, 0);
+  ASSERT_EQ(d_.classe_courante, 1);
+  // Another computer creates class 4, guarded.
+  classes({"CP", "CM1", "CE2", "CM2"});
+  roster(4, {"Jade,lynx,1,0,0,0,0,0,0"});
+  Options o = options_banc();
+  o.maitre = "nuit";
+  options(4, o);
+  fs_.messages.answers.push_back(ui::Answer::no);
+  choix_dans_liste(f.Lclasse, 2);  // CE2: the list now shows CM2 too
+  ASSERT_EQ(f.Lclasse.list_count(), 4);
+  fs_.messages.answers.push_back(ui::Answer::no);
+  choix_dans_liste(f.Lclasse, 3);
+  ASSERT_EQ(fs_.messages.password_prompts.size(), 1u);
+  EXPECT_EQ(d_.classe_courante, 3);
+  EXPECT_EQ(f.Lprenom.text(), "Hugo");
+  clic(f.Cvoir_motdepasse);
+  EXPECT_NE(ligne(f.Tmotdepasse).text().toStdString(), "lynx");
+}
+
+TEST_F(ClasseGardee, UnImportNOuvreRienDAutreQueLaClasseAffichee) {
+  ecole_gardee();
+  const std::filesystem::path liste = dossier_ / "Documents" / "eleves.txt";
+  std::filesystem::create_directories(liste.parent_path());
+  ecrire_octets(liste, "Zoé\r\nTom\r\n");
+  Finstit& f = ouvrir_montre();
+  fs_.files.paths.push_back(liste.string());
+  QTimer quand_ouvert;
+  quand_ouvert.setSingleShot(true);
+  QObject::connect(&quand_ouvert, &QTimer::timeout, [&] {
+    ASSERT_NE(f.fimport, nullptr);
+    QTest::mouseClick(f.fimport->Bajouter.widget(), Qt::LeftButton);
+    if (!f.fimport->unloaded()) f.fimport->Bannuler_Click();
+  });
+  quand_ouvert.start(0);
+  clic(f.Bimporter);
+  EXPECT_EQ(d_.classe_courante, 1);
+  EXPECT_EQ(f.Lclasse.text(), "CP");
+  EXPECT_EQ(f.Lprenom.list_count(), 3);
+  EXPECT_EQ(fs_.messages.password_prompts.size(), 0u);
+  // Saved with its new pupils, CP opens nothing else: CM1 picked next still asks.
+  fs_.messages.answers.push_back(ui::Answer::no);
+  choix_dans_liste(f.Lclasse, 1);
+  EXPECT_EQ(fs_.messages.password_prompts.size(), 1u);
+  EXPECT_EQ(d_.classe_courante, 1);
+  EXPECT_FALSE(cm1_a_l_ecran(f));
 }
 
 TEST_F(ClasseGardee, DesOptionsIllisiblesGardentLaClasseFermee) {
