@@ -92,14 +92,21 @@ class Finstit : public ui::Window {
   void rafraichir_liste_classes();
 
   // --- Master passwords guard their classes (finstit_garde.cpp).
-  // True when the class may be shown: no master password stored, or it was typed this visit.
+  // The class named at the gate, whose password the teacher has just typed there (0 when she
+  // came straight from the play screen): the screen opens on it rather than on class 1. Set by
+  // app/ before Form_Load.
+  int classe_de_la_porte = 0;
+  // True when the class may be shown: no master password stored, or it was typed this visit for
+  // the class of that name; false when its options file cannot be read.
   bool classe_accessible(int classe) const;
   // True when the class may be shown, the teacher asked for its master password when it is
   // stored and not typed yet this visit (the options file read once).
   bool ouverture_autorisee(int classe);
-  // The class the screen opens on: class 1 when it may be shown, else the one the teacher came
-  // with, else the first that may be shown; 0 when none may.
+  // The class the screen opens on: the class named at the gate, else class 1 when it may be
+  // shown, else the one the teacher came with, else the first that may be shown; 0 when none may.
   int classe_de_depart(int classe_entree) const;
+  // The class shown counts as opened: saved here with its name and password as they are now.
+  void ouverte_ici();
 
   // --- A data folder shared by several computers (finstit_partage.cpp). A class is edited on
   // one administration screen at a time: the screen holds its editing lock while the class is
@@ -285,6 +292,20 @@ class Finstit : public ui::Window {
   // Locks of the classes whose files a deletion moves; false (and said) when one is open
   // elsewhere.
   bool prise_classes_deplacees(std::vector<Verrou>& verrous);
+
+  // The guard (finstit_garde.cpp).
+  // The password of a class asked, unless it is empty or was typed for that class this visit.
+  bool demande_mot_de_passe(int classe, const std::string& attendu);
+  void refus_options_illisibles(int classe, const ReadStatus& lecture);
+  // Said when the class's options file cannot be read (the class is passed over then).
+  void signaler_options_illisibles(int classe);
+  // Once classe_courante's files are read, before anything of them is shown: its options read
+  // and its password typed (asked now when it was not).
+  bool garde_au_chargement(const ReadStatus& options);
+  // A class read but not to be shown: what was read leaves memory, its lock is given back.
+  void classe_fermee();
+  // Reads classe_courante and shows it; false when the guard keeps it closed.
+  bool lecture_classe();
 
   Donnees& d_;
   ui::Services& s_;

@@ -58,6 +58,7 @@ void Finstit::initialisation_liste_classes() {
   }
   for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
   const int depart = classe_de_depart(d_.classe_courante);
+  if (depart > 1 && depart != classe_de_la_porte) signaler_options_illisibles(1);
   d_.classe_courante = depart > 0 ? depart : 1;
   if (depart == 0 && !ouverture_autorisee(1)) {
     // No class may be shown: the screen hands back at once, without showing anything.
@@ -71,7 +72,23 @@ void Finstit::initialisation_liste_classes() {
   chargement_classe();
 }
 
+// Every way a class comes on screen ends here: the class read is shown only once the guard lets
+// it, whichever number it has now. A class kept closed gives way to the first class that may be
+// shown, and when none may, the screen hands back to the game.
 void Finstit::chargement_classe() {
+  for (int essai = 0; essai <= max_classes; ++essai) {
+    if (lecture_classe()) return;
+    const int autre = classe_de_depart(1);
+    if (autre == 0 || autre == d_.classe_courante) break;
+    d_.classe_courante = autre;
+    selection_classe_silencieuse(autre);
+  }
+  affichage_eleves();
+  d_.classes_ouvertes.clear();
+  nav_.retour_au_jeu();
+}
+
+bool Finstit::lecture_classe() {
   // The lock first: what is read then is not being changed by another administration screen.
   TentativeVerrou verrou = prise_classe();
   // An operation on the classes that another computer left half done is finished first; when it
@@ -81,6 +98,11 @@ void Finstit::chargement_classe() {
   const ReadStatus noms = ordre.ok() ? lus : ordre;
   suivi_ = suivi_du_chargement(d_);
   const ReadStatus options = initialisation_options(d_);
+  if (!garde_au_chargement(options)) {
+    verrou.verrou.rendre();
+    classe_fermee();
+    return false;
+  }
   init_seuil_faits();
   fin_lecture_seule();
   // Another class's passwords are shown as stars until the teacher asks again.
@@ -90,6 +112,7 @@ void Finstit::chargement_classe() {
   init_parametres_du_jeu();
   ouverture_classe(std::move(verrou), noms, options);
   etat_commandes_annee();
+  return true;
 }
 
 // The screen's own selection: no question, no handler.
@@ -185,7 +208,6 @@ void Finstit::Bnouveau2_Click() {
   ++d_.nb_classes;
   d_.classe_courante = d_.nb_classes;
   d_.nom_classe[d_.classe_courante].clear();
-  d_.classe_deverrouillee[d_.classe_courante] = true;
   Lclasse.set_text("");
   Lclasse.set_focus();
 }
@@ -195,7 +217,6 @@ void Finstit::Bnouveau2_Click() {
 void Finstit::abandon_creation() {
   Lclasse.remove_item(d_.nb_classes - 1);
   d_.nom_classe[d_.nb_classes].clear();
-  d_.classe_deverrouillee[d_.nb_classes] = false;
   --d_.nb_classes;
   d_.classe_courante = classe_avant_nouveau_;
   d_.nouvelle_classe = false;
@@ -262,11 +283,6 @@ void Finstit::rafraichir_liste_classes() {
   for (int i = 1; pareil && i <= d_.nb_classes; ++i)
     pareil = Lclasse.list(i - 1) == d_.nom_classe[i];
   if (pareil) return;
-  // A number that names another class now is not the class whose password was typed.
-  for (int i = 1; i <= max_classes; ++i)
-    if (i != d_.classe_courante &&
-        (i > Lclasse.list_count() || Lclasse.list(i - 1) != nom_affiche(i)))
-      d_.classe_deverrouillee[i] = false;
   {
     const EvenementsPropres propres(*this);
     Lclasse.clear();
@@ -291,7 +307,6 @@ void Finstit::suppression_classe() {
   // The files follow the classes at once: a class read from now on is read under its new
   // number. The deleted class's edits are not written anywhere.
   const int supprimee = d_.classe_courante;
-  const int nb = d_.nb_classes;
   {
     // The later classes' files move down one number: none may be open in another gestion.
     std::vector<Verrou> deplacees;
@@ -313,15 +328,15 @@ void Finstit::suppression_classe() {
     }
   }
   verrou_.rendre();
-  for (int i = supprimee; i < nb; ++i) d_.classe_deverrouillee[i] = d_.classe_deverrouillee[i + 1];
-  d_.classe_deverrouillee[nb] = false;
 
   Lclasse.clear();
   for (int i = 1; i <= d_.nb_classes; ++i) Lclasse.add_item(d_.nom_classe[i]);
   const int depart = classe_de_depart(1);
   if (depart == 0 && !ouverture_autorisee(1)) {
     // Every class left is guarded by a password not typed: nothing more may be shown.
-    d_.classe_deverrouillee.fill(false);
+    classe_fermee();
+    affichage_eleves();
+    d_.classes_ouvertes.clear();
     nav_.retour_au_jeu();
     return;
   }

@@ -110,7 +110,11 @@ std::string Finstit::ecriture_classe() {
   std::string echecs;
   for (const WriteStatus& e : r.statuts)
     if (!e.ok()) echecs += e.message() + "\n";
-  if (echecs.empty()) return echecs;
+  if (echecs.empty()) {
+    // Its name and password as the teacher has just written them, the class stays open to her.
+    ouverte_ici();
+    return echecs;
+  }
   if (r.statuts.size() == 1) echecs += "Rien n'a été écrit.\n";
   return entete + echecs;
 }
@@ -174,7 +178,7 @@ void Finstit::Bretour_Click() {
   d_.classe_choisie = false;
   if (!sauvegarde_avant_de_partir("Revenir au jeu")) return;
   verrou_.rendre();
-  d_.classe_deverrouillee.fill(false);
+  d_.classes_ouvertes.clear();
   nav_.retour_au_jeu();
 }
 

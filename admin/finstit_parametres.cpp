@@ -262,8 +262,6 @@ void Finstit::TmotdepasseM_Change() {
     return;
   }
   d_.mot_de_passe_maitre = t;
-  // A password the teacher has just set counts as typed during this visit.
-  d_.classe_deverrouillee[static_cast<std::size_t>(d_.classe_courante)] = true;
 }
 
 }  // namespace vimbalo

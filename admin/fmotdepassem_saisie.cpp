@@ -83,8 +83,10 @@ void Fmotdepassem::porte_ouverte() {
       d.nbx_niveau[static_cast<std::size_t>(n)] = lues.nbx_niveau[static_cast<std::size_t>(n)];
       d.tps_niveau[static_cast<std::size_t>(n)] = lues.tps_niveau[static_cast<std::size_t>(n)];
     }
-    d.classe_deverrouillee[static_cast<std::size_t>(classe)] = true;
-    nav.ouvrir_gestion();
+    if (!lues.mot_de_passe_maitre.empty())
+      d.classes_ouvertes.emplace_back(d.nom_classe[static_cast<std::size_t>(classe)],
+                                      lues.mot_de_passe_maitre);
+    nav.ouvrir_gestion_classe(classe);
   });
 }
 

@@ -6,8 +6,9 @@ namespace vimbalo {
 class NavigationPorte {
  public:
   virtual ~NavigationPorte() = default;
-  // The right password was typed: the play screen is unloaded and the administration opens.
-  virtual void ouvrir_gestion() = 0;
+  // The right password of `classe` was typed: the play screen is unloaded and the administration
+  // opens on that class.
+  virtual void ouvrir_gestion_classe(int classe) = 0;
 };
 
 }  // namespace vimbalo

@@ -109,15 +109,21 @@ std::unique_ptr<Finstit> Programme::creation_gestion() {
   return gestion;
 }
 
+void Programme::ouvrir_gestion() { ouverture_gestion(0); }
+
+// The teacher has just typed the class's password at the gate: the screen opens on that class.
+void Programme::ouvrir_gestion_classe(int classe) { ouverture_gestion(classe); }
+
 // The play screen stays until the administration screen's first frame is on the screen, over
 // it: neither hiding it nor freeing it delays that frame. Asked again meanwhile (a second click
 // on the play screen), the administration screen only comes to the front.
-void Programme::ouvrir_gestion() {
+void Programme::ouverture_gestion(int classe_de_la_porte) {
   if (gestion_ && !gestion_->unloaded()) {
     gestion_->show();
     return;
   }
   gestion_ = creation_gestion();
+  gestion_->classe_de_la_porte = classe_de_la_porte;
   gestion_->on_unload([this] { fermer_gestion(); });
   gestion_->Form_Load();
   if (gestion_->unloaded()) {

@@ -36,6 +36,7 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   void quitter() override;
   void premier_lancement() override;
   void ouvrir_gestion() override;
+  void ouvrir_gestion_classe(int classe) override;
   void ouvrir_porte_gestion() override;
   void ouvrir_resultats_eleve() override;
   void fermer_resultats_eleve() override;
@@ -47,6 +48,9 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
  private:
   void premier_lancement_gestion();
   std::unique_ptr<Finstit> creation_gestion();
+  // The administration screen over the play screen; `classe_de_la_porte` is the class named at
+  // the gate (0 from the play screen straight).
+  void ouverture_gestion(int classe_de_la_porte);
   void fermer_gestion();
   void fermer_jeu();
   void fermer_jeu_apres_gestion();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/tentative.h"
@@ -90,9 +91,10 @@ struct Donnees {
   bool classe_choisie = false;
   bool nouvelle_classe = false;
   // Classes whose master password was typed during this visit to the teacher's screens (at the
-  // gate, or when the class was picked on the administration screen). Cleared when the
+  // gate, at the administration screen's prompt, or set there): each as its name and that
+  // password as stored, never as a number, which another class may take. Cleared when the
   // administration screen hands back to the play screen.
-  std::array<bool, 11> classe_deverrouillee{};
+  std::vector<std::pair<std::string, std::string>> classes_ouvertes;
 };
 
 // A field of the roster in memory: one text per pupil slot.

@@ -72,12 +72,13 @@ void BancGestion::ecole() {
   options(3, o3);
 }
 
-Finstit& BancGestion::ouvrir() {
+Finstit& BancGestion::ouvrir(int classe_de_la_porte) {
   f_.reset();  // a screen still open would hold the class
   initialisation_classes(d_);
   d_.premier_lancement = false;
   d_.ignorer_evenement = -1;
   f_ = std::make_unique<Finstit>(d_, fs_.services, nav_);
+  f_->classe_de_la_porte = classe_de_la_porte;
   f_->Form_Load();
   f_->Form_Activate();
   return *f_;
@@ -134,6 +135,10 @@ void BancGestion::choix_dans_liste(ui::ComboBox& liste, int index) {
   QAbstractItemView* vue = combo->view();
   ASSERT_TRUE(vue->isVisible()) << "the list did not open";
   const QRect ligne = vue->visualRect(vue->model()->index(index, 0));
+  // The pointer travels to the entry: a move to where the pointer already stands (the same entry
+  // picked in an earlier test) would not reach the list, which then takes the release for the end
+  // of the click that opened it.
+  QTest::mouseMove(vue->viewport(), ligne.topLeft() + QPoint(1, 1));
   QTest::mouseMove(vue->viewport(), ligne.center());
   QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ligne.center());
   EXPECT_FALSE(vue->isVisible()) << "the list did not close";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "admin/finstit.h"
@@ -15,6 +16,9 @@
 #include "ui/testing/fake_services.h"
 
 namespace vimbalo::test {
+
+// The classes opened this visit, as Donnees keeps them: name, password as stored.
+using ClassesOuvertes = std::vector<std::pair<std::string, std::string>>;
 
 // The options the tests' classes start from: each level its own number, time and tables, so a
 // test tells which level a field shows.
@@ -38,7 +42,8 @@ class BancGestion : public ::testing::Test {
 
   // Builds the screen as "Gestion" does (the class list in memory, the first selection to be
   // passed over) and loads it; the first run when the class list is missing.
-  Finstit& ouvrir();
+  // `classe_de_la_porte`: the class named at the gate, as app/ tells the screen.
+  Finstit& ouvrir(int classe_de_la_porte = 0);
   Finstit& ouvrir_premier_lancement();
 
   // A real key event to a control, pressed then released: Qt key, the text it types, the X

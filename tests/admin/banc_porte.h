@@ -20,8 +20,12 @@ class QWidget;
 namespace vimbalo::test {
 
 struct PorteEspion : NavigationPorte {
-  void ouvrir_gestion() override { ++gestion; }
+  void ouvrir_gestion_classe(int c) override {
+    ++gestion;
+    classe = c;
+  }
   int gestion = 0;
+  int classe = 0;  // the class the administration was asked to open on
 };
 
 // A gate in a temporary data folder, over classes whose options files hold the given master

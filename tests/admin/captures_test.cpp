@@ -53,7 +53,7 @@ TEST_F(Captures, EcranNormal) {
   o.maitre = "secret";
   o.chrono = "non";
   options(3, o);
-  d_.classe_deverrouillee[3] = true;
+  d_.classes_ouvertes = {{"CM2", "secret"}};
   Finstit& f = ouvrir();
   capture("5_normal");
   fs_.messages.answers.push_back(ui::Answer::no);

@@ -218,7 +218,7 @@ TEST_F(Garde, UnMauvaisMotDePasseLaisseLaClasseAffichee) {
   EXPECT_EQ(f.Lclasse.text(), "CP");
   EXPECT_EQ(f.Lclasse.list_index(), 0);
   EXPECT_EQ(f.Lprenom.text(), "Paul");
-  EXPECT_FALSE(d_.classe_deverrouillee[3]);
+  EXPECT_TRUE(d_.classes_ouvertes.empty());
 
   messages();
   f.Lclasse.set_list_index(2);  // the prompt cancelled
@@ -233,7 +233,7 @@ TEST_F(Garde, LeBonMotDePasseEnAutreCasseOuvreLaClasse) {
   f.Lclasse.set_list_index(2);
   EXPECT_EQ(fs_.beeper.beeps, 0);
   EXPECT_EQ(d_.classe_courante, 3);
-  EXPECT_TRUE(d_.classe_deverrouillee[3]);
+  EXPECT_EQ(d_.classes_ouvertes, (ClassesOuvertes{{"CM2", "Clé7"}}));
   EXPECT_EQ(f.Tnbx.text(), "9");
   EXPECT_TRUE(f.CmotdepasseM.value());
   EXPECT_EQ(f.TmotdepasseM.text(), "Clé7");
@@ -246,7 +246,7 @@ TEST_F(Garde, LeBonMotDePasseEnAutreCasseOuvreLaClasse) {
   EXPECT_EQ(d_.classe_courante, 3);
   // Back to the game forgets it.
   f.Bretour.click();
-  EXPECT_FALSE(d_.classe_deverrouillee[3]);
+  EXPECT_TRUE(d_.classes_ouvertes.empty());
 }
 
 TEST_F(Garde, LOuvertureEviteUneClasse1Gardee) {
@@ -254,7 +254,7 @@ TEST_F(Garde, LOuvertureEviteUneClasse1Gardee) {
   o.maitre = "abc";
   options(1, o);
   d_.classe_courante = 3;
-  d_.classe_deverrouillee[3] = true;  // typed at the gate
+  d_.classes_ouvertes = {{"CM2", "Clé7"}};  // typed at the gate
   Finstit& f = ouvrir();
   EXPECT_EQ(d_.classe_courante, 3);
   EXPECT_EQ(f.Lclasse.text(), "CM2");

@@ -25,13 +25,17 @@ class Porte : public BancPorte {
     EXPECT_TRUE(p.etape_mot_de_passe());
     return p;
   }
-  void attendre_ouverture(int classe) {
+  // The administration asked to open on the class named, which counts as opened under its name
+  // and stored password (none when it has no password).
+  void attendre_ouverture(int classe,
+                          const std::vector<std::pair<std::string, std::string>>& ouvertes) {
     laisser_passer();
     EXPECT_EQ(nav_.gestion, 1);
+    EXPECT_EQ(nav_.classe, classe);
     EXPECT_TRUE(porte_->unloaded());
     EXPECT_FALSE(porte_->visible());
     EXPECT_EQ(d_.classe_courante, classe);
-    EXPECT_TRUE(d_.classe_deverrouillee[static_cast<std::size_t>(classe)]);
+    EXPECT_EQ(d_.classes_ouvertes, ouvertes);
   }
 };
 
@@ -179,7 +183,7 @@ TEST_P(SaisieMaitre, CeQueLeMaitreATapeOuvreLaGestion) {
   EXPECT_EQ(p.tampon_mot_de_passe, "");
   if (c.ouvre) {
     EXPECT_EQ(fs_.beeper.beeps, 0);
-    attendre_ouverture(2);
+    attendre_ouverture(2, {{"CE2 b", c.mot_de_passe}});
     // The class opened is the one named, with its own options.
     EXPECT_EQ(d_.mot_de_passe_maitre, c.mot_de_passe);
     EXPECT_EQ(d_.mot_de_passe_enfant, "oui");
@@ -190,7 +194,7 @@ TEST_P(SaisieMaitre, CeQueLeMaitreATapeOuvreLaGestion) {
     EXPECT_EQ(nav_.gestion, 0);
     EXPECT_TRUE(p.visible());
     EXPECT_TRUE(p.etape_mot_de_passe());
-    EXPECT_FALSE(d_.classe_deverrouillee[2]);
+    EXPECT_TRUE(d_.classes_ouvertes.empty());
   }
 }
 
@@ -289,7 +293,7 @@ TEST_F(Porte, UnMauvaisMotDePasseBipeEtLaisseReessayerSansLimite) {
   EXPECT_TRUE(fs_.messages.shown.empty());
   taper("abc");
   entree();
-  attendre_ouverture(2);
+  attendre_ouverture(2, {{"CE2 b", "abc"}});
   EXPECT_EQ(fs_.beeper.beeps, 5);
 }
 
@@ -298,7 +302,7 @@ TEST_F(Porte, UneClasseSansMotDePasseSOuvreDUnEntree) {
   ouvrir();
   nommer("CE1");
   entree();
-  attendre_ouverture(2);
+  attendre_ouverture(2, {});
   EXPECT_EQ(fs_.beeper.beeps, 0);
 }
 
@@ -315,7 +319,7 @@ TEST_F(Porte, PasDAnnulation) {
   // Escape typed nothing: the password alone still opens.
   taper("abc");
   entree();
-  attendre_ouverture(2);
+  attendre_ouverture(2, {{"CE2 b", "abc"}});
 }
 
 // The play screen keeps playing its own class behind the gate: nothing it uses changes until the
@@ -329,7 +333,7 @@ TEST_F(Porte, LeJeuDerriereGardeSaClasseTantQueLaPorteEstFermee) {
   EXPECT_EQ(d_.mot_de_passe_maitre, "");
   EXPECT_EQ(d_.mot_de_passe_enfant, "non");
   EXPECT_EQ(d_.nbx_niveau[3], "13");
-  EXPECT_FALSE(d_.classe_deverrouillee[2]);
+  EXPECT_TRUE(d_.classes_ouvertes.empty());
   EXPECT_TRUE(p.visible());
 }
 

@@ -174,7 +174,14 @@ TEST_F(Parametres, MotDePasseMaitreMasqueEtEfface) {
   EXPECT_EQ(champ->echoMode(), QLineEdit::Password);
   f.TmotdepasseM.set_text("Hélène2");
   EXPECT_EQ(d_.mot_de_passe_maitre, "Hélène2");
-  EXPECT_TRUE(d_.classe_deverrouillee[1]);
+  // Set here, it is not asked back: the class saved as it is left, then picked again.
+  fs_.messages.answers.push_back(ui::Answer::yes);
+  f.Lclasse.set_list_index(1);
+  fs_.messages.answers.push_back(ui::Answer::no);
+  f.Lclasse.set_list_index(0);
+  EXPECT_EQ(d_.classe_courante, 1);
+  EXPECT_TRUE(fs_.messages.password_prompts.empty());
+  EXPECT_EQ(f.TmotdepasseM.text(), "Hélène2");
   f.Bretour.click();
   EXPECT_NE(octets("options.001").find("Mot de passe maitre :\r\nHélène2\r\n"), std::string::npos);
   f.CmotdepasseM.set_value(0);

@@ -289,8 +289,9 @@ TEST_F(Partage, LaClasseChoisieEstTrouveeSousSonNouveauNumero) {
   EXPECT_EQ(f.Lclasse.list_count(), 1);
 }
 
-// A roster or options file that is there but cannot be read: the message says which and why,
-// the class is read only, and no save replaces the file.
+// A roster file that is there but cannot be read: the message says which and why, the class is
+// read only, and no save replaces the file. (An options file that cannot be read keeps its class
+// closed: its master password cannot be checked; garde_test.cpp.)
 struct FichierIllisible {
   const char* nom;
   const char* fichier;
@@ -337,9 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FichierIllisible{"RosterTropGrand", "classe.001",
                                        FichierIllisible::trop_grand, "fichier trop grand"},
                       FichierIllisible{"RosterTube", "classe.001", FichierIllisible::tube,
-                                       "ce n'est pas"},
-                      FichierIllisible{"OptionsTropGrandes", "options.001",
-                                       FichierIllisible::trop_grand, "fichier trop grand"}),
+                                       "ce n'est pas"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Partage, UnRosterDevenuIllisibleAvantLEnregistrementNEstPasRemplace) {
