@@ -247,7 +247,13 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
     if (col.nom) a.colonne_nom = entete[*col.nom];
     if (col.niveau) a.colonne_niveau = entete[*col.niveau];
     for (std::size_t n = premiere; n < *ligne_entete; ++n)
-      if (!vide(n)) a.titres.push_back({static_cast<int>(n) + 1, std::string(rogne(lignes[n]))});
+      if (!vide(n)) {
+        // A spreadsheet's title row, "Liste des élèves;;", reads without its empty cells.
+        std::string titre;
+        for (const std::string& c : cellules(lignes[n], separateur_de(lignes[n])))
+          if (!c.empty()) titre += (titre.empty() ? "" : " ") + c;
+        a.titres.push_back({static_cast<int>(n) + 1, std::move(titre)});
+      }
     debut = *ligne_entete + 1;
   } else if (separateur_de(lignes[premiere]) != 0) {
     // A table whose columns are not named: which one holds the first names is a guess.
@@ -349,6 +355,10 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
       if (auto l = lettres_du_nom(retenus[i].k->nom);
           !l.empty() && std::find(noms.begin(), noms.end(), l) == noms.end())
         noms.push_back(std::move(l));
+    const auto sans_nom =
+        static_cast<std::size_t>(std::count_if(groupe.begin(), groupe.end(), [&](std::size_t i) {
+          return lettres_du_nom(retenus[i].k->nom).empty();
+        }));
     std::size_t n = 1;
     const auto distincts = [&](std::size_t m) {
       for (std::size_t x = 0; x < noms.size(); ++x)
@@ -363,9 +373,11 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
       const std::u32string l = lettres_du_nom(k.nom);
       if ((groupe.size() < 2 && !en_classe) || l.empty()) continue;
       finals[i] = k.prenom + " " + debut_du_nom(l, n);
-      remarques[i] = "« " + k.prenom + " » " +
-                     (groupe.size() < 2 ? "est déjà dans la classe" : "deux fois dans le fichier") +
-                     (n == 1 ? " : initiale du nom ajoutée" : " : début du nom ajouté");
+      const std::size_t en_tout = noms.size() + sans_nom + (en_classe ? 1 : 0);
+      remarques[i] = (groupe.size() < 2 ? "« " + k.prenom + " » déjà en classe"
+                      : en_tout == 2    ? "deux « " + k.prenom + " »"
+                                        : "plusieurs « " + k.prenom + " »") +
+                     (n == 1 ? " : initiale du nom" : " : début du nom");
     }
   }
 

@@ -202,9 +202,9 @@ TEST(Import, AnneesScolairesEtPrenomsEnDouble) {
   EXPECT_EQ(a.annees[1].valeur, "CM1");
   EXPECT_EQ(a.annees[1].nb_eleves, 2);
   EXPECT_EQ(a.ajouts[2].annee, 0);  // «ce2» is «CE2»
-  EXPECT_EQ(a.ajouts[0].remarque, "« Lucas » deux fois dans le fichier : initiale du nom ajoutée");
-  EXPECT_EQ(a.ajouts[3].remarque, "« Emma » deux fois dans le fichier : début du nom ajouté");
-  EXPECT_EQ(a.ajouts[4].remarque, "« Paul » est déjà dans la classe : initiale du nom ajoutée");
+  EXPECT_EQ(a.ajouts[0].remarque, "deux « Lucas » : initiale du nom");
+  EXPECT_EQ(a.ajouts[3].remarque, "deux « Emma » : début du nom");
+  EXPECT_EQ(a.ajouts[4].remarque, "« Paul » déjà en classe : initiale du nom");
 
   // The teacher gives CM1 the level 3 and leaves Emma Ma. out.
   AnalyseImport choisi = a;
