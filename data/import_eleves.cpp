@@ -231,11 +231,29 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
         break;
       }
     } else if (mots_d_entete(c[0])) {
+      // «Liste des élèves» above «Prénom» or above a table's header is a title: the last of such
+      // lines is the header.
+      std::size_t h = n;
+      bool tableau_dessous = false;
+      for (std::size_t m = n + 1; m < lignes.size() && m <= n + 3; ++m) {
+        if (vide(m)) continue;
+        const char sep_m = separateur_de(lignes[m]);
+        const std::vector<std::string> c_m = cellules(lignes[m], sep_m);
+        if (sep_m != 0) {
+          tableau_dessous = colonnes_de(c_m).prenom.has_value();
+          break;
+        }
+        if (!mots_d_entete(c_m[0])) break;
+        h = m;
+      }
+      if (tableau_dessous) continue;
+      n = h;
       ligne_entete = n;
+      const std::vector<std::string> c_entete = cellules(lignes[n], 0);
       col = {};
       col.prenom = 0;
       col.combinee = true;
-      col.ordre = ordre_d_entete(c[0]);
+      col.ordre = ordre_d_entete(c_entete[0]);
       break;
     }
   }
@@ -266,7 +284,11 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
     col.prenom = 0;
     col.combinee = true;
   }
-  for (std::size_t n = 0; n < lignes.size(); ++n) a.lignes_vides += vide(n) ? 1 : 0;
+  // Below the header, a line is blank in its own eyes or in the table's (";;" in a list).
+  const auto blanche = [&](std::size_t n) {
+    return n < debut ? vide(n) : vide(n) || sans_rien(cellules(lignes[n], a.separateur));
+  };
+  for (std::size_t n = 0; n < lignes.size(); ++n) a.lignes_vides += blanche(n) ? 1 : 0;
 
   // The lines that may be pupils, each with its first name, surname and level as read.
   std::vector<Candidat> candidats;
@@ -274,8 +296,8 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
     a.refusees.push_back({ligne, std::move(texte_lu), std::move(raison)});
   };
   for (std::size_t n = debut; n < lignes.size(); ++n) {
+    if (blanche(n)) continue;
     const std::vector<std::string> c = cellules(lignes[n], a.separateur);
-    if (sans_rien(c)) continue;
     Candidat k;
     k.ligne = static_cast<int>(n) + 1;
     const std::string cellule = *col.prenom < c.size() ? c[*col.prenom] : std::string();
@@ -350,23 +372,25 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
   for (const auto& [cle, groupe] : memes) {
     const bool en_classe =
         std::find(cles_classe.begin(), cles_classe.end(), cle) != cles_classe.end();
+    // The surnames' letters, each once, in order: the start that tells them all apart is one
+    // letter longer than the longest start two neighbours share.
     std::vector<std::u32string> noms;
-    for (const std::size_t i : groupe)
-      if (auto l = lettres_du_nom(retenus[i].k->nom);
-          !l.empty() && std::find(noms.begin(), noms.end(), l) == noms.end())
+    std::size_t sans_nom = 0;
+    for (const std::size_t i : groupe) {
+      std::u32string l = lettres_du_nom(retenus[i].k->nom);
+      if (l.empty())
+        ++sans_nom;
+      else
         noms.push_back(std::move(l));
-    const auto sans_nom =
-        static_cast<std::size_t>(std::count_if(groupe.begin(), groupe.end(), [&](std::size_t i) {
-          return lettres_du_nom(retenus[i].k->nom).empty();
-        }));
+    }
+    std::sort(noms.begin(), noms.end());
+    noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
     std::size_t n = 1;
-    const auto distincts = [&](std::size_t m) {
-      for (std::size_t x = 0; x < noms.size(); ++x)
-        for (std::size_t y = x + 1; y < noms.size(); ++y)
-          if (noms[x].substr(0, m) == noms[y].substr(0, m)) return false;
-      return true;
-    };
-    while (!distincts(n)) ++n;
+    for (std::size_t x = 1; x < noms.size(); ++x) {
+      const auto [p, q] =
+          std::mismatch(noms[x - 1].begin(), noms[x - 1].end(), noms[x].begin(), noms[x].end());
+      n = std::max(n, static_cast<std::size_t>(p - noms[x - 1].begin()) + 1);
+    }
     for (const std::size_t i : groupe) {
       const Candidat& k = *retenus[i].k;
       finals[i] = k.prenom;
@@ -400,13 +424,13 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
         refuser(k.ligne, k.prenom, "« " + finals[i] + " » : " + sans_point(defaut->phrase));
       continue;
     }
-    autres.push_back(finals[i]);
-    lignes_autres.push_back(k.ligne);
     if (deja + a.ajouts.size() >= static_cast<std::size_t>(std::max(max_eleves, 0))) {
       refuser(k.ligne, finals[i],
               "au-delà de " + std::to_string(max_eleves) + " élèves : la classe est pleine");
       continue;
     }
+    autres.push_back(finals[i]);
+    lignes_autres.push_back(k.ligne);
     a.ajouts.push_back({k.ligne, finals[i], retenus[i].niveau, retenus[i].annee, remarques[i]});
     if (retenus[i].annee >= 0) ++compte[static_cast<std::size_t>(retenus[i].annee)];
   }

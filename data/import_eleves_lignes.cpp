@@ -150,6 +150,10 @@ bool mots_d_entete(std::string_view texte) {
                                                               "prenoms", "nom",    "noms"};
   static constexpr std::array<std::string_view, 10> autres{
       "enfant", "enfants", "liste", "de", "des", "du", "l", "d", "et", "la"};
+  // Words only: "Élève 1" is a pupil's name, not a header.
+  for (const char c : forme_simple(texte))
+    if (!(c >= 'a' && c <= 'z') && c != ' ' && c != '\'' && c != '-' && c != '(' && c != ')')
+      return false;
   const std::vector<std::string> m = mots(texte);
   bool principal = false;
   for (const std::string& mot : m) {

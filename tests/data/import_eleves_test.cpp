@@ -129,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
             "UTF-8",
             0,
             {"2:Lucas:1", "3:Jean \"JB\":1"}},
+        Cas{"une_colonne_entete_puis_noms_qui_lui_ressemblent",
+            "Prénom\nÉlève 1\nÉlève 2\n",
+            "UTF-8",
+            0,
+            {"2:Élève 1:1", "3:Élève 2:1"}},
         Cas{"une_colonne_nom_prenom",
             "NOM Prénom\r\nMARTIN Lucas\r\nDA SILVA Inès\r\nLucas M.\r\nN'DIAYE Awa\r\n",
             "UTF-8",
@@ -214,6 +219,38 @@ TEST(Import, AnneesScolairesEtPrenomsEnDouble) {
     gardes.push_back(e.prenom + ":" + e.niveau);
   EXPECT_EQ(gardes,
             (std::vector<std::string>{"Lucas M.:1", "Lucas D.:3", "Emma Mo.:1", "Paul R.:3"}));
+}
+
+// Titles above the header, in lists and in tables, are skipped and said; blank lines are
+// counted, never refused.
+TEST(Import, TitresEtLignesVides) {
+  struct CasTitre {
+    std::string octets;
+    std::vector<std::string> titres;
+    int vides;
+    std::vector<std::string> ajouts;
+  };
+  for (const CasTitre& c : {
+           CasTitre{
+               "Liste des élèves\nPrénom\n\nLéa\n;;\n", {"1:Liste des élèves"}, 2, {"4:Léa:1"}},
+           CasTitre{"Liste des élèves\r\nNom;Prénom\r\nMartin;Léa\r\n,\r\n",
+                    {"1:Liste des élèves"},
+                    1,
+                    {"3:Léa:1"}},
+           CasTitre{"\n\nCE2 A;\nClasse de Mme Roux;;\nNom;Prénom\nMartin;Léa\n",
+                    {"3:CE2 A", "4:Classe de Mme Roux"},
+                    2,
+                    {"6:Léa:1"}},
+       }) {
+    const AnalyseImport a = analyse_import(c.octets, {}, 30);
+    std::vector<std::string> titres;
+    for (const LigneDeTitre& t : a.titres)
+      titres.push_back(std::to_string(t.ligne) + ":" + t.texte);
+    EXPECT_EQ(titres, c.titres) << c.octets;
+    EXPECT_EQ(a.lignes_vides, c.vides) << c.octets;
+    EXPECT_EQ(vu(a).ajouts, c.ajouts) << c.octets;
+    EXPECT_EQ(vu(a).refus, std::vector<std::string>{}) << c.octets;
+  }
 }
 
 TEST(Import, LesEntetesSontLusSansAccentNiCasse) {
