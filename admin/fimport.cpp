@@ -4,6 +4,8 @@
 
 #include "admin/fimport.h"
 
+#include <algorithm>
+
 #include "ui/virtual_key.h"
 
 namespace vimbalo {
@@ -18,8 +20,9 @@ constexpr int annees_par_rang = 3;  // school years side by side
 constexpr int largeur_annee = 4560;
 constexpr int hauteur_rang = 420;
 constexpr int hauteur_listes = 4260;
-constexpr int largeur_ajouts = 8400;
-constexpr int gauche_refus = marge + largeur_ajouts + 240;
+// The pupils' list is wider when some first names say why they changed.
+constexpr int largeur_ajouts_remarques = 8400;
+constexpr int largeur_ajouts_simple = 6000;
 constexpr ui::Color gris{192, 192, 192};
 
 using ui::arial;
@@ -176,12 +179,17 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
     }
   }
 
+  const bool remarques = std::any_of(a.ajouts.begin(), a.ajouts.end(),
+                                     [](const EleveImporte& e) { return !e.remarque.empty(); });
+  const int largeur_ajouts = remarques ? largeur_ajouts_remarques : largeur_ajouts_simple;
+  const int gauche_refus = marge + largeur_ajouts + 240;
   const int haut_titres = haut_bande + hauteur_bande(a);
   const int haut_listes = haut_titres + 300;
   texte(Eajouts, "", marge, haut_titres, arial(10, true));
   Lajouts.set_font(arial(10));
   Lajouts.move(marge, haut_listes, largeur_ajouts, hauteur_listes);
-  Lajouts.set_columns({"Ligne", "Prénom", "Niveau", "Remarque"}, {900, 2300, 1300, 3900});
+  Lajouts.set_columns({"Ligne", "Prénom", "Niveau", "Remarque"},
+                      {900, 2300, 1300, remarques ? 3900 : 1500});
   Lajouts.set_checkable(true);
   for (const EleveImporte& e : a.ajouts)
     Lajouts.add_row({std::to_string(e.ligne), e.prenom, niveau_affiche(e), e.remarque});
