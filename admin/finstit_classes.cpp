@@ -260,7 +260,9 @@ void Finstit::Bvalider2_Click() {
     etat_premier_eleve();
     information(
         "Pour enregistrer un élève,\ncliquez sur le bouton NOUVEAU,\nsaisissez le prénom,\n"
-        "puis VALIDER.\n\nRépétez cette opération pour\nchaque nouvel élève.");
+        "puis VALIDER.\n\nRépétez cette opération pour\nchaque nouvel élève.\n\n"
+        "Pour prendre toute la classe d'une liste\n(export du registre, tableur, texte),\n"
+        "cliquez sur « Importer des élèves... ».");
     Frame2.set_fore_color(ui::black);
     Frame1.set_fore_color(ui::red);
     Lprenom.clear();

@@ -4,6 +4,7 @@
 
 #include "admin/finstit.h"
 #include "data/nombres.h"
+#include "data/prenoms.h"
 #include "data/textes.h"
 
 namespace vimbalo {
@@ -140,28 +141,28 @@ void Finstit::Bnouveau_eleve_Click() {
 void Finstit::Bvalider_Click() {
   if (d_.eleve_courant < 0 || d_.eleve_courant >= d_.nb_eleves) return;
   const std::string t = Lprenom.text();
-  if (t.empty()) {
-    refus("Il faut saisir un prénom \navant de cliquer sur valider !");
-    return;
-  }
-  if (nb_lettres(t) > lettres_max_prenom) {
-    refus("Un prénom ne peut pas dépasser " + std::to_string(lettres_max_prenom) +
-          " lettres :\nil doit tenir sur l'écran de jeu.\nRaccourcissez-le avant de cliquer sur "
-          "valider.");
-    Lprenom.set_focus();
-    return;
-  }
-  if (const auto probleme = probleme_texte(t, GenreTexte::prenom)) {
-    refus(*probleme + "\nCorrigez le prénom avant de cliquer sur valider.");
-    Lprenom.set_focus();
-    return;
-  }
-  for (int i = 1; i <= d_.nb_eleves; ++i) {
-    if (d_.prenom[i] == t && i != d_.eleve_courant + 1) {
-      message_prenom_non_unique();
-      Lprenom.set_focus();
-      return;
+  std::vector<std::string> autres;
+  for (int i = 1; i <= d_.nb_eleves; ++i)
+    if (i != d_.eleve_courant + 1) autres.push_back(d_.prenom[i]);
+  if (const auto r = refus_prenom(t, autres)) {
+    switch (r->defaut) {
+      case DefautPrenom::vide:
+        refus("Il faut saisir un prénom \navant de cliquer sur valider !");
+        return;
+      case DefautPrenom::trop_long:
+        refus("Un prénom ne peut pas dépasser " + std::to_string(lettres_max_prenom) +
+              " lettres :\nil doit tenir sur l'écran de jeu.\nRaccourcissez-le avant de cliquer "
+              "sur valider.");
+        break;
+      case DefautPrenom::caractere:
+        refus(r->phrase + "\nCorrigez le prénom avant de cliquer sur valider.");
+        break;
+      case DefautPrenom::deja_pris:
+        message_prenom_non_unique();
+        break;
     }
+    Lprenom.set_focus();
+    return;
   }
   if (d_.premier_lancement || d_.nouvelle_classe) {
     etat_normal();

@@ -39,7 +39,7 @@ void Finstit::apercu_import(const std::string& chemin) {
   fimport = &apercu;
   apercu.show_modal();
   fimport = nullptr;
-  if (apercu.confirme()) ajout_eleves_importes(analyse.ajouts);
+  if (apercu.confirme()) ajout_eleves_importes(apercu.eleves_choisis());
 }
 
 void Finstit::ajout_eleves_importes(const std::vector<EleveImporte>& eleves) {

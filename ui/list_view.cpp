@@ -39,6 +39,18 @@ ListView::ListView(Container& container, std::string name)
     auto handler = double_click_;
     handler();
   });
+  // Tick boxes: Qt reports any change of an item; only a change of its tick reaches the handler.
+  QObject::connect(&tree, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int column) {
+    if (!checkable_ || column != 0) return;
+    const int row = as_tree(widget()).indexOfTopLevelItem(item);
+    if (row < 0 || static_cast<std::size_t>(row) >= ticks_.size()) return;
+    const bool now = item->checkState(0) == Qt::Checked;
+    if (ticks_[static_cast<std::size_t>(row)] == now) return;
+    ticks_[static_cast<std::size_t>(row)] = now;
+    if (!check_) return;
+    auto handler = check_;
+    handler(row);
+  });
   route_keys(container.window(), widget());
   apply_scale();
 }
@@ -57,7 +69,10 @@ void ListView::set_columns(std::vector<std::string> headers, std::vector<int> wi
   apply_scale();
 }
 
-void ListView::clear() { as_tree(widget()).clear(); }
+void ListView::clear() {
+  as_tree(widget()).clear();
+  ticks_.clear();
+}
 
 void ListView::add_row(const std::vector<std::string>& cells) {
   QStringList textes;
@@ -65,7 +80,31 @@ void ListView::add_row(const std::vector<std::string>& cells) {
   auto* item = new QTreeWidgetItem(textes);
   // A cell cut by its column still reads whole when the pointer rests on it.
   for (int k = 0; k < textes.size(); ++k) item->setToolTip(k, textes[k]);
+  if (checkable_) {
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Checked);
+    ticks_.push_back(true);
+  }
   as_tree(widget()).addTopLevelItem(item);
+}
+
+void ListView::set_checkable(bool checkable) { checkable_ = checkable; }
+
+bool ListView::checked(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < ticks_.size() &&
+         ticks_[static_cast<std::size_t>(row)];
+}
+
+void ListView::set_checked(int row, bool checked) {
+  QTreeWidgetItem* item = as_tree(widget()).topLevelItem(row);
+  if (item && checkable_) item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void ListView::set_cell(int row, int column, const std::string& text) {
+  QTreeWidgetItem* item = as_tree(widget()).topLevelItem(row);
+  if (!item) return;
+  item->setText(column, detail::qstr(text));
+  item->setToolTip(column, detail::qstr(text));
 }
 
 int ListView::row_count() const { return as_tree(widget()).topLevelItemCount(); }
@@ -86,6 +125,8 @@ void ListView::set_list_index(int row) {
 }
 
 void ListView::on_click(std::function<void()> handler) { click_ = std::move(handler); }
+
+void ListView::on_check(std::function<void(int row)> handler) { check_ = std::move(handler); }
 
 void ListView::on_double_click(std::function<void()> handler) {
   double_click_ = std::move(handler);

@@ -24,7 +24,15 @@ class ListView : public Control {
   int list_index() const;
   void set_list_index(int row);
 
+  // Rows with a tick box in their first column, ticked when added: the mouse on the box or Space
+  // on the row picked toggles it. Setting it in code runs the tick handler, as a click does.
+  void set_checkable(bool checkable);
+  bool checked(int row) const;
+  void set_checked(int row, bool checked);
+  void set_cell(int row, int column, const std::string& text);
+
   void on_click(std::function<void()> handler);
+  void on_check(std::function<void(int row)> handler);
   void on_double_click(std::function<void()> handler);  // a double click on a row
 
   void apply_scale() override;
@@ -34,6 +42,9 @@ class ListView : public Control {
   std::vector<int> widths_;
   std::function<void()> click_;
   std::function<void()> double_click_;
+  std::function<void(int)> check_;
+  bool checkable_ = false;
+  std::vector<bool> ticks_;  // as last told to the handler
 };
 
 }  // namespace ui

@@ -17,14 +17,14 @@ TEST_F(Eleves, NouveauValiderEtNiveau) {
   EXPECT_EQ(f.Enumero.caption(), "3");
   EXPECT_EQ(f.BDnumero.value(), 3);
   EXPECT_TRUE(f.Oniv1.value());
-  f.Lprenom.set_text("léa");  // differs from Léa in case only: accepted
+  f.Lprenom.set_text("Léane");
   f.Bvalider.click();
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_TRUE(f.Bnouveau_eleve.enabled());
   f.Oniv3.set_value(true);
-  EXPECT_EQ(d_.prenom[3], "léa");
+  EXPECT_EQ(d_.prenom[3], "Léane");
   EXPECT_EQ(d_.niveau_eleve[3], "3");
-  EXPECT_EQ(f.Lprenom.list(2), "léa");
+  EXPECT_EQ(f.Lprenom.list(2), "Léane");
 
   // The number bar shows pupil 2 with its level.
   f.BDnumero.set_value(2);
@@ -56,11 +56,27 @@ TEST_P(PrenomRefuse, RienNeChange) {
   EXPECT_EQ(f.Lprenom.list(1), "Léa");
 }
 
+const std::string cinq_mille_lettres(5000, 'a');
+
 INSTANTIATE_TEST_SUITE_P(
     Refus, PrenomRefuse,
     ::testing::Values(
         CasPrenomRefuse{"Vide", "", "Il faut saisir un prénom \navant de cliquer sur valider !"},
         CasPrenomRefuse{"EnDouble", "Paul", "Ce prenom n'est pas unique.\nPour différencier"},
+        // Case and the apostrophe's form do not tell two pupils apart on the play screen.
+        CasPrenomRefuse{"EnDoubleEnAutreCasse", "PAUL", "Ce prenom n'est pas unique.\nPour"},
+        CasPrenomRefuse{"EnDoubleAvecBlancs", " paul ", "Ce prenom n'est pas unique.\nPour"},
+        CasPrenomRefuse{"QueDesBlancs", "   ", "Il faut saisir un prénom \navant de cliquer"},
+        CasPrenomRefuse{"Controle",
+                        "Lé\x07"
+                        "a",
+                        "Ce prénom contient un caractère invisible"},
+        CasPrenomRefuse{"CesureInvisible",
+                        "Lé\xC2\xAD"
+                        "a",
+                        "Ce prénom contient un caractère"},
+        CasPrenomRefuse{"CinqMilleLettres", cinq_mille_lettres.c_str(),
+                        "Un prénom ne peut pas dépasser 20 lettres :"},
         CasPrenomRefuse{"Virgule", "Léa,B", "Un prénom ne peut pas contenir de virgule."},
         CasPrenomRefuse{"HorsDuCodage", "Łucja",
                         "Le caractère « Ł » ne peut pas être enregistré."}),

@@ -99,22 +99,64 @@ INSTANTIATE_TEST_SUITE_P(
             {"2:Léa:1"}},
         Cas{"chaque_refus",
             "Prénom;Niveau\n"
-            "Léa;1\n"         // 2 added
-            "\n"              // 3 empty
-            ";2\n"            // 4 no first name
-            "Paul;1\n"        // 5 already in the class
-            "Léa;2\n"         // 6 twice in the file
-            "Zoé;5\n"         // 7 level out of range
-            "Ch✓loé;1\n"      // 8 a character Windows-1252 cannot hold
-            "\"Jo, Al\";1\n"  // 9 a comma: the roster's separator
-            "léa;1\n",        // 10 another first name: case counts, as "Valider" counts it
+            "Léa;1\n"                     // 2 added
+            "\n"                          // 3 blank: skipped, not refused
+            ";2\n"                        // 4 no first name
+            "Paul;1\n"                    // 5 already in the class
+            "Léa;2\n"                     // 6 twice in the file
+            "Zoé;5\n"                     // 7 level out of range
+            "Ch✓loé;1\n"                  // 8 a character Windows-1252 cannot hold
+            "\"Jo, Al\";1\n"              // 9 a comma: the roster's separator
+            "léa;1\n"                     // 10 Léa again: case does not tell two pupils apart
+            "PAUL;1\n"                    // 11 nor in the class
+            "Marie-Charlotte-Agathe;1\n"  // 12 22 letters
+            "Tom\x07;1\n"                 // 13 a control character
+            "Ana\xC2\xADis;1\n"           // 14 a soft hyphen, invisible
+            "Théo;1\n",                   // 15 added
             "UTF-8",
             ';',
-            {"2:Léa:1", "10:léa:1"},
-            {"3:ligne vide", "4:pas de prénom sur cette ligne", "5:déjà dans la classe",
+            {"2:Léa:1", "15:Théo:1"},
+            {"4:pas de prénom sur cette ligne", "5:déjà dans la classe",
              "6:deux fois dans le fichier (déjà ligne 2)", "7:niveau « 5 » : le niveau va de 1 à 4",
              "8:le caractère « ✓ » ne peut pas être enregistré",
-             "9:un prénom ne peut pas contenir de virgule"}}),
+             "9:un prénom ne peut pas contenir de virgule",
+             "10:deux fois dans le fichier (déjà ligne 2)", "11:déjà dans la classe",
+             "12:un prénom ne peut pas dépasser 20 lettres",
+             "13:ce prénom contient un caractère invisible : retapez-le",
+             "14:ce prénom contient un caractère invisible : retapez-le"}},
+        Cas{"une_colonne_guillemets_et_entete",
+            "\"Élèves\"\n\"Lucas\"\n\"Jean \"\"JB\"\"\"\n",
+            "UTF-8",
+            0,
+            {"2:Lucas:1", "3:Jean \"JB\":1"}},
+        Cas{"une_colonne_entete_puis_noms_qui_lui_ressemblent",
+            "Prénom\nÉlève 1\nÉlève 2\n",
+            "UTF-8",
+            0,
+            {"2:Élève 1:1", "3:Élève 2:1"}},
+        Cas{"une_colonne_nom_prenom",
+            "NOM Prénom\r\nMARTIN Lucas\r\nDA SILVA Inès\r\nLucas M.\r\nN'DIAYE Awa\r\n",
+            "UTF-8",
+            0,
+            {"2:Lucas:1", "3:Inès:1", "4:Lucas M.:1", "5:Awa:1"}},
+        Cas{"une_colonne_prenom_puis_nom_en_capitales",
+            "Lucas MARTIN\nJean Paul\nMarie DE LA TOUR\n",
+            "UTF-8",
+            0,
+            {"1:Lucas:1", "2:Jean Paul:1", "3:Marie:1"}},
+        Cas{"apostrophes_droite_et_typographique",
+            "N'Golo\nN’Golo\nn’golo\n",
+            "UTF-8",
+            0,
+            {"1:N'Golo:1"},
+            {"2:deux fois dans le fichier (déjà ligne 1)",
+             "3:deux fois dans le fichier (déjà ligne 1)"}},
+        Cas{"titre_puis_entete_et_rangees_vides",
+            "Liste des élèves — CE2 A;;\r\n;;\r\nNom;Prénom;Niveau\r\nMartin;Léa;2\r\n;;\r\n"
+            "  ; ;\r\nDurand;Zoé;3\r\n",
+            "UTF-8",
+            ';',
+            {"4:Léa:2", "7:Zoé:3"}}),
     [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
 
 TEST(Import, AuDelaDeTrenteElevesChaqueLigneEstRefusee) {
@@ -136,6 +178,79 @@ TEST(Import, UnFichierSansRienAPrendreDitPourquoi) {
     EXPECT_TRUE(a.ajouts.empty()) << octets;
   }
   EXPECT_NE(analyse_import("Nom;Classe\n", {}, 30).refus.find("« Prénom »"), std::string::npos);
+}
+
+// The school register's export: school years in «Niveau», a surname column; two Lucas and a
+// Paul already in the class are told apart by the start of the surname.
+TEST(Import, AnneesScolairesEtPrenomsEnDouble) {
+  const AnalyseImport a = analyse_import(
+      "Nom élève;Prénom élève;Date naissance;Sexe;Niveau;Classe\r\n"
+      "MARTIN;Lucas;12/03/2017;M;CE2;CE2-CM1\r\n"
+      "DURAND;Lucas;05/11/2016;M;CM1;CE2-CM1\r\n"
+      "MOREAU;Emma;01/02/2017;F;ce2;CE2-CM1\r\n"
+      "MARCHAND;Emma;01/06/2017;F;CE2;CE2-CM1\r\n"
+      "ROUX;Paul;09/09/2016;M;CM1;CE2-CM1\r\n"
+      "MARTIN;Lucas;12/03/2017;M;CE2;CE2-CM1\r\n"
+      ";;;;;\r\n",
+      {"Paul"}, 30);
+  EXPECT_EQ(a.colonne_prenom, "Prénom élève");
+  EXPECT_EQ(a.colonne_nom, "Nom élève");
+  EXPECT_EQ(a.colonne_niveau, "Niveau");
+  EXPECT_EQ(a.lignes_vides, 1);
+  const Vu v = vu(a);
+  EXPECT_EQ(v.ajouts, (std::vector<std::string>{"2:Lucas M.:1", "3:Lucas D.:1", "4:Emma Mo.:1",
+                                                "5:Emma Ma.:1", "6:Paul R.:1"}));
+  EXPECT_EQ(v.refus, (std::vector<std::string>{"7:deux fois dans le fichier (déjà ligne 2)"}));
+  ASSERT_EQ(a.annees.size(), 2u);
+  EXPECT_EQ(a.annees[0].valeur, "CE2");
+  EXPECT_EQ(a.annees[0].nb_eleves, 3);
+  EXPECT_EQ(a.annees[1].valeur, "CM1");
+  EXPECT_EQ(a.annees[1].nb_eleves, 2);
+  EXPECT_EQ(a.ajouts[2].annee, 0);  // «ce2» is «CE2»
+  EXPECT_EQ(a.ajouts[0].remarque, "deux « Lucas » : initiale du nom");
+  EXPECT_EQ(a.ajouts[3].remarque, "deux « Emma » : début du nom");
+  EXPECT_EQ(a.ajouts[4].remarque, "« Paul » déjà en classe : initiale du nom");
+
+  // The teacher gives CM1 the level 3 and leaves Emma Ma. out.
+  AnalyseImport choisi = a;
+  choisi.annees[1].niveau = "3";
+  std::vector<std::string> gardes;
+  for (const EleveImporte& e : eleves_gardes(choisi, {true, true, true, false, true}))
+    gardes.push_back(e.prenom + ":" + e.niveau);
+  EXPECT_EQ(gardes,
+            (std::vector<std::string>{"Lucas M.:1", "Lucas D.:3", "Emma Mo.:1", "Paul R.:3"}));
+}
+
+// Titles above the header, in lists and in tables, are skipped and said; blank lines are
+// counted, never refused.
+TEST(Import, TitresEtLignesVides) {
+  struct CasTitre {
+    std::string octets;
+    std::vector<std::string> titres;
+    int vides;
+    std::vector<std::string> ajouts;
+  };
+  for (const CasTitre& c : {
+           CasTitre{
+               "Liste des élèves\nPrénom\n\nLéa\n;;\n", {"1:Liste des élèves"}, 2, {"4:Léa:1"}},
+           CasTitre{"Liste des élèves\r\nNom;Prénom\r\nMartin;Léa\r\n,\r\n",
+                    {"1:Liste des élèves"},
+                    1,
+                    {"3:Léa:1"}},
+           CasTitre{"\n\nCE2 A;\nClasse de Mme Roux;;\nNom;Prénom\nMartin;Léa\n",
+                    {"3:CE2 A", "4:Classe de Mme Roux"},
+                    2,
+                    {"6:Léa:1"}},
+       }) {
+    const AnalyseImport a = analyse_import(c.octets, {}, 30);
+    std::vector<std::string> titres;
+    for (const LigneDeTitre& t : a.titres)
+      titres.push_back(std::to_string(t.ligne) + ":" + t.texte);
+    EXPECT_EQ(titres, c.titres) << c.octets;
+    EXPECT_EQ(a.lignes_vides, c.vides) << c.octets;
+    EXPECT_EQ(vu(a).ajouts, c.ajouts) << c.octets;
+    EXPECT_EQ(vu(a).refus, std::vector<std::string>{}) << c.octets;
+  }
 }
 
 TEST(Import, LesEntetesSontLusSansAccentNiCasse) {

@@ -1,14 +1,16 @@
-// Any bytes as a pupil list a teacher imports: every line after the header is either added or
-// refused, once; what is added can be stored in the roster, is not in the class already, not
-// twice, at a level from 1 to 4, and never beyond 30 pupils.
+// Any bytes as a pupil list a teacher imports: every line is the header, a title above it, a
+// blank line, or a line added or refused, once; what is added passes the rule of "Valider"
+// against the class and the pupils before it (so neither in the class already nor twice, case
+// and apostrophes aside), at a level from 1 to 4, and never beyond 30 pupils.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
 
+#include "data/fichier_texte.h"
 #include "data/import_eleves.h"
-#include "data/textes.h"
+#include "data/prenoms.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;
@@ -21,24 +23,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (a.ajouts.size() + classe.size() > 30) fuzz::echec("plus de 30 élèves");
-  std::set<std::string> vus(classe.begin(), classe.end());
+  std::vector<std::string> avant = classe;
   std::set<int> lignes;
   for (const EleveImporte& e : a.ajouts) {
-    if (probleme_texte(e.prenom, GenreTexte::prenom))
-      fuzz::echec("prénom impossible : " + e.prenom);
-    if (e.prenom.empty()) fuzz::echec("prénom vide ajouté");
-    if (!vus.insert(e.prenom).second) fuzz::echec("prénom en double : " + e.prenom);
+    if (const auto r = refus_prenom(e.prenom, avant)) fuzz::echec(r->phrase + " : " + e.prenom);
+    avant.push_back(e.prenom);
     if (e.niveau.size() != 1 || e.niveau[0] < '1' || e.niveau[0] > '4')
       fuzz::echec("niveau " + e.niveau);
+    if (e.annee >= static_cast<int>(a.annees.size())) fuzz::echec("année inconnue");
     if (!lignes.insert(e.ligne).second) fuzz::echec("ligne comptée deux fois");
   }
   for (const LigneRefusee& r : a.refusees) {
     if (r.raison.empty()) fuzz::echec("refus sans raison");
     if (!lignes.insert(r.ligne).second) fuzz::echec("ligne comptée deux fois");
   }
-  // Every line from the first one reported on is reported on: none forgotten.
-  if (!lignes.empty() && *lignes.begin() < 1) fuzz::echec("ligne 0");
-  if (!lignes.empty() && *lignes.rbegin() - *lignes.begin() + 1 != static_cast<int>(lignes.size()))
+  // Every line is said: added, refused, blank, a title or the header; none forgotten.
+  std::string encodage;
+  const std::string texte = texte_import(fuzz::texte(data, size), encodage);
+  std::size_t nb_lignes = 0;
+  for (LineReader lecteur(texte); lecteur.next();) ++nb_lignes;
+  for (const LigneDeTitre& t : a.titres)
+    if (!lignes.insert(t.ligne).second) fuzz::echec("titre compté deux fois");
+  if (lignes.size() + static_cast<std::size_t>(a.lignes_vides) + (a.entete ? 1 : 0) != nb_lignes)
     fuzz::echec("une ligne oubliée");
+  if (!lignes.empty() && (*lignes.begin() < 1 || *lignes.rbegin() > static_cast<int>(nb_lignes)))
+    fuzz::echec("ligne hors du fichier");
   return 0;
 }
