@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/classement.h"
+#include "data/ecriture_ensemble.h"
 #include "data/faits_tour.h"
 #include "data/fichier_texte.h"
 #include "data/journal_classes.h"
@@ -132,13 +133,11 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
   if (avec_podium) fichiers.push_back(contenu_records(d));
   if (auto faits = faits_du_tour(d, r.faits)) fichiers.push_back(std::move(*faits));
-  for (const WriteStatus& statut : ecrire_et_rendre(std::move(verrou.verrou), fichiers)) {
-    if (statut.ok()) continue;
-    if (statut.file == nom_fichier_faits(d.classe_courante))
-      r.faits = statut;
-    else if (r.statut.ok())
-      r.statut = statut;
-  }
+  // The roster, the podium and the attempts land together or not at all: a place on the podium
+  // is never on disk for a turn the statistics do not count.
+  const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, fichiers);
+  r.statut = ecrit.statut;
+  r.a_terminer = ecrit.etat == EtatEnsemble::a_finir;
   return r;
 }
 

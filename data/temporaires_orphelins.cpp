@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/fichiers_classe.h"
+#include "data/journal_classes.h"
 #include "data/machine.h"
 
 namespace vimbalo {
@@ -52,6 +53,10 @@ Temporaire lire_nom_temporaire(std::string_view nom) {
 }  // namespace
 
 int nettoyer_temporaires_orphelins() {
+  // A journal left by a group write names temporaries of a saver that died: they are the new
+  // files that the next taker of the lock puts in place, not leftovers.
+  struct stat journal {};
+  if (::lstat(nom_journal_classes, &journal) == 0) return 0;
   DIR* dossier = ::opendir(".");
   if (dossier == nullptr) return 0;
   const Identite moi = identite_locale();

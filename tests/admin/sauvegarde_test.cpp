@@ -95,8 +95,9 @@ TEST_F(SauvegardeRatee, RetourAuJeuDemandeEnNommantLeFichier) {
   EXPECT_EQ(nav_.retour, 0);
   EXPECT_EQ(d_.prenom[1], "Paulo");
   EXPECT_EQ(f.Lprenom.list(0), "Paulo");
-  // The files that could be written were.
-  EXPECT_EQ(octets("classe.001").substr(0, 10), "zz\r\nPaulo,");
+  // The class's files are written as one: the roster stays as it was with the options.
+  EXPECT_EQ(octets("classe.001").substr(0, 9), "zz\r\nPaul,");
+  EXPECT_NE(m.text.find("Rien n'a été écrit."), std::string::npos) << m.text;
 
   fs_.messages.answers.push_back(ui::Answer::yes);
   f.Bretour.click();

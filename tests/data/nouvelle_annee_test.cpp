@@ -101,8 +101,8 @@ TEST(NomArchive, LesCaracteresQuUnNomDeFichierNePeutTenirDeviennentDesTirets) {
   EXPECT_EQ(nom_archive("2027-06-30", ""), "2027-06-30");
   const std::string long_nom(200, 'e');
   EXPECT_LE(nom_archive("2027-06-30", long_nom).size(), 140u);
-  EXPECT_EQ(faits_sans_eleves({"seuil 3", "Léa;..."}), std::vector<std::string>{"seuil 3"});
-  EXPECT_EQ(faits_sans_eleves({}), std::vector<std::string>{});
+  EXPECT_EQ(faits_sans_resultats({"seuil 3", "Léa;..."}), std::vector<std::string>{"seuil 3"});
+  EXPECT_EQ(faits_sans_resultats({}), std::vector<std::string>{});
 }
 
 }  // namespace

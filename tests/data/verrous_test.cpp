@@ -385,17 +385,18 @@ TEST_F(SauveurFige, LaFinDeTourNEcritPasSesVieillesDonnees) {
 TEST_F(SauveurFige, LaGestionNEcritRienApresLaReprise) {
   SuiviRoster suivi = suivi_du_chargement(d);
   d.prenom[1] = "Paulo";
-  // Frozen after the class list, before the roster: the roster and the options are not written.
-  pour_les_tests::avant_chaque_renommage = [this](const std::string& nom) {
-    if (nom != "classes") gel()(nom);
-  };
+  const auto classes_avant = lire_octets("classes");
+  // Frozen just before its journal takes its name: nothing of the class is written, the class
+  // list neither (the files of a save are written as one).
+  pour_les_tests::avant_chaque_renommage = gel();
   const ResultatAdministration r = sauvegarde_administration(d, suivi);
-  ASSERT_EQ(r.statuts.size(), 3u);
-  EXPECT_TRUE(r.statuts[0].ok()) << "the class list was renamed before the freeze";
-  for (const std::size_t i : {1u, 2u})
-    EXPECT_EQ(r.statuts[i].reason, "dossier des données repris par un autre ordinateur") << i;
+  ASSERT_EQ(r.statuts.size(), 1u);
+  EXPECT_EQ(r.statuts[0].reason, "dossier des données repris par un autre ordinateur");
+  EXPECT_FALSE(r.a_terminer);
   EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_);
+  EXPECT_EQ(lire_octets("classes"), classes_avant);
   EXPECT_FALSE(fs::exists("options.001"));
+  EXPECT_FALSE(fs::exists(".journal_classes"));
 }
 
 // --- Two user accounts on one folder.

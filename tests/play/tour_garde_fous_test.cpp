@@ -420,7 +420,11 @@ TEST_F(GardeFous, UneSauvegardeRateeLeDitEtGardeLeTour) {
   EXPECT_NE(m.text.find("maître"), std::string::npos) << m.text;
   EXPECT_EQ(f.Emessage2.caption(),
             " 1 bonnes réponses -  0 mauvaises réponses - Soit  100 % de réussite en  6 secondes");
-  EXPECT_EQ(f.Emessage1.caption(), "tu es premier!");
+  // No place is claimed: the podium file was not written either.
+  EXPECT_EQ(f.Emessage1.caption(), "Ce tour n'est pas enregistré !");
+  EXPECT_EQ(octets("record1.001"),
+            "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\n"
+            "records MAXI MAXI niveau 1\r\n,0\r\n,0\r\n,0\r\n");
   EXPECT_EQ(d_.nb_parties_100[1], "1");
   EXPECT_EQ(d_.record100_temps[1], "6");
   EXPECT_TRUE(std::filesystem::is_directory(dossier_ / "classe.001"));
