@@ -24,10 +24,7 @@ using Renommages = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* repris = "dossier des données repris par un autre ordinateur";
 
 // The test hook: an errno for a step that must fail, 0 to go on.
-int panne() {
-  using namespace pour_les_tests;
-  return panne_ensemble ? panne_ensemble(rang_ensemble++) : 0;
-}
+int panne() { return pour_les_tests::panne_a_cette_etape(); }
 
 bool existe(const std::string& nom) {
   struct stat st {};

@@ -49,6 +49,9 @@ namespace pour_les_tests {
 // process there (a program killed at that step).
 inline int (*panne_ensemble)(int rang) = nullptr;
 inline int rang_ensemble = 0;
+// The hook asked for one step: its errno, 0 to go on. The new year's archive counts its steps
+// (each copy's writing and renaming, the naming of its folder) the same way.
+inline int panne_a_cette_etape() { return panne_ensemble ? panne_ensemble(rang_ensemble++) : 0; }
 }  // namespace pour_les_tests
 
 }  // namespace vimbalo

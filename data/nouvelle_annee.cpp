@@ -43,14 +43,17 @@ WriteStatus copier(const std::string& dossier, const std::string& nom, const std
   const std::string temporaire = dossier + "/." + nom + ".tmp";
   const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return WriteStatus::failure(final_, raison_systeme(errno));
-  const bool ecrit = ecrire_tout(fd, octets) && ::fsync(fd) == 0;
+  const int panne = pour_les_tests::panne_a_cette_etape();
+  if (panne != 0) errno = panne;
+  const bool ecrit = panne == 0 && ecrire_tout(fd, octets) && ::fsync(fd) == 0;
   const int erreur = errno;
   if (::close(fd) != 0 || !ecrit) {
     ::unlink(temporaire.c_str());
     return WriteStatus::failure(final_, raison_systeme(ecrit ? errno : erreur));
   }
-  if (std::rename(temporaire.c_str(), final_.c_str()) != 0) {
-    const int e = errno;
+  if (const int panne_renommage = pour_les_tests::panne_a_cette_etape();
+      panne_renommage != 0 || std::rename(temporaire.c_str(), final_.c_str()) != 0) {
+    const int e = panne_renommage != 0 ? panne_renommage : errno;
     ::unlink(temporaire.c_str());
     return WriteStatus::failure(final_, raison_systeme(e));
   }
@@ -224,6 +227,8 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   // they are not wiped by a reset built on the files as they were.
   if (!verrou.verrou.encore_tenu())
     return abandon(WriteStatus::failure("classes", std::string(repris)));
+  if (const int e = pour_les_tests::panne_a_cette_etape())
+    return abandon(WriteStatus::failure(dossier_archives, raison_systeme(e)));
   WriteStatus echec;
   const std::optional<std::string> dossier = nommer_archive(en_cours, base, echec);
   if (!dossier) return abandon(echec);
