@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "data/ecriture_atomique.h"
@@ -8,50 +7,34 @@
 
 namespace vimbalo {
 
-// Several files of the data folder rewritten as one (the files of a turn, the administration
-// screen's save, the reset of a new year): whatever stops it (a crash, a full disk, a disk error,
-// the folder's lock taken over), either every file is the new one or every file is the old one,
-// once the next program has taken the folder's lock.
+// The outcome of ecrire_ensemble: a WriteStatus (success when every file is in place; else the
+// first file that failed and why, the reason as the system gives it), and whether the files are
+// still to land.
+struct EcritureEnsemble : WriteStatus {
+  // The failure came once the journal was written: the new files are all on disk under their
+  // temporary names and land together when the next program takes the folder's lock (or already
+  // have, when the failure was the lock taken over by another computer: it finished them). False
+  // on success and when nothing was changed.
+  bool a_terminer = false;
+};
+
+// Rewrites several files of the data folder together, all or nothing across a crash, with the
+// folder's lock `verrou` held:
+// 1. each file's new content is written beside it under a temporary name (ecrire_a_cote), and
+//    flushed to disk; nothing is renamed yet. A failure here changes nothing: the temporary
+//    files are removed, a_terminer is false;
+// 2. the journal of the classes (journal_classes.h) is written with one stage of replacements,
+//    each temporary name to its file;
+// 3. the renames, each over the old file, the lock's token checked again before each one; the
+//    folder flushed; the journal removed.
+// From 2 on, a failure or a crash leaves the journal, which whoever takes the folder's lock next
+// carries forward (reprise_du_journal, through verrou_du_dossier_en_ordre): every file then has
+// its new content. Never undone.
 //
-// 1. Each file is written to a hidden temporary beside it and flushed: nothing is changed yet.
-// 2. The lock checked, the plan goes to the classes journal (.journal_classes, see
-//    journal_classes.h): a stage that sets aside the files to be replaced, under hidden names of
-//    this process, then a stage that gives each temporary its file's name. From then on the plan
-//    is only carried forward: whoever takes the folder's lock next finishes it before reading.
-// 3. The renames, the lock checked again before each; the journal is rewritten between the two
-//    stages (a stage is never replayed once the next one began), then removed, and the old
-//    files with it.
-// Called with the folder's lock held, and the journal of an earlier plan finished
-// (verrou_du_dossier_en_ordre).
-
-enum class EtatEnsemble {
-  rien_change,  // the old files are all there, the new ones nowhere
-  ecrit,        // every file is the new one
-  a_finir,      // the plan is in the journal: the next taker of the lock finishes it
-};
-
-struct EcritureEnsemble {
-  EtatEnsemble etat = EtatEnsemble::rien_change;
-  WriteStatus statut;  // success, or why it stopped (the file and the reason)
-  bool ok() const { return etat == EtatEnsemble::ecrit; }
-};
-
-EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileContent>& files);
-
-// What the pupil or the teacher is told of a group write that stopped: "" when written;
-// otherwise the failure and what state the files are in.
-std::string etat_des_fichiers(const EcritureEnsemble& e);
-
-namespace pour_les_tests {
-// Called before each step of a group write with its rank, counted in rang_ensemble: each
-// temporary's writing and its flush, each writing of the journal, each rename and the removal of
-// the journal. A step for which it returns an errno fails with it; the hook may also end the
-// process there (a program killed at that step).
-inline int (*panne_ensemble)(int rang) = nullptr;
-inline int rang_ensemble = 0;
-// The hook asked for one step: its errno, 0 to go on. The new year's archive counts its steps
-// (each copy's writing and renaming, the naming of its folder) the same way.
-inline int panne_a_cette_etape() { return panne_ensemble ? panne_ensemble(rang_ensemble++) : 0; }
-}  // namespace pour_les_tests
+// Each name is a bare name: a file of a class (fichiers_de_classe: "classe.00N", "options.00N",
+// "recordL.00N", "faits.00N") or "classes"; each at most once. Anything else is refused, nothing
+// written. A file's refusal (FileContent::refusal, a line that cannot be stored) refuses the
+// whole group the same way.
+EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileContent>& fichiers);
 
 }  // namespace vimbalo

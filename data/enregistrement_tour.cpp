@@ -2,6 +2,7 @@
 
 #include "data/enregistrement_tour.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -136,8 +137,12 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   // The roster, the podium and the attempts land together or not at all: a place on the podium
   // is never on disk for a turn the statistics do not count.
   const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, fichiers);
-  r.statut = ecrit.statut;
-  r.a_terminer = ecrit.etat == EtatEnsemble::a_finir;
+  r.statut = ecrit;
+  r.a_terminer = ecrit.a_terminer;
+  // A failure of the journal that carries the turn is told as the roster's.
+  if (!r.statut.ok() && std::none_of(fichiers.begin(), fichiers.end(),
+                                     [&](const FileContent& f) { return f.name == r.statut.file; }))
+    r.statut.file = nom_roster;
   return r;
 }
 

@@ -43,7 +43,7 @@ WriteStatus copier(const std::string& dossier, const std::string& nom, const std
   const std::string temporaire = dossier + "/." + nom + ".tmp";
   const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return WriteStatus::failure(final_, raison_systeme(errno));
-  const int panne = pour_les_tests::panne_a_cette_etape();
+  const int panne = panne_d_essai();
   if (panne != 0) errno = panne;
   const bool ecrit = panne == 0 && ecrire_tout(fd, octets) && ::fsync(fd) == 0;
   const int erreur = errno;
@@ -51,7 +51,7 @@ WriteStatus copier(const std::string& dossier, const std::string& nom, const std
     ::unlink(temporaire.c_str());
     return WriteStatus::failure(final_, raison_systeme(ecrit ? errno : erreur));
   }
-  if (const int panne_renommage = pour_les_tests::panne_a_cette_etape();
+  if (const int panne_renommage = panne_d_essai();
       panne_renommage != 0 || std::rename(temporaire.c_str(), final_.c_str()) != 0) {
     const int e = panne_renommage != 0 ? panne_renommage : errno;
     ::unlink(temporaire.c_str());
@@ -227,7 +227,7 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   // they are not wiped by a reset built on the files as they were.
   if (!verrou.verrou.encore_tenu())
     return abandon(WriteStatus::failure("classes", std::string(repris)));
-  if (const int e = pour_les_tests::panne_a_cette_etape())
+  if (const int e = panne_d_essai())
     return abandon(WriteStatus::failure(dossier_archives, raison_systeme(e)));
   WriteStatus echec;
   const std::optional<std::string> dossier = nommer_archive(en_cours, base, echec);
@@ -262,10 +262,11 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   }
   // All the class's files reset as one, through the journal, the lock checked before each rename.
   const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, remises);
-  r.statut = ecrit.statut;
-  r.a_terminer = ecrit.etat == EtatEnsemble::a_finir;
+  r.statut = ecrit;
+  r.a_terminer = ecrit.a_terminer;
+  if (r.statut.file == nom_journal_classes) r.statut.file = nom_fichier_noms(classe);
   // Nothing of the class changed: the archive of a new year that did not begin goes again.
-  if (ecrit.etat == EtatEnsemble::rien_change && !ecrit.ok()) {
+  if (!ecrit.ok() && !ecrit.a_terminer) {
     if (retirer_dossier(*dossier)) {
       synchroniser_dossier(dossier_archives);
       r.archive.clear();

@@ -152,11 +152,14 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   // The roster and the fact file agree whatever stops the save: a renamed pupil keeps his
   // history, two swapped pupils keep their own, a deleted pupil's line goes with him.
   const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, fichiers);
-  r.a_terminer = ecrit.etat == EtatEnsemble::a_finir;
-  if (ecrit.ok())
+  r.a_terminer = ecrit.a_terminer;
+  if (ecrit.ok()) {
     r.statuts.assign(fichiers.size(), WriteStatus::success());
-  else
-    r.statuts = {ecrit.statut};
+  } else {
+    r.statuts = {ecrit};
+    // The teacher is told of the class's file, not of the journal that carries the save.
+    if (r.statuts[0].file == nom_journal_classes) r.statuts[0].file = nom_roster;
+  }
   const bool sur_disque = ecrit.ok() || r.a_terminer;  // now, or once the journal is finished
   const auto nom_lu = sur_disque ? std::optional(d.nom_classe[c]) : suivi.nom_classe_lu;
   if (sur_disque) suivi = suivi_du_chargement(d);

@@ -50,13 +50,17 @@ Temporaire lire_nom_temporaire(std::string_view nom) {
   return t;
 }
 
+bool journal_present() {
+  struct stat st {};
+  return ::lstat(nom_journal_classes, &st) == 0;
+}
+
 }  // namespace
 
 int nettoyer_temporaires_orphelins() {
-  // A journal left by a group write names temporaries of a saver that died: they are the new
-  // files that the next taker of the lock puts in place, not leftovers.
-  struct stat journal {};
-  if (::lstat(nom_journal_classes, &journal) == 0) return 0;
+  // The temporary files a journal of the classes names are new files still to land: whoever
+  // takes the folder's lock next renames them into place.
+  if (journal_present()) return 0;
   DIR* dossier = ::opendir(".");
   if (dossier == nullptr) return 0;
   const Identite moi = identite_locale();
@@ -77,6 +81,7 @@ int nettoyer_temporaires_orphelins() {
   }
   ::closedir(dossier);
   int retires = 0;
+  if (journal_present()) return 0;  // written meanwhile by a saver that died since
   for (const auto& nom : orphelins) retires += ::unlink(nom.c_str()) == 0;
   return retires;
 }

@@ -63,14 +63,14 @@ struct Issue {
 
 // Runs `sauvegarde` with the fault at step `rang` (a child process when it is killed).
 Issue avec_panne(Panne p, int rang, const std::function<bool()>& sauvegarde) {
-  pour_les_tests::rang_ensemble = 0;
+  essai_rang_etape = 0;
   rang_fatal = rang;
   Issue issue;
   if (p == Panne::tue) {
     const pid_t enfant = ::fork();
     if (enfant == 0) {
       erreur_injectee = 0;
-      pour_les_tests::panne_ensemble = panne_au_rang;
+      essai_avant_etape = panne_au_rang;
       sauvegarde();
       ::_exit(3);  // ran to its end without reaching the step
     }
@@ -81,11 +81,11 @@ Issue avec_panne(Panne p, int rang, const std::function<bool()>& sauvegarde) {
     return issue;
   }
   erreur_injectee = p == Panne::disque_plein ? ENOSPC : EIO;
-  pour_les_tests::panne_ensemble = panne_au_rang;
+  essai_avant_etape = panne_au_rang;
   issue.revenue = true;
   issue.ecrit = sauvegarde();
-  pour_les_tests::panne_ensemble = nullptr;
-  issue.atteinte = pour_les_tests::rang_ensemble > rang;
+  essai_avant_etape = nullptr;
+  issue.atteinte = essai_rang_etape > rang;
   return issue;
 }
 
