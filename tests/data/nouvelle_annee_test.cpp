@@ -191,7 +191,9 @@ TEST_F(NouvelleAnnee, InterrompueAChaqueEtapeLaClasseEstEntiere) {
   for (const int erreur : {0, ENOSPC, EIO}) {
     int etapes = 0;
     for (int rang = 0;; ++rang) {
-      SCOPED_TRACE((erreur == 0 ? std::string("tuée") : std::string(erreur == ENOSPC ? "disque plein" : "erreur du disque")) +
+      SCOPED_TRACE((erreur == 0
+                        ? std::string("tuée")
+                        : std::string(erreur == ENOSPC ? "disque plein" : "erreur du disque")) +
                    std::string(" à l'étape ") + std::to_string(rang));
       remettre(avant);
       essai_rang_etape = 0;
@@ -254,8 +256,8 @@ TEST_F(NouvelleAnnee, InterrompueAChaqueEtapeLaClasseEstEntiere) {
 int rang_de_reprise = -1;
 int tours_de_zoe(const std::string& roster) {
   const auto debut = roster.find("Zo\xE9,");
-  return static_cast<int>(nombre(champs_de_ligne(roster.substr(debut, roster.find('\r', debut) -
-                                                                          debut))[3]));
+  return static_cast<int>(
+      nombre(champs_de_ligne(roster.substr(debut, roster.find('\r', debut) - debut))[3]));
 }
 int reprise_au_rang(int rang) {
   if (rang != rang_de_reprise) return 0;
