@@ -48,10 +48,10 @@ int classer(Donnees& d) {
   return 0;
 }
 
-// The turn kept in memory only, when the files cannot be touched.
+// The turn counted in memory only, when the files cannot be touched. It wins no place: the
+// podium shown stays the one read, which a place would make untrue.
 ResultatTour en_memoire_seulement(Donnees& d, WriteStatus echec) {
   ResultatTour r;
-  r.place = classer(d);
   mise_a_jour_statistiques(d);
   r.statut = std::move(echec);
   return r;
@@ -139,6 +139,11 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, fichiers);
   r.statut = ecrit;
   r.a_terminer = ecrit.a_terminer;
+  // Nothing written: the podium shown is the one on disk, without this turn.
+  if (!ecrit.ok() && !ecrit.a_terminer) {
+    r.place = 0;
+    lecture_podiums(d, podium.lines ? *podium.lines : std::vector<std::string>());
+  }
   // A failure of the journal that carries the turn is told as the roster's.
   if (!r.statut.ok() && std::none_of(fichiers.begin(), fichiers.end(),
                                      [&](const FileContent& f) { return f.name == r.statut.file; }))

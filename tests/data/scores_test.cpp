@@ -266,7 +266,7 @@ TEST_F(Scores, NomsImpossiblesLesRecordsNonPlus) {
     test::LimiteTailleFichier limite(400);
     r = enregistrement_du_tour(d);
   }
-  EXPECT_EQ(r.place, 1);
+  EXPECT_EQ(r.place, 0) << "no place won by a turn that is not written";
   EXPECT_EQ(r.statut.message(), "Impossible d'écrire classe.001 : fichier trop grand");
   EXPECT_EQ(lire_octets("classe.001"), roster);
   EXPECT_FALSE(r.a_terminer);

@@ -512,7 +512,7 @@ TEST_F(GardeFous, UneSauvegardeRateeLeDitEtGardeLeTour) {
             "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\n"
             "records MAXI MAXI niveau 1\r\n,0\r\n,0\r\n,0\r\n");
   EXPECT_EQ(d_.nb_parties_100[1], "1");
-  EXPECT_EQ(d_.record100_temps[1], "6");
+  EXPECT_EQ(d_.record100_temps[1], "1001") << "the podium shown is the one on disk";
   EXPECT_TRUE(std::filesystem::is_directory(dossier_ / "classe.001"));
   // The Enter that closes the box does not start the next turn on the summary.
   relache_clavier(Qt::Key_Return);
