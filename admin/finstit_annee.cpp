@@ -64,7 +64,9 @@ void Finstit::Bnouvelle_annee_Click() {
     refus("La nouvelle année de la classe " + classe + " n'a pas commencé (" + r.statut.file +
           " : " + r.statut.reason +
           ").\n\nRien n'a été changé : les statistiques, les podiums et le suivi des tables\n"
-          "sont ceux d'avant. Réessayez dans un moment.");
+          "sont ceux d'avant. Réessayez dans un moment." +
+          (archive.empty() ? std::string()
+                           : "\n\nUne copie des fichiers est restée dans\n" + archive));
   }
   // The statistics, podiums and facts as they are now on disk.
   chargement_classe();
