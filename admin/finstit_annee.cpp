@@ -40,7 +40,13 @@ void Finstit::Bnouvelle_annee_Click() {
   }
   // What the screen holds goes to the files first: the archive is the class as the teacher
   // leaves it.
-  if (!sauvegarde_classe()) return;
+  if (const std::string echecs = ecriture_classe(); !echecs.empty()) {
+    refus("La nouvelle année de la classe " + classe +
+          " n'a pas commencé : les modifications de l'écran\n"
+          "doivent d'abord être enregistrées, et elles n'ont pas pu l'être.\n\n" +
+          echecs + "\nRien n'a été remis à zéro ; les modifications restent à l'écran.");
+    return;
+  }
   const ui::Date j = s_.clock.today();
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", j.year % 10000, j.month % 100, j.day % 100);
@@ -48,15 +54,23 @@ void Finstit::Bnouvelle_annee_Click() {
       nouvelle_annee_classe(d_.classe_courante, nom_affiche(d_.classe_courante), date);
   const std::string archive =
       r.archive.empty() ? std::string() : (std::filesystem::current_path() / r.archive).string();
-  if (!r.statut.ok()) {
-    refus("La nouvelle année de la classe " + classe + " n'a pas pu commencer :\n" +
-          r.statut.message() +
-          (archive.empty() ? "\nRien n'a été changé."
-                           : "\nLes fichiers d'avant sont gardés dans\n" + archive));
+  if (r.a_terminer) {
+    refus("La nouvelle année de la classe " + classe + " est commencée mais pas finie (" +
+          r.statut.file + " : " + r.statut.reason +
+          ").\nLe prochain Vimbalo qui ouvrira ce dossier la terminera avant toute lecture.\n\n"
+          "Les fichiers de l'année passée sont gardés dans\n" +
+          archive);
+  } else if (!r.statut.ok()) {
+    refus("La nouvelle année de la classe " + classe + " n'a pas commencé (" + r.statut.file +
+          " : " + r.statut.reason +
+          ").\n\nRien n'a été changé : les statistiques, les podiums et le suivi des tables\n"
+          "sont ceux d'avant. Réessayez dans un moment." +
+          (archive.empty() ? std::string()
+                           : "\n\nUne copie des fichiers est restée dans\n" + archive));
   }
   // The statistics, podiums and facts as they are now on disk.
   chargement_classe();
-  if (r.statut.ok())
+  if (r.statut.ok() && !r.a_terminer)
     information("La classe " + classe +
                 " commence sa nouvelle année.\n\nLes fichiers de l'année passée sont gardés "
                 "dans\n" +

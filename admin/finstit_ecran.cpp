@@ -100,23 +100,24 @@ std::string Finstit::ecriture_classe() {
       "La classe « " + nom_affiche(d_.classe_courante) + " » n'a pas pu être enregistrée :\n";
   if (std::string raison; !verrou_assure(raison))
     return entete + "elle est ouverte dans une autre gestion (" + raison + ").\n";
-  // The class list, the roster merged with the turns played meanwhile, the options, in order; a
-  // file that fails does not keep the others unwritten.
+  // The class list, the roster merged with the turns played meanwhile, the options and the
+  // fact file, written as one.
   const ResultatAdministration r = sauvegarde_administration(d_, suivi_);
   rafraichir_liste_classes();
   // A roster that cannot be read is not replaced: the pupils' statistics it holds would be lost.
   if (!r.lecture.ok())
     return entete + r.lecture.message() + "\nRien n'a été écrit : ce fichier n'est pas remplacé.\n";
-  std::string echecs;
-  for (const WriteStatus& e : r.statuts)
-    if (!e.ok()) echecs += e.message() + "\n";
-  if (echecs.empty()) {
+  if (r.ok()) {
     // Its name and password as the teacher has just written them, the class stays open to her.
     ouverte_ici();
-    return echecs;
+    return {};
   }
-  if (r.statuts.size() == 1) echecs += "Rien n'a été écrit.\n";
-  return entete + echecs;
+  // The class's files are written as one: none of them, or all once the journal is finished.
+  if (r.a_terminer)
+    return entete + r.premier_echec().message() +
+           "\nL'enregistrement est commencé : le prochain Vimbalo qui ouvrira ce dossier ou y "
+           "enregistrera le terminera avant toute lecture.\n";
+  return entete + r.premier_echec().message() + "\nRien n'a été écrit.\n";
 }
 
 bool Finstit::sauvegarde_classe() {

@@ -244,6 +244,19 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
   return ecrire(pointeurs, garde, apres_renommages);
 }
 
+WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire) {
+  Reecriture r{&file, {}, -1, false, {}};
+  std::string e = creer_et_ecrire(r);
+  if (e.empty()) e = vider_sur_disque(r);
+  if (!e.empty()) {
+    r.echouer(e);
+    temporaire.clear();
+    return WriteStatus::failure(file.name, std::move(e));
+  }
+  temporaire = r.temporaire;
+  return WriteStatus::success();
+}
+
 WriteStatus write_file(const FileContent& file) { return ecrire({&file}, {}, {}).front(); }
 
 }  // namespace vimbalo

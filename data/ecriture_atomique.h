@@ -51,6 +51,11 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
                                      const GardeRenommage& garde,
                                      const std::function<void()>& apres_renommages = {});
 
+// Writes the new content of `file` to a temporary file beside it, named and made as write_file
+// makes its own, flushed to disk, and renames nothing: `temporaire` receives its name, for the
+// caller to rename over the file or remove. On failure nothing is left and the status says why.
+WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire);
+
 namespace pour_les_tests {
 // When set, runs just before each rename of every rewrite (before the guard), with the name of
 // the file about to be replaced: where a test freezes a saver.

@@ -2,6 +2,7 @@
 
 #include "data/enregistrement_tour.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "data/classement.h"
+#include "data/ecriture_ensemble.h"
 #include "data/faits_tour.h"
 #include "data/fichier_texte.h"
 #include "data/journal_classes.h"
@@ -46,10 +48,10 @@ int classer(Donnees& d) {
   return 0;
 }
 
-// The turn kept in memory only, when the files cannot be touched.
+// The turn counted in memory only, when the files cannot be touched. It wins no place: the
+// podium shown stays the one read, which a place would make untrue.
 ResultatTour en_memoire_seulement(Donnees& d, WriteStatus echec) {
   ResultatTour r;
-  r.place = classer(d);
   mise_a_jour_statistiques(d);
   r.statut = std::move(echec);
   return r;
@@ -132,13 +134,20 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   std::vector<FileContent> fichiers{FileContent{nom_roster, std::move(*lignes), {}}};
   if (avec_podium) fichiers.push_back(contenu_records(d));
   if (auto faits = faits_du_tour(d, r.faits)) fichiers.push_back(std::move(*faits));
-  for (const WriteStatus& statut : ecrire_et_rendre(std::move(verrou.verrou), fichiers)) {
-    if (statut.ok()) continue;
-    if (statut.file == nom_fichier_faits(d.classe_courante))
-      r.faits = statut;
-    else if (r.statut.ok())
-      r.statut = statut;
+  // The roster, the podium and the attempts land together or not at all: a place on the podium
+  // is never on disk for a turn the statistics do not count.
+  const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, fichiers);
+  r.statut = ecrit;
+  r.a_terminer = ecrit.a_terminer;
+  // Nothing written: the podium shown is the one on disk, without this turn.
+  if (!ecrit.ok() && !ecrit.a_terminer) {
+    r.place = 0;
+    lecture_podiums(d, podium.lines ? *podium.lines : std::vector<std::string>());
   }
+  // A failure of the journal that carries the turn is told as the roster's.
+  if (!r.statut.ok() && std::none_of(fichiers.begin(), fichiers.end(),
+                                     [&](const FileContent& f) { return f.name == r.statut.file; }))
+    r.statut.file = nom_roster;
   return r;
 }
 

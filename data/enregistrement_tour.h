@@ -6,7 +6,9 @@
 namespace vimbalo {
 
 struct ResultatTour {
-  int place = 0;  // the place won on the podium as it stands on disk, 0 for none
+  // The place won on the podium as it stands on disk, 0 for none; always 0 for a turn that was
+  // not written (the podium in memory is then the one on disk, or the one read before).
+  int place = 0;
   // The pupil's line is no longer in the roster (deleted or renamed on another computer since
   // the class was read): nothing was written, the files are as they were.
   bool eleve_introuvable = false;
@@ -15,6 +17,10 @@ struct ResultatTour {
   // nothing was written, the files are as they were.
   bool classe_changee = false;
   WriteStatus statut;  // the first failure, or success
+  // The turn's files are in the classes journal but not all in place (a disk error, the lock
+  // taken over in the middle): the next program that takes the folder's lock puts them in
+  // place, so the turn counts. Otherwise a failed statut means none of them was written.
+  bool a_terminer = false;
   // The fact file left alone or not written (see faits_du_tour): the turn itself was saved.
   WriteStatus faits;
 };
@@ -31,9 +37,11 @@ struct ResultatTour {
 //   (classement_100, classement_multi) and the file rewritten;
 // - the pupil's statistics in memory become those written;
 // - the turn's attempts go into the pupil's line of the fact file (faits_du_tour).
+// The three files are written as one (ecrire_ensemble): all of them, or none.
 // First of all, the class at classe_courante must still be the one loaded (see classe_changee).
 // When the lock cannot be had within a few seconds, or a file exists but cannot be read, nothing
-// is written and the status says why; the turn is then counted and ranked in memory only.
+// is written and the status says why; the turn is then counted in memory only, and ranked into
+// no podium.
 ResultatTour enregistrement_du_tour(Donnees& d);
 
 // The end of a turn of «Mes erreurs»: the turn's attempts into the pupil's line of the fact file

@@ -3,37 +3,55 @@
 
 #include "data/journal_classes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <ctime>
+#include <mutex>
+#include <set>
 
+#include "data/donnees.h"
 #include "data/ecriture_atomique.h"
+#include "data/fichiers_classe.h"
+#include "data/machine.h"
+#include "data/nom_classe.h"
 #include "data/raisons_systeme.h"
 
 namespace vimbalo {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view entete = "Vimbalo : journal des classes";
 constexpr std::size_t max_octets_journal = std::size_t{1} << 20;
+constexpr const char* raison_reprise = "dossier des données repris par un autre ordinateur";
 
 bool existe(const std::string& nom) {
-  std::error_code e;
-  return fs::exists(fs::symlink_status(nom, e));
+  struct stat st {};
+  return ::lstat(nom.c_str(), &st) == 0;
 }
 
-// The test hook: an errno for a step that must fail, 0 to go on.
-int panne_essai() { return essai_avant_etape ? essai_avant_etape(essai_rang_etape++) : 0; }
+void synchroniser_dossier() {
+  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
-WriteStatus ecrire_journal(const PlanClasses& plan, std::size_t premiere_etape) {
+FileContent contenu_du_journal(const PlanClasses& plan, std::size_t premiere_etape) {
   FileContent f{nom_journal_classes, {std::string(entete)}, {}};
   for (std::size_t e = premiere_etape; e < plan.etapes.size(); ++e) {
     f.lines.push_back("etape " + std::to_string(plan.etapes[e].size()));
     for (const auto& [de, vers] : plan.etapes[e]) {
+      f.lines.push_back(de);
+      f.lines.push_back(vers);
+    }
+  }
+  if (!plan.remplacements.empty()) {
+    f.lines.push_back("remplace " + std::to_string(plan.remplacements.size()));
+    for (const auto& [de, vers] : plan.remplacements) {
       f.lines.push_back(de);
       f.lines.push_back(vers);
     }
@@ -44,9 +62,7 @@ WriteStatus ecrire_journal(const PlanClasses& plan, std::size_t premiere_etape) 
   } else {
     f.lines.emplace_back("classes -");
   }
-  if (const int e = panne_essai())
-    return WriteStatus::failure(nom_journal_classes, raison_systeme(e));
-  return write_file(f);
+  return f;
 }
 
 // "etape 3" gives 3.
@@ -62,17 +78,25 @@ std::optional<std::size_t> compte(const std::string& ligne, std::string_view mot
   return n;
 }
 
+// The plan of a journal's lines, or nullopt when they are not a whole journal.
 std::optional<PlanClasses> lire_plan(const std::vector<std::string>& l) {
   if (l.empty() || l[0] != entete) return std::nullopt;
   PlanClasses plan;
   std::size_t i = 1;
+  auto paires = [&](std::size_t n, PlanClasses::Renommages& r) {
+    if (l.size() - i - 1 < 2 * n) return false;
+    for (std::size_t k = 0; k < n; ++k) r.emplace_back(l[i + 1 + 2 * k], l[i + 2 + 2 * k]);
+    i += 1 + 2 * n;
+    return true;
+  };
   while (i < l.size()) {
-    if (const auto n = compte(l[i], "etape")) {
-      if (l.size() - i - 1 < 2 * *n) return std::nullopt;
-      PlanClasses::Renommages r;
-      for (std::size_t k = 0; k < *n; ++k) r.emplace_back(l[i + 1 + 2 * k], l[i + 2 + 2 * k]);
-      plan.etapes.push_back(std::move(r));
-      i += 1 + 2 * *n;
+    if (const auto n = compte(l[i], "etape"); n && plan.remplacements.empty()) {
+      plan.etapes.emplace_back();
+      if (!paires(*n, plan.etapes.back())) return std::nullopt;
+      continue;
+    }
+    if (const auto n = compte(l[i], "remplace"); n && *n > 0 && plan.remplacements.empty()) {
+      if (!paires(*n, plan.remplacements)) return std::nullopt;
       continue;
     }
     if (l[i] == "classes -" && i + 1 == l.size()) return plan;
@@ -85,14 +109,58 @@ std::optional<PlanClasses> lire_plan(const std::vector<std::string>& l) {
   return std::nullopt;  // the class list line is always last: a journal without it is not whole
 }
 
+// Why the rename `de` to `vers` of a stage is refused, "" when it may be run.
+std::string refus_du_renommage(const std::string& de, const std::string& vers) {
+  const auto source = famille_de_classe(de);
+  const auto cible = famille_de_classe(vers);
+  if (!source) return "« " + de + " » n'est pas un fichier d'une classe";
+  if (!cible) return "« " + vers + " » n'est pas un fichier d'une classe";
+  if (source->genre != cible->genre)
+    return "« " + de + " » et « " + vers + " » ne sont pas le même fichier d'une classe";
+  return {};
+}
+
+std::string refus_du_remplacement(const std::string& de, const std::string& vers) {
+  const auto cible = famille_de_classe(vers);
+  const bool fichier =
+      vers == "classes" || (cible && cible->forme == FormeNom::fichier && cible->genre != "nom");
+  if (!fichier) return "« " + vers + " » n'est pas un fichier d'une classe";
+  if (!nom_temporaire_de(de, vers))
+    return "« " + de + " » n'est pas un nom d'attente de « " + vers + " »";
+  return {};
+}
+
+// The folder's lock is still ours, else the step stops: the folder was taken over.
+WriteStatus garde(const Verrou& verrou) {
+  if (verrou.encore_tenu()) return WriteStatus::success();
+  return WriteStatus::failure("classes", raison_reprise);
+}
+
 // One rename of a stage: a source that is gone was moved already (or never existed).
-WriteStatus deplacer(const std::string& de, const std::string& vers) {
-  if (!existe(de)) return WriteStatus::success();
-  if (existe(vers)) return WriteStatus::failure(vers, "ce nom est déjà pris");
-  if (const int e = panne_essai()) return WriteStatus::failure(de, raison_systeme(e));
+WriteStatus deplacer(const Verrou& verrou, const std::string& de, const std::string& vers,
+                     bool remplace) {
+  struct stat st {};
+  if (::lstat(de.c_str(), &st) != 0) return WriteStatus::success();
+  // A replacement's new file is one this program's kind wrote, never a folder or a link.
+  if (remplace && !S_ISREG(st.st_mode)) return WriteStatus::failure(de, "ce n'est pas un fichier");
+  if (!remplace && existe(vers)) return WriteStatus::failure(vers, "ce nom est déjà pris");
+  if (const int e = panne_d_essai()) return WriteStatus::failure(de, raison_systeme(e));
+  if (auto s = garde(verrou); !s.ok()) return s;
   if (std::rename(de.c_str(), vers.c_str()) != 0)
     return WriteStatus::failure(de, raison_systeme(errno));
   return WriteStatus::success();
+}
+
+WriteStatus ecrire_journal(const Verrou& verrou, const PlanClasses& plan,
+                           std::size_t premiere_etape) {
+  if (const int e = panne_d_essai())
+    return WriteStatus::failure(nom_journal_classes, raison_systeme(e));
+  if (auto s = garde(verrou); !s.ok()) return s;
+  // Checked again at the journal's own rename: a journal that lands after another computer took
+  // the folder over would be carried out over what that computer saved meanwhile.
+  WriteStatus s = ecrire_sous_verrou(verrou, {contenu_du_journal(plan, premiere_etape)}).front();
+  if (!s.ok() && s.reason == raison_reprise) s.file = "classes";
+  return s;
 }
 
 // The stages 0..derniere undone, last first, and the class list as it was.
@@ -109,70 +177,169 @@ PlanClasses inverse_jusqua(const PlanClasses& plan, std::size_t derniere,
   return inverse;
 }
 
-struct Deroulement {
-  ExecutionPlan resultat;
-  bool commence = false;  // the journal was written: something may have been done
-};
-
-Deroulement derouler(const PlanClasses& plan, const std::optional<std::vector<std::string>>& avant,
-                     bool ecrire_d_abord) {
-  Deroulement d;
+ExecutionPlan derouler(const Verrou& verrou, const PlanClasses& plan,
+                       const std::optional<std::vector<std::string>>& avant, bool ecrire_d_abord) {
+  ExecutionPlan d;
   auto echec = [&](WriteStatus s, std::optional<std::size_t> etape) {
-    d.resultat.statut = std::move(s);
+    d.repris_ailleurs = s.reason == raison_reprise;
+    d.statut = std::move(s);
     if (etape)
-      d.resultat.inverse = inverse_jusqua(plan, *etape, avant);
+      d.inverse = inverse_jusqua(plan, *etape, avant);
     else if (plan.liste && avant)
-      d.resultat.inverse.liste = avant;
+      d.inverse.liste = avant;
     return d;
   };
   if (ecrire_d_abord) {
-    if (auto s = ecrire_journal(plan, 0); !s.ok()) {
-      d.resultat.statut = std::move(s);
+    if (auto s = ecrire_journal(verrou, plan, 0); !s.ok()) {
+      d.repris_ailleurs = s.reason == raison_reprise;
+      d.statut = std::move(s);
       return d;
     }
   }
   d.commence = true;
-  for (std::size_t e = 0; e < plan.etapes.size(); ++e) {
+  const std::size_t nb = plan.etapes.size();
+  const bool etape_de_plus = !plan.remplacements.empty();
+  for (std::size_t e = 0; e < nb; ++e) {
     for (const auto& [de, vers] : plan.etapes[e])
-      if (auto s = deplacer(de, vers); !s.ok()) return echec(s, e);
+      if (auto s = deplacer(verrou, de, vers, false); !s.ok()) return echec(s, e);
     // This stage is never replayed once the next one began: its sources may be names again.
-    if (e + 1 < plan.etapes.size())
-      if (auto s = ecrire_journal(plan, e + 1); !s.ok()) return echec(s, e);
+    if (e + 1 < nb || etape_de_plus)
+      if (auto s = ecrire_journal(verrou, plan, e + 1); !s.ok()) return echec(s, e);
   }
+  std::optional<std::size_t> derniere;
+  if (nb > 0) derniere.emplace(nb - 1);
+  for (const auto& [de, vers] : plan.remplacements)
+    if (auto s = deplacer(verrou, de, vers, true); !s.ok()) return echec(s, derniere);
+  // The renames on disk before the journal that tells of them goes.
+  synchroniser_dossier();
   if (plan.liste) {
     FileContent classes{"classes", *plan.liste, {}};
     WriteStatus s;
-    if (const int e = panne_essai()) s = WriteStatus::failure("classes", raison_systeme(e));
+    if (const int e = panne_d_essai()) s = WriteStatus::failure("classes", raison_systeme(e));
+    if (s.ok()) s = garde(verrou);
     if (s.ok()) s = write_file(classes);
-    if (!s.ok())
-      return echec(s, plan.etapes.empty() ? std::nullopt
-                                          : std::optional<std::size_t>(plan.etapes.size() - 1));
+    if (!s.ok()) return echec(s, derniere);
   }
   // The plan is carried out: a journal that could not be removed is only replayed for nothing,
   // by the next taker of the lock, before anybody can have given those names to other files.
-  if (panne_essai() == 0) ::unlink(nom_journal_classes);
+  // One that took the folder over may have written a journal of its own since.
+  if (panne_d_essai() == 0 && verrou.encore_tenu()) {
+    ::unlink(nom_journal_classes);
+    synchroniser_dossier();
+  }
   return d;
+}
+
+// What the next program is to be told of the journals set aside.
+std::mutex garde_avis;
+std::vector<std::string> avis_en_attente;
+std::set<std::string> avis_donnes;
+
+void retenir_avis(std::string avis) {
+  const std::lock_guard<std::mutex> g(garde_avis);
+  if (!avis_donnes.insert(avis).second) return;
+  avis_en_attente.push_back(std::move(avis));
+}
+
+// ".journal_classes.refuse.20270102-221530.1a2b3c4d", a name nobody has.
+std::string nom_de_mise_de_cote() {
+  const std::time_t t = static_cast<std::time_t>(heure_murale());
+  std::tm tm{};
+  char date[32] = "date-inconnue";
+  if (::localtime_r(&t, &tm)) std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &tm);
+  for (;;) {
+    std::string nom =
+        debut_journal_mis_de_cote + std::string(date) + "." + jeton_aleatoire().substr(0, 8);
+    if (!existe(nom)) return nom;
+  }
+}
+
+// The journal renamed out of the way, and the teacher to be told why (`pourquoi`, a phrase).
+WriteStatus mettre_de_cote(const Verrou& verrou, const std::string& pourquoi) {
+  if (auto s = garde(verrou); !s.ok()) return s;
+  const std::string nom = nom_de_mise_de_cote();
+  const std::string suite =
+      "Toutes les classes restent utilisables. Si une classe était en train d'être supprimée ou "
+      "restaurée sur un autre ordinateur, il faudra peut-être refaire cette opération.";
+  if (std::rename(nom_journal_classes, nom.c_str()) == 0) {
+    synchroniser_dossier();
+    retenir_avis("Le journal des classes « " + std::string(nom_journal_classes) +
+                 " », trouvé dans le dossier des données, " + pourquoi +
+                 ".\nIl a été mis de côté sous le nom « " + nom + " ».\n" + suite);
+  } else {
+    // Never run all the same: it is met again, and set aside, by the next program.
+    retenir_avis("Le journal des classes « " + std::string(nom_journal_classes) +
+                 " », trouvé dans le dossier des données, " + pourquoi +
+                 ".\nIl n'a pas pu être mis de côté (" + raison_systeme(errno) +
+                 ") : il est laissé tel quel et n'est pas exécuté.\n" + suite);
+  }
+  return WriteStatus::success();
 }
 
 }  // namespace
 
-ExecutionPlan executer_plan(const PlanClasses& plan,
-                            const std::optional<std::vector<std::string>>& avant) {
-  return derouler(plan, avant, true).resultat;
+int panne_d_essai() { return essai_avant_etape ? essai_avant_etape(essai_rang_etape++) : 0; }
+
+std::string refus_du_plan(const PlanClasses& plan) {
+  for (const auto& etape : plan.etapes) {
+    std::set<std::string> noms;
+    for (const auto& [de, vers] : etape) {
+      if (auto refus = refus_du_renommage(de, vers); !refus.empty()) return refus;
+      if (!noms.insert(de).second || !noms.insert(vers).second)
+        return "un nom est donné deux fois dans une même étape";
+    }
+  }
+  std::set<std::string> noms;
+  for (const auto& [de, vers] : plan.remplacements) {
+    if (auto refus = refus_du_remplacement(de, vers); !refus.empty()) return refus;
+    if (!noms.insert(vers).second) return "un fichier y est remplacé deux fois";
+  }
+  if (plan.liste) {
+    // An empty list would start the first run over the school's classes.
+    if (plan.liste->empty() || plan.liste->size() > static_cast<std::size_t>(max_classes))
+      return "la liste des classes y a " + std::to_string(plan.liste->size()) + " classes";
+    if (auto refus = refus_des_noms_de_classes(*plan.liste); !refus.empty()) return refus;
+  }
+  return {};
 }
 
-WriteStatus plan_tout_ou_rien(const PlanClasses& plan,
+ExecutionPlan executer_plan(const Verrou& verrou, const PlanClasses& plan,
+                            const std::optional<std::vector<std::string>>& avant) {
+  std::string refus = refus_du_plan(plan);
+  if (refus.empty() && plan.liste && avant && !avant->empty())
+    refus = refus_des_noms_de_classes(*avant);
+  if (!refus.empty()) {
+    ExecutionPlan d;
+    d.statut = WriteStatus::failure("classes", refus);
+    return d;
+  }
+  return derouler(verrou, plan, avant, true);
+}
+
+WriteStatus plan_tout_ou_rien(const Verrou& verrou, const PlanClasses& plan,
                               const std::optional<std::vector<std::string>>& avant) {
-  const Deroulement aller = derouler(plan, avant, true);
-  const WriteStatus& echec = aller.resultat.statut;
+  const ExecutionPlan aller = executer_plan(verrou, plan, avant);
+  const WriteStatus& echec = aller.statut;
   if (echec.ok()) return echec;
   auto avec_etat = [&](const std::string& etat) {
     return WriteStatus::failure(echec.file, echec.reason + ".\n" + etat);
   };
+  const std::string ailleurs =
+      "Un autre ordinateur a repris le dossier des données pendant l'opération : c'est lui qui "
+      "la termine, ou l'a déjà terminée. Cet ordinateur n'y a plus rien changé ; la liste des "
+      "classes montrée peut ne plus être à jour.";
   if (!aller.commence) return avec_etat("Rien n'a été changé.");
-  const Deroulement retour = derouler(aller.resultat.inverse, std::nullopt, true);
-  if (retour.resultat.statut.ok())
-    return avec_etat("Rien n'a été changé : tout a été remis en place.");
+  if (aller.repris_ailleurs) return avec_etat(ailleurs);
+  if (!plan.remplacements.empty())
+    return avec_etat(
+        "Le prochain Vimbalo qui ouvrira ce dossier ou y enregistrera terminera l'opération "
+        "avant toute lecture.");
+  const ExecutionPlan retour = derouler(verrou, aller.inverse, std::nullopt, true);
+  if (retour.statut.ok()) return avec_etat("Rien n'a été changé : tout a été remis en place.");
+  if (retour.repris_ailleurs)
+    return avec_etat(
+        "Un autre ordinateur a repris le dossier des données pendant la remise en place : "
+        "c'est lui qui la termine. Cet ordinateur n'y a plus rien changé.");
   if (!retour.commence)
     return avec_etat(
         "Les fichiers des classes sont restés à mi-chemin. Le prochain Vimbalo qui ouvrira ce "
@@ -182,19 +349,24 @@ WriteStatus plan_tout_ou_rien(const PlanClasses& plan,
       "dossier ou y enregistrera les remettra comme avant, avant toute lecture.");
 }
 
-WriteStatus reprise_du_journal() {
+WriteStatus reprise_du_journal(const Verrou& verrou) {
   const FileLines j = read_file_lines(nom_journal_classes, max_octets_journal);
   if (j.missing()) return WriteStatus::success();
-  if (!j.status.ok()) return WriteStatus::failure(nom_journal_classes, j.status.reason);
+  if (!j.status.ok())
+    return mettre_de_cote(verrou, "ne peut pas être lu (" + j.status.reason + ")");
   const auto plan = lire_plan(*j.lines);
-  if (!plan) return WriteStatus::failure(nom_journal_classes, "journal illisible");
-  return derouler(*plan, std::nullopt, false).resultat.statut;
+  if (!plan) return mettre_de_cote(verrou, "n'est pas un journal que Vimbalo sait lire");
+  if (const std::string refus = refus_du_plan(*plan); !refus.empty())
+    return mettre_de_cote(verrou, "a été refusé sans être exécuté : " + refus);
+  const ExecutionPlan fin = derouler(verrou, *plan, std::nullopt, false);
+  if (fin.statut.ok() || fin.repris_ailleurs) return fin.statut;
+  return mettre_de_cote(verrou, "n'a pas pu être terminé (" + fin.statut.message() + ")");
 }
 
 TentativeVerrou verrou_du_dossier_en_ordre() {
   TentativeVerrou t = verrou_du_dossier();
   if (!t.tenu()) return t;
-  if (const WriteStatus s = reprise_du_journal(); !s.ok()) {
+  if (const WriteStatus s = reprise_du_journal(t.verrou); !s.ok()) {
     t.verrou.rendre();
     t.erreur =
         "à remettre en ordre après une opération interrompue sur les classes (" + s.message() + ")";
@@ -210,6 +382,15 @@ ReadStatus classes_en_ordre() {
                              "une opération sur les classes n'est pas terminée : "
                              "dossier des données " +
                                  t.raison());
+}
+
+std::optional<std::string> avis_journal_mis_de_cote() {
+  const std::lock_guard<std::mutex> g(garde_avis);
+  if (avis_en_attente.empty()) return std::nullopt;
+  std::string avis;
+  for (const auto& a : avis_en_attente) avis += (avis.empty() ? "" : "\n\n") + a;
+  avis_en_attente.clear();
+  return avis;
 }
 
 }  // namespace vimbalo

@@ -186,7 +186,7 @@ WriteStatus restauration_classe(Donnees& d, const ClasseMiseALEcart& c, const st
     return WriteStatus::failure(de.front() + c.fin, "ce fichier n'existe plus");
   plan.liste = liste.noms;
   plan.liste->push_back(nom);
-  if (WriteStatus s = plan_tout_ou_rien(plan, liste.noms); !s.ok()) return s;
+  if (WriteStatus s = plan_tout_ou_rien(verrou.verrou, plan, liste.noms); !s.ok()) return s;
 
   for (std::size_t i = 1; i <= static_cast<std::size_t>(max_classes); ++i)
     d.nom_classe[i] = i <= plan.liste->size() ? (*plan.liste)[i - 1] : std::string();

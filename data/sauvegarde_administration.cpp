@@ -8,12 +8,14 @@
 #include <string_view>
 #include <utility>
 
+#include "data/ecriture_ensemble.h"
 #include "data/faits_tour.h"
 #include "data/fichier_texte.h"
 #include "data/journal_classes.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
+#include "data/nouvelle_annee.h"
 #include "data/options.h"
 #include "data/temporaires_orphelins.h"
 
@@ -81,6 +83,9 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
   const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu()) return echec(nom_roster, "dossier des données " + verrou.raison());
 
+  // An archive a new year left unfinished (a program killed while it copied) goes.
+  nettoyer_archives_interrompues();
+
   // The class list as it is now, and this screen's change to it.
   const ListeSurDisque liste = liste_classes_sur_disque();
   if (!liste.status.ok()) return echec("classes", "lecture impossible", liste.status);
@@ -141,14 +146,23 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
     d.nom_classe[i] = i <= classes.size() ? classes[i - 1] : std::string();
   d.nb_classes = static_cast<int>(classes.size());
   ResultatAdministration r;
-  const auto faits = faits_de_l_administration(d, suivi, r.faits);
-  r.statuts = ecrire_sous_verrou(
-      verrou.verrou, {contenu_liste_classes(d), std::move(roster), contenu_parametres_du_jeu(d)});
-  const auto nom_lu = r.statuts[0].ok() ? std::optional(d.nom_classe[c]) : suivi.nom_classe_lu;
-  // Only beside the roster it matches: a pupil whose deletion was not written keeps his line.
-  if (faits && r.statuts[1].ok())
-    r.statuts.push_back(ecrire_sous_verrou(verrou.verrou, {*faits}).front());
-  if (r.statuts[1].ok()) suivi = suivi_du_chargement(d);
+  std::vector<FileContent> fichiers{contenu_liste_classes(d), std::move(roster),
+                                    contenu_parametres_du_jeu(d)};
+  if (auto faits = faits_de_l_administration(d, suivi, r.faits)) fichiers.push_back(*faits);
+  // The roster and the fact file agree whatever stops the save: a renamed pupil keeps his
+  // history, two swapped pupils keep their own, a deleted pupil's line goes with him.
+  const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, fichiers);
+  r.a_terminer = ecrit.a_terminer;
+  if (ecrit.ok()) {
+    r.statuts.assign(fichiers.size(), WriteStatus::success());
+  } else {
+    r.statuts = {ecrit};
+    // The teacher is told of the class's file, not of the journal that carries the save.
+    if (r.statuts[0].file == nom_journal_classes) r.statuts[0].file = nom_roster;
+  }
+  const bool sur_disque = ecrit.ok() || r.a_terminer;  // now, or once the journal is finished
+  const auto nom_lu = sur_disque ? std::optional(d.nom_classe[c]) : suivi.nom_classe_lu;
+  if (sur_disque) suivi = suivi_du_chargement(d);
   suivi.nom_classe_lu = nom_lu;
   return r;
 }

@@ -58,16 +58,19 @@ struct SuiviRoster {
 SuiviRoster suivi_du_chargement(const Donnees& d);
 
 struct ResultatAdministration {
-  // One status per file, in the order written: "classes", the roster, the options, then the
-  // fact file when it was written (faits_de_l_administration). When the
-  // folder's lock could not be had, or the roster exists but cannot be read, a single failure
-  // and nothing written.
+  // Once written: one success per file, in the order written: "classes", the roster, the
+  // options, then the fact file when it was written (faits_de_l_administration). They are
+  // written as one (ecrire_ensemble): otherwise a single failure, and nothing written unless
+  // a_terminer.
   std::vector<WriteStatus> statuts;
   // When the roster exists but cannot be read: why, as its reading said.
   ReadStatus lecture;
   // The fact file left alone (it cannot be read, or is of a later version): why. The class
   // itself is saved; the file's lines wait for a file this program can read.
   WriteStatus faits;
+  // The files are in the classes journal but not all in place: the next program that takes the
+  // folder's lock puts them in place (the save counts; the screen's suivi follows it).
+  bool a_terminer = false;
   bool ok() const;
   WriteStatus premier_echec() const;  // success when every file was written
 };

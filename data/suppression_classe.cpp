@@ -74,7 +74,7 @@ WriteStatus mise_a_l_ecart_fichiers(int classe) {
                                     " » a été créée sous ce numéro sur un autre ordinateur");
   PlanClasses plan;
   plan.etapes.push_back(mise_a_l_ecart(classe));
-  return plan_tout_ou_rien(plan, std::nullopt);
+  return plan_tout_ou_rien(verrou.verrou, plan, std::nullopt);
 }
 
 WriteStatus suppression_classe_fichiers(Donnees& d, const std::optional<std::string>& nom_lu) {
@@ -123,7 +123,7 @@ WriteStatus suppression_classe_fichiers(Donnees& d, const std::optional<std::str
   apres.erase(apres.begin() + (supprimee - 1));
   plan.liste = apres;
 
-  if (WriteStatus s = plan_tout_ou_rien(plan, liste.noms); !s.ok()) return s;
+  if (WriteStatus s = plan_tout_ou_rien(verrou.verrou, plan, liste.noms); !s.ok()) return s;
   for (int i = 1; i <= max_classes; ++i)
     d.nom_classe[static_cast<std::size_t>(i)] =
         i <= static_cast<int>(apres.size()) ? apres[static_cast<std::size_t>(i) - 1] : "";

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/fichiers_classe.h"
+#include "data/journal_classes.h"
 #include "data/machine.h"
 
 namespace vimbalo {
@@ -49,9 +50,17 @@ Temporaire lire_nom_temporaire(std::string_view nom) {
   return t;
 }
 
+bool journal_present() {
+  struct stat st {};
+  return ::lstat(nom_journal_classes, &st) == 0;
+}
+
 }  // namespace
 
 int nettoyer_temporaires_orphelins() {
+  // The temporary files a journal of the classes names are new files still to land: whoever
+  // takes the folder's lock next renames them into place.
+  if (journal_present()) return 0;
   DIR* dossier = ::opendir(".");
   if (dossier == nullptr) return 0;
   const Identite moi = identite_locale();
@@ -72,6 +81,7 @@ int nettoyer_temporaires_orphelins() {
   }
   ::closedir(dossier);
   int retires = 0;
+  if (journal_present()) return 0;  // written meanwhile by a saver that died since
   for (const auto& nom : orphelins) retires += ::unlink(nom.c_str()) == 0;
   return retires;
 }

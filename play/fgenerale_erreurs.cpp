@@ -123,7 +123,7 @@ void Fgenerale::resultats_erreurs() {
         (devenus_sus == 1 ? " multiplication de plus !" : " multiplications de plus !"));
 
   const ResultatTour tour = enregistrement_des_tentatives(d_);
-  if (tour.eleve_introuvable || tour.classe_changee)
+  if (tour.eleve_introuvable || tour.classe_changee || !tour.statut.ok())
     Emessage1.set_caption("Ce tour n'est pas enregistré !");
   affichage_message1();
   signaler_tour_non_enregistre(tour);

@@ -57,7 +57,10 @@ void Fgenerale::resultats() {
   // The turn is ranked into the podium as it is on disk now and saved with the statistics in
   // one locked step: another computer may have played meanwhile.
   const ResultatTour tour = enregistrement_du_tour(d_);
-  if (tour.eleve_introuvable || tour.classe_changee) {
+  // A turn whose files were not written wins no place: the podium on disk does not hold it.
+  const bool non_enregistre =
+      tour.eleve_introuvable || tour.classe_changee || (!tour.statut.ok() && !tour.a_terminer);
+  if (non_enregistre) {
     Emessage1.set_caption("Ce tour n'est pas enregistré !");
     affichage_message1();
   } else if (tour.place) {
@@ -84,11 +87,24 @@ void Fgenerale::signaler_tour_non_enregistre(const ResultatTour& tour) {
                  " » n'est plus dans la liste de la classe (elle a été modifiée sur un autre "
                  "ordinateur).\nDemande à ton maître ou à ta maîtresse de venir voir.",
              "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  } else if (tour.a_terminer) {
+    // The turn is in the classes journal: the next program to take the folder's lock puts it in
+    // place before anybody reads the class.
+    message({"Ce tour est gardé, mais son enregistrement n'est pas fini.\n" +
+                 tour.statut.message() +
+                 "\nIl sera terminé par le prochain Vimbalo qui ouvrira la classe.\n"
+                 "Demande à ton maître ou à ta maîtresse de venir voir.",
+             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
   } else if (!tour.statut.ok()) {
     // The turn stays on screen and in memory; the files on disk are the ones before the turn.
     message({"Les résultats de ce tour n'ont pas pu être enregistrés.\n" + tour.statut.message() +
                  "\nDemande à ton maître ou à ta maîtresse de venir voir.",
              "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  } else if (!tour.faits.ok() && !d_.jeu_erreurs) {
+    // The statistics and the podium are saved; the answers of the turn could not be kept.
+    message({"Ce tour est enregistré, mais pas tes réponses aux multiplications.\n" +
+                 tour.faits.message() + "\nDemande à ton maître ou à ta maîtresse de venir voir.",
+             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
   }
 }
 

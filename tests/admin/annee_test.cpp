@@ -57,6 +57,53 @@ TEST_F(Annee, NonALaQuestionNeChangeRien) {
   EXPECT_FALSE(existe("archives"));
 }
 
+// A new year that cannot begin says so in its own words, whichever step refused it, and the
+// class stays as it was, with no archive left.
+TEST_F(Annee, UneNouvelleAnneeRefuseeAvantDeCommencerLeDitAvecSesMots) {
+  ecole();
+  podium_et_faits();
+  Finstit& f = ouvrir();
+  const std::string roster = octets("classe.001");
+  // The screen's edits cannot be saved first: the options' name is a folder.
+  std::filesystem::remove(dossier_ / "options.001");
+  std::filesystem::create_directory(dossier_ / "options.001");
+  fs_.messages.answers = {ui::Answer::yes};
+  QTest::mouseClick(f.Bnouvelle_annee.widget(), Qt::LeftButton);
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].rfind("La nouvelle année de la classe « CP » n'a pas commencé : les "
+                       "modifications de l'écran\ndoivent d'abord être enregistrées, et elles "
+                       "n'ont pas pu l'être.",
+                       0),
+            0u)
+      << m[1];
+  EXPECT_NE(m[1].find("Rien n'a été remis à zéro"), std::string::npos) << m[1];
+  EXPECT_EQ(octets("classe.001"), roster);
+  EXPECT_FALSE(existe("archives"));
+}
+
+TEST_F(Annee, UneRemiseAZeroRefuseeNeLaissePasDArchive) {
+  ecole();
+  podium_et_faits();
+  Finstit& f = ouvrir();
+  const std::string roster = octets("classe.001");
+  // A podium file made read-only by hand: archived, but not replaced by the reset.
+  std::filesystem::permissions(dossier_ / "record1.001", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::group_read |
+                                                             std::filesystem::perms::others_read);
+  fs_.clock.today_ = {4, 30, 6, 2027};
+  fs_.messages.answers = {ui::Answer::yes};
+  QTest::mouseClick(f.Bnouvelle_annee.widget(), Qt::LeftButton);
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1],
+            "La nouvelle année de la classe « CP » n'a pas commencé (record1.001 : accès "
+            "refusé).\n\nRien n'a été changé : les statistiques, les podiums et le suivi des "
+            "tables\nsont ceux d'avant. Réessayez dans un moment.");
+  EXPECT_EQ(octets("classe.001"), roster);
+  EXPECT_FALSE(existe("archives/2027-06-30 CP"));
+}
+
 TEST_F(Annee, UneClasseSupprimeeRevientAvecSonNomSesElevesEtSesFichiers) {
   ecole();
   podium_et_faits();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "banc_gestion.h"
+#include "data/journal_classes.h"
 
 namespace vimbalo::test {
 namespace {
@@ -95,8 +96,9 @@ TEST_F(SauvegardeRatee, RetourAuJeuDemandeEnNommantLeFichier) {
   EXPECT_EQ(nav_.retour, 0);
   EXPECT_EQ(d_.prenom[1], "Paulo");
   EXPECT_EQ(f.Lprenom.list(0), "Paulo");
-  // The files that could be written were.
-  EXPECT_EQ(octets("classe.001").substr(0, 10), "zz\r\nPaulo,");
+  // The class's files are written as one: the roster stays as it was with the options.
+  EXPECT_EQ(octets("classe.001").substr(0, 9), "zz\r\nPaul,");
+  EXPECT_NE(m.text.find("Rien n'a été écrit."), std::string::npos) << m.text;
 
   fs_.messages.answers.push_back(ui::Answer::yes);
   f.Bretour.click();
@@ -125,6 +127,34 @@ TEST_F(SauvegardeRatee, UnChangementDeClasseAvecOuiResteSurLaClasse) {
   EXPECT_EQ(d_.prenom[1], "Paulo");
   f.Bstat.click();
   EXPECT_EQ(nav_.statistiques, 0);
+}
+
+// A disk error once the save's plan is in the journal: the teacher is told that the save is
+// begun and will be finished, and the next program that takes the folder's lock finishes it.
+int erreur_au_premier_renommage(int rang) { return rang == 4 ? EIO : 0; }  // 3 files, journal
+
+TEST_F(SauvegardeRatee, UneSauvegardeCommenceeEstTermineeParLeProchain) {
+  ecole();
+  Finstit& f = ouvrir();
+  f.Lprenom.set_text("Paulo");
+  f.Bvalider.click();
+  essai_rang_etape = 0;
+  essai_avant_etape = erreur_au_premier_renommage;
+  f.Bretour.click();
+  essai_avant_etape = nullptr;
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const std::string& m = fs_.messages.shown[0].text;
+  EXPECT_EQ(m.rfind("La classe « CP » n'a pas pu être enregistrée :\nImpossible d'écrire ", 0), 0u)
+      << m;
+  EXPECT_NE(m.find("L'enregistrement est commencé : le prochain Vimbalo qui ouvrira ce dossier "
+                   "ou y enregistrera le terminera avant toute lecture."),
+            std::string::npos)
+      << m;
+  {
+    TentativeVerrou t = verrou_du_dossier_en_ordre();
+    ASSERT_TRUE(t.tenu());
+  }
+  EXPECT_EQ(octets("classe.001").substr(0, 10), "zz\r\nPaulo,");
 }
 
 }  // namespace

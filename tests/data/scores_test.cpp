@@ -248,9 +248,9 @@ TEST_F(Scores, FinDeTourSansNiveauNeCreeAucunRecord) {
   EXPECT_EQ(test::noms_du_dossier(), (std::vector<std::string>{"classe.001"}));
 }
 
-// A roster that cannot be written is named and left as it was; the podium is written all the
-// same, and memory holds the turn.
-TEST_F(Scores, NomsImpossiblesLesRecordsSontQuandMemeEcrits) {
+// A roster that cannot be written is named and left as it was; the podium goes with it (a place
+// is never on disk for a turn the roster does not count), and memory holds the turn.
+TEST_F(Scores, NomsImpossiblesLesRecordsNonPlus) {
   std::string roster =
       "zz\r\nL\xE9"
       "a,,2,1,1,80,37,12,60\r\n";
@@ -266,14 +266,16 @@ TEST_F(Scores, NomsImpossiblesLesRecordsSontQuandMemeEcrits) {
     test::LimiteTailleFichier limite(400);
     r = enregistrement_du_tour(d);
   }
-  EXPECT_EQ(r.place, 1);
+  EXPECT_EQ(r.place, 0) << "no place won by a turn that is not written";
   EXPECT_EQ(r.statut.message(), "Impossible d'écrire classe.001 : fichier trop grand");
   EXPECT_EQ(lire_octets("classe.001"), roster);
+  EXPECT_FALSE(r.a_terminer);
   EXPECT_EQ(lire_octets("record2.001"),
             "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\n"
-            "records MAXI MAXI niveau 1\r\nL\xE9"
-            "a,9\r\n,0\r\n,0\r\n");
-  EXPECT_EQ(test::noms_du_dossier(), (std::vector<std::string>{"classe.001", "record2.001"}));
+            "records MAXI MAXI niveau 1\r\n,0\r\n,0\r\n,0\r\n")
+      << "the podium as it was";
+  EXPECT_EQ(test::noms_du_dossier(), (std::vector<std::string>{"classe.001", "record2.001"}))
+      << "no temporary, no journal";
   EXPECT_EQ(d.nb_parties_multi[1], "2") << "memory holds the turn all the same";
 }
 

@@ -280,20 +280,33 @@ TEST_F(SuppressionInterrompue, UneRestaurationTueeAChaqueEtapeLaisseChaqueClasse
   }
 }
 
-// A journal that is not one (cut by hand, or another program's file at its name) is never
-// guessed at: the class list is not read, and the message names it.
-TEST_F(SuppressionInterrompue, UnJournalIllisibleArreteLaLectureDesClasses) {
+// A journal that is not one (cut by hand, garbage, another program's file at its name) is never
+// guessed at nor run, and never stops a start: it is set aside under a name of its own, the
+// classes are read as they are, and the teacher is told once which file it was.
+TEST_F(SuppressionInterrompue, UnJournalIllisibleEstMisDeCoteSansArreterLaLecture) {
   for (const char* contenu :
        {"n'importe quoi\r\n", "Vimbalo : journal des classes\r\netape 2\r\nclasse.001\r\n",
         "Vimbalo : journal des classes\r\netape 1\r\na\r\nb\r\n"}) {
+    SCOPED_TRACE(contenu);
     ecrire_octets(nom_journal_classes, contenu);
-    const auto avant = noms_du_dossier();
+    auto avant = noms_du_dossier();
     Donnees r;
     const LectureClasses l = initialisation_classes(r);
-    EXPECT_EQ(l.etat, EtatClasses::illisible) << contenu;
-    EXPECT_NE(l.status.message().find("journal illisible"), std::string::npos)
-        << l.status.message();
-    EXPECT_EQ(noms_du_dossier(), avant) << contenu;
+    EXPECT_EQ(l.etat, EtatClasses::lue) << l.status.message();
+    EXPECT_EQ(r.nb_classes, 4);
+    const auto apres = noms_du_dossier();
+    ASSERT_EQ(apres.size(), avant.size());
+    std::string mis_de_cote;
+    for (const auto& nom : apres)
+      if (nom.rfind(debut_journal_mis_de_cote, 0) == 0) mis_de_cote = nom;
+    ASSERT_FALSE(mis_de_cote.empty());
+    EXPECT_EQ(lire_octets(mis_de_cote), contenu);
+    const auto avis = avis_journal_mis_de_cote();
+    ASSERT_TRUE(avis);
+    EXPECT_NE(avis->find("« " + mis_de_cote + " »"), std::string::npos) << *avis;
+    EXPECT_NE(avis->find("il faudra peut-être refaire cette opération"), std::string::npos);
+    EXPECT_FALSE(avis_journal_mis_de_cote()) << "told once";
+    std::remove(mis_de_cote.c_str());
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "data/enregistrement_tour.h"
 #include "data/guet_liberation.h"
+#include "data/journal_classes.h"
 #include "data/machine.h"
 #include "data/noms.h"
 #include "data/records.h"
@@ -351,7 +352,12 @@ class SauveurFige : public VerrousSurs {
   // computer sees its lock unchanged for the whole limit, takes it over and saves five turns of
   // Paul's meanwhile.
   std::function<void(const std::string&)> gel() {
-    return [this](const std::string&) {
+    return [this](const std::string&) { geler(); };
+  }
+
+ public:
+  void geler() {
+    {
       pour_les_tests::avant_chaque_renommage = nullptr;
       EXPECT_FALSE(prendre_verrou(nom_verrou_dossier, reglage_verrou_dossier).tenu());
       horloge_.avancer(reglage_verrou_dossier.peremption);
@@ -363,8 +369,10 @@ class SauveurFige : public VerrousSurs {
         EXPECT_TRUE(r.statut.ok()) << r.statut.message();
       }
       roster_de_l_autre_ = lire_octets("classe.001");
-    };
+    }
   }
+
+ protected:
   Donnees d;
   std::optional<std::string> roster_de_l_autre_;
 };
@@ -382,20 +390,47 @@ TEST_F(SauveurFige, LaFinDeTourNEcritPasSesVieillesDonnees) {
       << "no temporary left";
 }
 
+// Frozen once its journal is written, before its first rename: the computer that takes the folder
+// over carries the journal out before it reads, so this turn and its five land, one after the
+// other.
+SauveurFige* fige_en_cours = nullptr;
+int gel_au_premier_renommage(int rang) {
+  if (rang != 3) return 0;  // 0, 1: the roster's and the podium's new files; 2: the journal
+  essai_avant_etape = nullptr;
+  fige_en_cours->geler();
+  return 0;
+}
+
+TEST_F(SauveurFige, UnTourDontLeJournalEstEcritNEstPasPerdu) {
+  fige_en_cours = this;
+  essai_rang_etape = 0;
+  essai_avant_etape = gel_au_premier_renommage;
+  const ResultatTour r = enregistrement_du_tour(d);
+  essai_avant_etape = nullptr;
+  EXPECT_TRUE(r.a_terminer) << "the turn is kept: the other computer put it in place";
+  EXPECT_EQ(r.statut.reason, "dossier des données repris par un autre ordinateur");
+  ASSERT_TRUE(roster_de_l_autre_);
+  // Six turns: this one in 40 s, then the other's five in 20 s each.
+  EXPECT_EQ(roster_de_l_autre_, "zz\r\nPaul,, 1, 6, 0, 100, 23, 0, 0\r\n");
+  EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_);
+  EXPECT_EQ(noms_du_dossier(), (Noms{"classe.001", "classes", "record1.001"}));
+}
+
 TEST_F(SauveurFige, LaGestionNEcritRienApresLaReprise) {
   SuiviRoster suivi = suivi_du_chargement(d);
   d.prenom[1] = "Paulo";
-  // Frozen after the class list, before the roster: the roster and the options are not written.
-  pour_les_tests::avant_chaque_renommage = [this](const std::string& nom) {
-    if (nom != "classes") gel()(nom);
-  };
+  const auto classes_avant = lire_octets("classes");
+  // Frozen just before its journal takes its name: nothing of the class is written, the class
+  // list neither (the files of a save are written as one).
+  pour_les_tests::avant_chaque_renommage = gel();
   const ResultatAdministration r = sauvegarde_administration(d, suivi);
-  ASSERT_EQ(r.statuts.size(), 3u);
-  EXPECT_TRUE(r.statuts[0].ok()) << "the class list was renamed before the freeze";
-  for (const std::size_t i : {1u, 2u})
-    EXPECT_EQ(r.statuts[i].reason, "dossier des données repris par un autre ordinateur") << i;
+  ASSERT_EQ(r.statuts.size(), 1u);
+  EXPECT_EQ(r.statuts[0].reason, "dossier des données repris par un autre ordinateur");
+  EXPECT_FALSE(r.a_terminer);
   EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_);
+  EXPECT_EQ(lire_octets("classes"), classes_avant);
   EXPECT_FALSE(fs::exists("options.001"));
+  EXPECT_FALSE(fs::exists(".journal_classes"));
 }
 
 // --- Two user accounts on one folder.

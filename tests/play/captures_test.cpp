@@ -9,6 +9,7 @@
 #include "banc_ecran.h"
 #include "data/cp1252.h"
 #include "data/fichier_texte.h"
+#include "data/journal_classes.h"
 #include "play/disposition.h"
 #include "tests/support/disposition.h"
 #include "ui/virtual_key.h"
@@ -207,6 +208,36 @@ TEST_F(Captures, TourNonEnregistre) {
     repond(f.produit);
   }
   capture("12_tour_non_enregistre");
+}
+
+// A turn whose files a disk error kept from being written: no place claimed, at both sizes.
+int erreur_disque_au_premier_fichier(int rang) { return rang == 0 ? EIO : 0; }
+
+TEST_F(Captures, TourNonEcritSurLeDisque) {
+  classe_pleine();
+  Fgenerale& f = ouvrir();
+  f.Eclasses[1].click();
+  f.Eprenoms[3].click();
+  f.E100click.click();
+  touche(ui::vk::enter);
+  essai_rang_etape = 0;
+  essai_avant_etape = erreur_disque_au_premier_fichier;
+  while (d_.etape == 6) {
+    fs_.clock.advance(3);
+    repond(f.produit);
+  }
+  essai_avant_etape = nullptr;
+  EXPECT_EQ(f.Emessage1.caption(), "Ce tour n'est pas enregistré !");
+  f.show();
+  for (const double echelle : {1.0, 1.4}) {
+    f.set_scale(echelle);
+    const std::string nom =
+        std::string("18_tour_non_ecrit_") + (echelle == 1.0 ? "1024x768" : "1920x1080");
+    EXPECT_TRUE(f.grab().save(
+        QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom + ".png")));
+    EXPECT_EQ(defauts_de_disposition(f, sur_le_podium), std::vector<std::string>{}) << nom;
+  }
+  f.set_scale(1.0);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "banc_ecran.h"
+#include "data/journal_classes.h"
 #include "tests/support/evenements.h"
 #include "ui/virtual_key.h"
 
@@ -401,6 +403,90 @@ TEST_F(GardeFous, LesVraiesTouchesDuClavierArriventALEcran) {
   EXPECT_EQ(d_.nb_bonnes_reponses, 2);
 }
 
+// The turn's three files (roster, podium, answers) are written as one: a disk error before the
+// journal saves nothing and the screen says so; one after it keeps the turn, which the next
+// program puts in place, and the screen says that.
+int erreur_au_rang = -1;
+int erreur_disque(int rang) { return rang == erreur_au_rang ? EIO : 0; }
+
+struct CasTour {
+  int rang;  // 0-2: the three new files; 3: the journal; 4-6: the renames
+  const char* message1;
+  ui::Icon icone;
+  const char* debut;
+  bool enregistre;
+};
+
+class FinDeTourInterrompue : public GardeFous {
+ protected:
+  void verifier(const CasTour& c) {
+    Options o;
+    o.nbx[1] = "1";
+    Fgenerale& f = en_jeu(o);
+    const std::string roster_avant = octets("classe.001");
+    fs_.clock.advance(6);
+    essai_rang_etape = 0;
+    erreur_au_rang = c.rang;
+    essai_avant_etape = erreur_disque;
+    repond(56);
+    essai_avant_etape = nullptr;
+    ASSERT_EQ(fs_.messages.shown.size(), 1u);
+    const ui::Message& m = fs_.messages.shown[0];
+    EXPECT_EQ(m.icon, c.icone);
+    EXPECT_EQ(m.text.rfind(c.debut, 0), 0u) << m.text;
+    EXPECT_NE(m.text.find("maître"), std::string::npos) << m.text;
+    EXPECT_EQ(f.Emessage1.caption(), c.message1);
+    // The next program takes the folder's lock: the turn is there, or not at all.
+    {
+      TentativeVerrou t = verrou_du_dossier_en_ordre();
+      ASSERT_TRUE(t.tenu());
+    }
+    if (c.enregistre) {
+      EXPECT_EQ(octets("classe.001"), "zz\r\nPaul,, 1, 1, 0, 100, 6, 0, 0\r\n");
+      EXPECT_NE(octets("record1.001").find("Paul,6"), std::string::npos);
+      EXPECT_NE(octets("faits.001").find("Paul,"), std::string::npos);
+    } else {
+      EXPECT_EQ(octets("classe.001"), roster_avant);
+      EXPECT_EQ(octets("record1.001").find("Paul"), std::string::npos);
+      EXPECT_FALSE(std::filesystem::exists(dossier_ / "faits.001"));
+    }
+  }
+};
+
+TEST_F(FinDeTourInterrompue, AvantLeJournalRienNEstEnregistreEtLEcranLeDit) {
+  verifier({0, "Ce tour n'est pas enregistré !", ui::Icon::critical,
+            "Les résultats de ce tour n'ont pas pu être enregistrés.\nImpossible d'écrire "
+            "classe.001 : ",
+            false});
+}
+
+TEST_F(FinDeTourInterrompue, ApresLeJournalLeTourEstGardeEtLEcranLeDit) {
+  verifier({4, "tu es premier!", ui::Icon::information,
+            "Ce tour est gardé, mais son enregistrement n'est pas fini.\n", true});
+}
+
+// A fact file this program leaves alone (a later version's): the turn is saved, and the pupil is
+// told that his answers were not.
+TEST_F(FinDeTourInterrompue, DesReponsesNonGardeesSontDites) {
+  Options o;
+  o.nbx[1] = "1";
+  Fgenerale& f = en_jeu(o);
+  std::ofstream(dossier_ / "faits.001", std::ios::binary) << "Vimbalo faits 9,seuil=3\r\n";
+  fs_.clock.advance(6);
+  repond(56);
+  ASSERT_EQ(fs_.messages.shown.size(), 1u);
+  const ui::Message& m = fs_.messages.shown[0];
+  EXPECT_EQ(m.icon, ui::Icon::information);
+  EXPECT_EQ(m.text.rfind("Ce tour est enregistré, mais pas tes réponses aux multiplications.\n"
+                         "Impossible d'écrire faits.001 : ",
+                         0),
+            0u)
+      << m.text;
+  EXPECT_EQ(f.Emessage1.caption(), "tu es premier!");
+  EXPECT_EQ(octets("classe.001"), "zz\r\nPaul,, 1, 1, 0, 100, 6, 0, 0\r\n");
+  EXPECT_EQ(octets("faits.001"), "Vimbalo faits 9,seuil=3\r\n");
+}
+
 TEST_F(GardeFous, UneSauvegardeRateeLeDitEtGardeLeTour) {
   Options o;
   o.nbx[1] = "1";
@@ -420,9 +506,13 @@ TEST_F(GardeFous, UneSauvegardeRateeLeDitEtGardeLeTour) {
   EXPECT_NE(m.text.find("maître"), std::string::npos) << m.text;
   EXPECT_EQ(f.Emessage2.caption(),
             " 1 bonnes réponses -  0 mauvaises réponses - Soit  100 % de réussite en  6 secondes");
-  EXPECT_EQ(f.Emessage1.caption(), "tu es premier!");
+  // No place is claimed: the podium file was not written either.
+  EXPECT_EQ(f.Emessage1.caption(), "Ce tour n'est pas enregistré !");
+  EXPECT_EQ(octets("record1.001"),
+            "records 100% niveau 1\r\n,0\r\n,0\r\n,0\r\n"
+            "records MAXI MAXI niveau 1\r\n,0\r\n,0\r\n,0\r\n");
   EXPECT_EQ(d_.nb_parties_100[1], "1");
-  EXPECT_EQ(d_.record100_temps[1], "6");
+  EXPECT_EQ(d_.record100_temps[1], "1001") << "the podium shown is the one on disk";
   EXPECT_TRUE(std::filesystem::is_directory(dossier_ / "classe.001"));
   // The Enter that closes the box does not start the next turn on the summary.
   relache_clavier(Qt::Key_Return);
