@@ -35,6 +35,9 @@ void Fgenerale::enchainement_etapes() {
         etape4();
         break;
       case 6:
+        // During a turn Enter answers: Tab must not bring it to "Quitter" or "Gestion".
+        Emaitre.set_tab_stop(false);
+        Equitter.set_tab_stop(false);
         etape5();
         etape6();
         return;  // the turn runs on key and timer events
@@ -50,6 +53,7 @@ void Fgenerale::enchainement_etapes() {
 // Held down, a key repeats its press: the first one is when it was pressed.
 void Fgenerale::Form_KeyDown(int key_code, int /*shift*/) {
   if (key_code == ui::vk::enter && !appui_entree) appui_entree = s_.clock.monotonic();
+  if (key_code == ui::vk::space && !appui_espace) appui_espace = s_.clock.monotonic();
 }
 
 void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
@@ -59,16 +63,26 @@ void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
     appui = appui_entree;
     appui_entree.reset();
   }
+  if (key_code == ui::vk::space) {
+    appui = appui_espace;
+    appui_espace.reset();
+  }
   if (d_.ignorer_evenement == -1) {
     d_.ignorer_evenement = 0;
     return;
   }
   switch (d_.etape) {
     case 2:
+      if (key_code == ui::vk::escape && Epasmoi.visible()) {
+        Epasmoi_Click();
+        break;
+      }
       if (essais_mot_de_passe != 3) touche_mot_de_passe(key_code);
       break;
     case 5:
-      if (key_code != ui::vk::enter) break;
+      // The space bar is Enter here for a child who plays with two keys (Tab and Space): it
+      // reaches the screen only when no button has the focus.
+      if (key_code != ui::vk::enter && key_code != ui::vk::space) break;
       // An Enter pressed on the last answer, or too soon after it, leaves the summary on screen.
       if (debut_resume && appui.value_or(s_.clock.monotonic()) < *debut_resume + delai_resume)
         break;

@@ -210,6 +210,12 @@ bool WindowWidget::event(QEvent* event) {
       const auto& key = static_cast<const QKeyEvent&>(*event);
       route_key(key);
       if (!alive) return true;
+      // The arrows move through the window's lists of names; otherwise Qt's own handling.
+      if (event->type() == QEvent::KeyPress &&
+          !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+          owner_.arrow_key(key.key())) {
+        return true;
+      }
       QWidget::event(event);
       if (event->type() == QEvent::KeyPress && !event->isAccepted() && is_enter(key)) {
         press_default_button();
@@ -245,6 +251,10 @@ bool WindowWidget::event(QEvent* event) {
     default:
       return QWidget::event(event);
   }
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+  return owner_.tab_to_next(next) || QWidget::focusNextPrevChild(next);
 }
 
 void route_keys(Window& window, QWidget* widget, std::function<void(const QKeyEvent&)> own) {

@@ -53,6 +53,7 @@ class WindowWidget : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   Window& owner_;

@@ -1,0 +1,189 @@
+// A label that acts as a button: the keyboard (focus, Space and Enter, the focus mark) and what
+// assistive technology sees of every label.
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+#include "ui/application.h"
+#include "ui/label.h"
+#include "ui/label_widget.h"
+#include "ui/qt_convert.h"
+
+namespace ui {
+
+namespace {
+
+bool activates(const QKeyEvent& e) {
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return e.key() == Qt::Key_Space || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+// A push button for a label that acts as one, a static text for the others; the role follows
+// the label, which may start or stop being a button after the interface was made.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(detail::LabelWidget* w)
+      : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+  detail::LabelWidget* label() const { return static_cast<detail::LabelWidget*>(widget()); }
+  bool is_button() const { return label()->owner().button(); }
+
+  QAccessible::Role role() const override {
+    return is_button() ? QAccessible::Button : QAccessible::StaticText;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+        return label()->text();
+      case QAccessible::Description:
+        if (const std::string d = label()->owner().description(); !d.empty())
+          return detail::qstr(d);
+        return QAccessibleWidget::text(t);
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (is_button()) s.focusable = true;
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    if (!is_button()) return QAccessibleWidget::actionNames();
+    return {pressAction(), setFocusAction()};
+  }
+
+  // The click is posted: a handler that opens a window or a message box must not hold the
+  // assistive technology's call until it closes.
+  void doAction(const QString& action) override {
+    if (!is_button() || action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    post([alive = QPointer<detail::LabelWidget>(label())] {
+      if (alive) alive->owner().click();
+    });
+  }
+
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (is_button() && action == pressAction()) return {QStringLiteral("Space")};
+    return QAccessibleWidget::keyBindingsForAction(action);
+  }
+};
+
+QAccessibleInterface* label_factory(const QString&, QObject* object) {
+  if (auto* w = dynamic_cast<detail::LabelWidget*>(object)) return new LabelAccessible(w);
+  return nullptr;
+}
+
+}  // namespace
+
+namespace detail {
+
+void install_label_accessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&label_factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+// Space or Enter pressed over the label and released over it is one click; a key held down
+// clicks once; a release whose press went elsewhere (the Enter that closed a message box) does
+// nothing here.
+void LabelWidget::keyPressEvent(QKeyEvent* e) {
+  if (owner_.button() && activates(*e)) {
+    if (!e->isAutoRepeat()) pressed_key_ = e->key();
+    e->accept();
+    return;
+  }
+  QLabel::keyPressEvent(e);
+}
+
+void LabelWidget::keyReleaseEvent(QKeyEvent* e) {
+  if (owner_.button() && activates(*e) && pressed_key_ != 0) {
+    e->accept();
+    if (e->isAutoRepeat() || e->key() != pressed_key_) return;
+    pressed_key_ = 0;
+    owner_.click();
+    return;
+  }
+  QLabel::keyReleaseEvent(e);
+}
+
+void LabelWidget::focusInEvent(QFocusEvent* e) {
+  QLabel::focusInEvent(e);
+  owner_.focus_changed(true);
+}
+
+void LabelWidget::focusOutEvent(QFocusEvent* e) {
+  pressed_key_ = 0;
+  QLabel::focusOutEvent(e);
+  owner_.focus_changed(false);
+}
+
+// A thick black frame inside the yellow of the focused label: with the colours, seen from the
+// back of the classroom.
+void LabelWidget::draw_focus_mark(QPainter& p) {
+  if (!owner_.focus_shown()) return;
+  const int w = std::max(3, static_cast<int>(std::lround(height() / 10.0)));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0));
+  const QRect r = rect();
+  p.drawRect(r.left(), r.top(), r.width(), w);
+  p.drawRect(r.left(), r.bottom() - w + 1, r.width(), w);
+  p.drawRect(r.left(), r.top(), w, r.height());
+  p.drawRect(r.right() - w + 1, r.top(), w, r.height());
+}
+
+}  // namespace detail
+
+void Label::set_button(bool on) {
+  if (on == button_) return;
+  button_ = on;
+  set_tab_stop(on);
+  focus_changed(widget()->hasFocus());
+}
+
+void Label::focus_changed(bool has_focus) {
+  const bool shown = button_ && has_focus;
+  if (shown == focus_shown_) return;
+  focus_shown_ = shown;
+  refresh_colors();
+  widget()->update();
+}
+
+void Label::set_description(std::function<std::string()> describe) {
+  describe_ = std::move(describe);
+}
+
+namespace {
+std::function<void(const QWidget*)>& announcement_observer() {
+  static std::function<void(const QWidget*)> observer;
+  return observer;
+}
+}  // namespace
+
+void detail::set_announcement_observer(std::function<void(const QWidget*)> observer) {
+  announcement_observer() = std::move(observer);
+}
+
+void detail::observe_announcement(const QWidget* widget) {
+  if (announcement_observer()) announcement_observer()(widget);
+}
+
+void Label::announce() {
+  detail::observe_announcement(widget());
+  QAccessibleEvent event(widget(), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace ui
