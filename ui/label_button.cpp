@@ -9,9 +9,12 @@
 #include <cmath>
 
 #include "ui/application.h"
+#include "ui/container.h"
 #include "ui/label.h"
 #include "ui/label_widget.h"
 #include "ui/qt_convert.h"
+#include "ui/window.h"
+#include "ui/window_widget.h"
 
 namespace ui {
 
@@ -101,7 +104,8 @@ void install_label_accessibility() {
 // nothing here.
 void LabelWidget::keyPressEvent(QKeyEvent* e) {
   if (owner_.button() && activates(*e)) {
-    if (!e->isAutoRepeat()) pressed_key_ = e->key();
+    const bool second = WindowWidget::of(owner_.container().window()).drop_second_key_click(*e);
+    if (!e->isAutoRepeat() && !second) pressed_key_ = e->key();
     e->accept();
     return;
   }
@@ -113,6 +117,7 @@ void LabelWidget::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
     if (e->isAutoRepeat() || e->key() != pressed_key_) return;
     pressed_key_ = 0;
+    WindowWidget::of(owner_.container().window()).note_key_click(e->key());
     owner_.click();
     return;
   }

@@ -1,5 +1,6 @@
 #include "ui/window_widget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -182,7 +183,22 @@ void WindowWidget::after_next_frame(std::function<void()> task) {
   after_frame_.push_back(std::move(task));
 }
 
+void WindowWidget::note_key_click(int qt_key) {
+  key_click_ = qt_key;
+  key_click_time_.start();
+}
+
+bool WindowWidget::drop_second_key_click(const QKeyEvent& event) {
+  if (event.type() != QEvent::KeyPress || event.isAutoRepeat() || key_click_ == 0) return false;
+  const bool second =
+      event.key() == key_click_ && key_click_time_.elapsed() < QApplication::doubleClickInterval();
+  key_click_ = 0;
+  return second;
+}
+
 void WindowWidget::route_key(const QKeyEvent& event) {
+  // Dropped with its release: a release whose press was not heard goes nowhere.
+  if (drop_second_key_click(event)) return;
   const int key = virtual_key(event);
   const int shift = shift_state(event);
   const auto heard = std::find(pressed_keys_.begin(), pressed_keys_.end(), key);

@@ -142,6 +142,23 @@ TEST(LabelButton, TheFocusMarkIsBlackOnYellowAndGoesWithTheFocus) {
   EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(80, 230, 255));
 }
 
+// The keyboard's double click: the same key again at once is the second half of one press.
+TEST(LabelButton, TheSameKeyAgainAtOnceClicksNothingMore) {
+  Screen s;
+  s.names[1].on_click([&s] {
+    s.clicks.push_back("Eprenoms_1");
+    s.names[1].hide();
+    s.quit.set_focus();
+  });
+  s.names[1].set_focus();
+  s.key(Qt::Key_Space);
+  ASSERT_EQ(s.focused(), "Equitter");
+  s.key(Qt::Key_Space);  // the second half, on what came in answer to the first
+  EXPECT_EQ(s.clicks, (std::vector<std::string>{"Eprenoms_1"}));
+  s.key(Qt::Key_Return);  // another key is a press of its own
+  EXPECT_EQ(s.clicks, (std::vector<std::string>{"Eprenoms_1", "Equitter"}));
+}
+
 struct ArrowCase {
   int from;
   Qt::Key key;
