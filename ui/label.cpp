@@ -229,7 +229,8 @@ void Label::refresh() {
   auto* label = static_cast<QLabel*>(widget());
   refresh_colors();
   // Inside a border the caption keeps clear of the line.
-  const int margin = border_ ? static_cast<int>(std::lround(5 * scale())) : 0;
+  const int margin = (border_ ? static_cast<int>(std::lround(5 * scale())) : 0) +
+                     (focus_shown_ ? focus_margin() : 0);
   label->setContentsMargins(margin, margin, margin, margin);
   label->update();
   const QFont font = detail::to_qfont(font_, scale());
@@ -239,7 +240,7 @@ void Label::refresh() {
   label->setWordWrap(!auto_size_);
   refresh_text();
   // A self-sizing label has just been placed by refresh_text.
-  if (!auto_size_) Control::apply_scale();
+  if (!auto_size_) place();
 }
 
 void Label::refresh_colors() {
@@ -272,7 +273,7 @@ void Label::refresh_text() {
   const QSize size = text_size(label->font(), text);
   store_geometry(
       {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
-  Control::apply_scale();
+  place();
 }
 
 }  // namespace ui

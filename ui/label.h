@@ -78,6 +78,9 @@ class Label : public Control {
   void focus_changed(bool has_focus);
 
  private:
+  // Places the widget at the label's geometry; the focus mark stands out around it.
+  void place();
+  int focus_margin() const;
   void refresh();
   void refresh_colors();
   void refresh_text();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/application.h"
@@ -135,14 +136,15 @@ void LabelWidget::focusOutEvent(QFocusEvent* e) {
   owner_.focus_changed(false);
 }
 
-// A thick black frame inside the yellow of the focused label: with the colours, seen from the
-// back of the classroom.
+// The focused label stands out around its caption in bright yellow, with a black ring inside
+// the yellow: seen from the back of the classroom on any colour of the screen.
 void LabelWidget::draw_focus_mark(QPainter& p) {
   if (!owner_.focus_shown()) return;
-  const int w = std::max(3, static_cast<int>(std::lround(height() / 10.0)));
+  const int m = contentsMargins().left();
+  const int w = std::max(2, m / 3);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0));
-  const QRect r = rect();
+  const QRect r = rect().adjusted(w, w, -w, -w);
   p.drawRect(r.left(), r.top(), r.width(), w);
   p.drawRect(r.left(), r.bottom() - w + 1, r.width(), w);
   p.drawRect(r.left(), r.top(), w, r.height());
@@ -162,8 +164,24 @@ void Label::focus_changed(bool has_focus) {
   const bool shown = button_ && has_focus;
   if (shown == focus_shown_) return;
   focus_shown_ = shown;
-  refresh_colors();
-  widget()->update();
+  // Over its neighbours while it shows: the mark stands out around the caption.
+  if (shown) bring_to_front();
+  refresh();
+}
+
+// A third of the caption's height around it, between 6 and 10 design pixels: clear of the
+// captions around a big button.
+int Label::focus_margin() const {
+  const int h = detail::to_px(height(), scale());
+  const int most = std::max(6, static_cast<int>(std::lround(10 * scale())));
+  return std::clamp(static_cast<int>(std::lround(h / 3.0)), 6, most);
+}
+
+void Label::place() {
+  Control::apply_scale();
+  if (!focus_shown_) return;
+  const int m = focus_margin();
+  widget()->setGeometry(widget()->geometry().adjusted(-m, -m, m, m));
 }
 
 void Label::set_description(std::function<std::string()> describe) {

@@ -4,12 +4,14 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "banc_ecran.h"
 #include "data/cp1252.h"
+#include "tests/support/disposition.h"
 #include "tests/support/evenements.h"
 #include "ui/label_widget.h"
 #include "ui/virtual_key.h"
@@ -305,6 +307,52 @@ TEST_F(Clavier, LecteurDEcranBoutonsTextesEtQuestions) {
   EXPECT_EQ(annonces, (std::vector<const QWidget*>{f.Eoperation.widget(), f.Eoperation.widget()}));
   EXPECT_EQ(iface(f.Egagne)->role(), QAccessible::StaticText);
   EXPECT_EQ(iface(f.Egagne)->text(QAccessible::Name), QStringLiteral(" 7 X 8"));
+}
+
+// The focused screens as the class sees them, at both usual sizes, through the layout check.
+TEST_F(Clavier, CapturesDesEcransAvecLeFocus) {
+  std::vector<std::string> eleves;
+  for (const char* p : {"Paul", "Léa", "Maximilienne", "Jean-Baptiste", "Marie-Claire", "Zoé",
+                        "Mohammed", "Anne-Sophie", "Timothée", "Gwendoline", "Louis", "Chloé",
+                        "Bartholomé", "Inès", "Christophe", "Emma", "Noah", "Jade"})
+    eleves.push_back(utf8_to_cp1252(p) + ",,1,0,0,0,0,0,0");
+  eleves[1] = utf8_to_cp1252("Léa") + ",abc,1,0,0,0,0,0,0";
+  Fgenerale& f = montre(eleves, "oui");
+  const auto capture = [&](const std::string& nom) {
+    QDir().mkpath(VIMBALO_CAPTURES_DIR);
+    for (const double echelle : {1.0, 1.4}) {
+      f.set_scale(echelle);
+      QApplication::processEvents();
+      const std::string fichier = std::string(VIMBALO_CAPTURES_DIR) + "/" + nom +
+                                  (echelle == 1.0 ? "_1024x768" : "_1920x1080") + ".png";
+      EXPECT_TRUE(f.grab().save(QString::fromStdString(fichier))) << fichier;
+      // The podium's names are written on its steps.
+      EXPECT_EQ(
+          defauts_de_disposition(f, {{"Dpodium", "E1"}, {"Dpodium", "E2"}, {"Dpodium", "E3"}}),
+          std::vector<std::string>{})
+          << fichier;
+    }
+    f.set_scale(1.0);
+  };
+  cle(Qt::Key_Down);
+  cle(Qt::Key_Right);
+  ASSERT_EQ(focus(), "Eprenoms_11");
+  capture("focus_1_prenoms");
+  f.Eprenoms[2].click();
+  tab_jusqu_a("Epasmoi");
+  capture("focus_2_mot_de_passe");
+  f.Epasmoi.click();
+  f.Eprenoms[2].click();
+  for (char c : std::string("abc")) cle(lettre(c));
+  cle(Qt::Key_Return);
+  ASSERT_EQ(d_.etape, 0);
+  tab_jusqu_a("Emultimaxiclick");
+  capture("focus_3_choix_du_jeu");
+  f.E100click.click();
+  tab_jusqu_a("Estat");
+  capture("focus_4_pret");
+  tab_jusqu_a("Equitter");
+  capture("focus_5_quitter");
 }
 
 }  // namespace

@@ -119,25 +119,32 @@ TEST(LabelButton, SpaceAndEnterClickTheFocusedButtonOnce) {
   EXPECT_TRUE(s.clicks.empty());
 }
 
-TEST(LabelButton, TheFocusMarkIsBlackOnYellowAndGoesWithTheFocus) {
+TEST(LabelButton, TheFocusMarkStandsOutInYellowAndGoesWithTheFocus) {
   Screen s;
   s.names[1].set_back_color(ui::black);
   s.names[1].set_fore_color({80, 230, 255});
+  auto* widget = s.names[1].widget();
+  const QRect place = widget->geometry();
   EXPECT_FALSE(s.names[1].focus_shown());
   s.key(Qt::Key_Tab);
   ASSERT_TRUE(s.names[1].focus_shown());
   QApplication::processEvents();
+  // Around the caption, a third of its height, 6 to 10 pixels: yellow, a black ring,
+  // yellow again; the caption stays where it was.
+  const int m = std::clamp((2 * place.height() + 3) / 6, 6, 10);
+  EXPECT_EQ(widget->geometry(), place.adjusted(-m, -m, m, m));
+  EXPECT_EQ(widget->contentsRect().translated(widget->pos()), place);
   const QImage shown = s.w.grab();
-  auto* widget = s.names[1].widget();
-  // The middle of its left edge is the black frame; inside it, yellow.
-  const QPoint edge = widget->geometry().topLeft() + QPoint(1, widget->height() / 2);
-  EXPECT_EQ(QColor(shown.pixel(edge)), QColor(0, 0, 0));
-  const int w = std::max(3, widget->height() / 10);
-  EXPECT_GE(w, 3);
-  const QPoint inside = widget->geometry().topLeft() + QPoint(w + 1, w + 1);
-  EXPECT_EQ(QColor(shown.pixel(inside)), QColor(255, 255, 0));
+  const int w = std::max(2, m / 3);
+  const QPoint corner = widget->geometry().topLeft();
+  EXPECT_EQ(QColor(shown.pixel(corner + QPoint(w / 2, w / 2))), QColor(255, 255, 0));
+  EXPECT_EQ(QColor(shown.pixel(corner + QPoint(w + w / 2, place.height() / 2 + m))),
+            QColor(0, 0, 0));
+  EXPECT_EQ(QColor(shown.pixel(corner + QPoint(2 * w + 1, 2 * w + 1))), QColor(255, 255, 0));
+  EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   s.key(Qt::Key_Tab);
   EXPECT_FALSE(s.names[1].focus_shown());
+  EXPECT_EQ(widget->geometry(), place);
   EXPECT_EQ(widget->palette().color(QPalette::Window), QColor(0, 0, 0));
   EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(80, 230, 255));
 }
