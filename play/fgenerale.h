@@ -112,6 +112,8 @@ class Fgenerale : public ui::Window {
   void etape6();
   void randomiz();
   void saisie_reponse(int key_code);
+  void Epave_Click(int index);
+  void montrer_pave();
   void Mpied_Timer();
   void gagne();
   void perdu();
@@ -165,6 +167,9 @@ class Fgenerale : public ui::Window {
   ui::Label Eoperation;
   ui::Label Eegalrep;
   ui::Label Erep;
+  // The on-screen keypad of a turn, for a child who plays with two keys (Tab and Space): 1 to 9,
+  // 0, «Effacer», «Valider»; it comes with the first Tab of a turn.
+  ui::ControlArray<ui::Label> Epave;
   ui::Label Egagne;
   ui::Label Eegalgagne;
   ui::Label Erepgagne;

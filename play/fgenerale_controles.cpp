@@ -23,6 +23,11 @@ constexpr ui::Color fond_cellule{45, 45, 45};
 
 using ui::arial;
 
+// The on-screen keypad's keys: ten digits, then «Effacer» and «Valider».
+constexpr int largeur_touche_pave = 840;
+constexpr int largeur_touche_mot = 1800;
+constexpr int ecart_touches_pave = 120;
+
 // A caption on the black screen.
 void texte(ui::Label& l, ui::Color couleur, ui::Font police) {
   l.set_back_color(ui::black);
@@ -90,6 +95,7 @@ Fgenerale::Fgenerale(Donnees& d, ui::Services& s, NavigationJeu& nav)
       Eoperation(*this, "Eoperation"),
       Eegalrep(*this, "Eegalrep"),
       Erep(*this, "Erep"),
+      Epave(*this, "Epave"),
       Egagne(*this, "Egagne"),
       Eegalgagne(*this, "Eegalgagne"),
       Erepgagne(*this, "Erepgagne"),
@@ -313,6 +319,25 @@ void Fgenerale::creation_acces() {
   };
   add_arrow_group([this, elements] { return elements(Eprenoms); });
   add_arrow_group([this, elements] { return elements(Eclasses); });
+  // The keypad on screen: where the row of buttons stands at the other steps, hidden in a turn.
+  bouton(Epave[0], "", fond_bouton, ui::white, arial(24, true),
+         {0, dp::haut_boutons, largeur_touche_pave, dp::hauteur_bouton});
+  Epave[0].set_button(true);
+  Epave[0].set_space_only(true);
+  Epave[0].hide();
+  Epave.on_click([this](int i) { Epave_Click(i); });
+  const int largeur_pave =
+      10 * largeur_touche_pave + 2 * largeur_touche_mot + 11 * ecart_touches_pave;
+  int x = (dp::largeur_fenetre - largeur_pave) / 2;
+  for (int i = 1; i <= 12; ++i) {
+    ui::Label& t = Epave.load(i);
+    t.set_caption(i <= 9 ? std::to_string(i) : i == 10 ? "0" : i == 11 ? "Effacer" : "Valider");
+    const int largeur = i <= 10 ? largeur_touche_pave : largeur_touche_mot;
+    if (i > 10) t.set_font(arial(19, true));
+    t.move(x, dp::haut_boutons, largeur, dp::hauteur_bouton);
+    x += largeur + ecart_touches_pave;
+  }
+  add_arrow_group([this, elements] { return elements(Epave); });
   // The question is told again even when the same multiplication comes twice in a row.
   Eoperation.set_announced(true);
   Eoperation.set_description([this] { return etat_du_compte_a_rebours(); });

@@ -35,10 +35,10 @@ void Fgenerale::enchainement_etapes() {
         etape4();
         break;
       case 6:
+        etape5();
         // During a turn Enter answers: Tab must not bring it to "Quitter" or "Gestion".
         Emaitre.set_tab_stop(false);
         Equitter.set_tab_stop(false);
-        etape5();
         etape6();
         return;  // the turn runs on key and timer events
       case 8:
@@ -51,7 +51,24 @@ void Fgenerale::enchainement_etapes() {
 }
 
 // Held down, a key repeats its press: the first one is when it was pressed.
+// The first Tab of a turn brings the keypad, before the focus moves onto its first key.
+void Fgenerale::montrer_pave() {
+  if (d_.etape != 6 || Epave[1].visible()) return;
+  for (int i = 1; i <= 12; ++i) Epave[i].show();
+}
+
+// A key of the pad is the key of the keyboard it stands for.
+void Fgenerale::Epave_Click(int index) {
+  if (d_.etape != 6) return;
+  const int touche = index <= 9    ? ui::vk::numpad0 + index
+                     : index == 10 ? ui::vk::numpad0
+                     : index == 11 ? ui::vk::back
+                                   : ui::vk::enter;
+  saisie_reponse(touche);
+}
+
 void Fgenerale::Form_KeyDown(int key_code, int /*shift*/) {
+  if (key_code == ui::vk::tab) montrer_pave();
   if (key_code == ui::vk::enter && !appui_entree) appui_entree = s_.clock.monotonic();
   if (key_code == ui::vk::space && !appui_espace) appui_espace = s_.clock.monotonic();
 }

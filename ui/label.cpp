@@ -219,6 +219,7 @@ void Label::copy_properties_from(const Label& other) {
   set_enabled(other.enabled());
   on_click(other.click_);
   set_button(other.button_);
+  space_only_ = other.space_only_;
   describe_ = other.describe_;
   refresh();
 }

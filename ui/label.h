@@ -57,6 +57,10 @@ class Label : public Control {
   void set_button(bool on);
   // Whether the focus mark shows (the label acts as a button and has the focus).
   bool focus_shown() const { return focus_shown_; }
+  // A button that Space alone clicks: Enter goes on to the window (a key of the on-screen pad,
+  // where Enter still answers).
+  bool space_only() const { return space_only_; }
+  void set_space_only(bool on) { space_only_ = on; }
 
   // What assistive technology reads beside the caption, asked only when it reads it (a state
   // that changes often costs nothing while nobody listens).
@@ -96,6 +100,7 @@ class Label : public Control {
   bool button_ = false;
   bool focus_shown_ = false;
   bool announced_ = false;
+  bool space_only_ = false;
   std::function<void()> click_;
   std::function<std::string()> describe_;
 };

@@ -21,9 +21,10 @@ namespace ui {
 
 namespace {
 
-bool activates(const QKeyEvent& e) {
+bool activates(const Label& label, const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  return e.key() == Qt::Key_Space || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+  if (e.key() == Qt::Key_Space) return true;
+  return !label.space_only() && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter);
 }
 
 // A push button for a label that acts as one, a static text for the others; the role follows
@@ -100,11 +101,22 @@ void install_label_accessibility() {
   (void)installed;
 }
 
+// Another key between two presses of Space makes them two presses: Tab, which Qt takes before
+// the key handlers, included.
+bool LabelWidget::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const auto& k = static_cast<const QKeyEvent&>(*e);
+    if (k.key() != Qt::Key_Space && k.key() != Qt::Key_Return && k.key() != Qt::Key_Enter)
+      WindowWidget::of(owner_.container().window()).drop_second_key_click(k);
+  }
+  return QLabel::event(e);
+}
+
 // Space or Enter pressed over the label and released over it is one click; a key held down
 // clicks once; a release whose press went elsewhere (the Enter that closed a message box) does
 // nothing here.
 void LabelWidget::keyPressEvent(QKeyEvent* e) {
-  if (owner_.button() && activates(*e)) {
+  if (owner_.button() && activates(owner_, *e)) {
     const bool second = WindowWidget::of(owner_.container().window()).drop_second_key_click(*e);
     if (!e->isAutoRepeat() && !second) pressed_key_ = e->key();
     e->accept();
@@ -114,7 +126,7 @@ void LabelWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void LabelWidget::keyReleaseEvent(QKeyEvent* e) {
-  if (owner_.button() && activates(*e) && pressed_key_ != 0) {
+  if (owner_.button() && activates(owner_, *e) && pressed_key_ != 0) {
     e->accept();
     if (e->isAutoRepeat() || e->key() != pressed_key_) return;
     pressed_key_ = 0;

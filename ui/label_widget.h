@@ -22,6 +22,7 @@ class LabelWidget : public QLabel {
   Label& owner() const { return owner_; }
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;

@@ -99,9 +99,12 @@ TEST_F(Clavier, UnTourEntierAuClavier) {
   cle(Qt::Key_Return);
   ASSERT_EQ(d_.etape, 6);
   EXPECT_EQ(f.Eoperation.caption(), " 7 X 8");
-  // Tab during the turn reaches nothing that Enter would press.
+  // Tab during the turn brings the on-screen keypad, never "Quitter" nor "Gestion"; Enter and
+  // the digits keep their meaning whatever key of the pad has the focus.
+  EXPECT_FALSE(f.Epave[1].visible());
   tab(3);
-  EXPECT_EQ(focus(), "");
+  EXPECT_EQ(focus(), "Epave_3");
+  EXPECT_TRUE(f.Epave[12].visible());
   pose(3, 4);
   chiffres("56");
   cle(Qt::Key_Return);
@@ -121,8 +124,9 @@ TEST_F(Clavier, UnTourEntierAuClavier) {
 }
 
 // Two keys only: Tab moves, the space bar picks; on the ready screen and the summary, with no
-// button chosen, the space bar starts the turn as Enter does, two seconds after the summary.
-TEST_F(Clavier, TabEtEspaceSuffisentJusquAuTourEtAuSuivant) {
+// button chosen, the space bar starts the turn as Enter does, two seconds after the summary; the
+// answers on the keypad that the first Tab of a turn brings.
+TEST_F(Clavier, TabEtEspaceSuffisentPourUnTourEntier) {
   Fgenerale& f = montre(trois_eleves(), "non", "1");
   tab(2);
   EXPECT_EQ(focus(), "Eprenoms_2");
@@ -139,8 +143,32 @@ TEST_F(Clavier, TabEtEspaceSuffisentJusquAuTourEtAuSuivant) {
   pose(2, 3);
   cle(lettre(' '));
   ASSERT_EQ(d_.etape, 6);
-  chiffres("7");
-  cle(Qt::Key_Return);  // wrong: the turn of "Le Multi Maxi" ends
+  // The answer on the on-screen keypad: 6, then a slip (9) taken back, then 6 again... wrong.
+  tab(6);
+  EXPECT_EQ(focus(), "Epave_6");
+  cle(lettre(' '));
+  EXPECT_EQ(f.Erep.caption(), "6");
+  tab(3);
+  cle(lettre(' '));
+  EXPECT_EQ(f.Erep.caption(), "69");
+  tab(2);
+  EXPECT_EQ(focus(), "Epave_11");
+  cle(lettre(' '));
+  EXPECT_EQ(f.Erep.caption(), "");
+  pose(4, 5);
+  for (int i = 0; i < 5; ++i) cle(Qt::Key_Backtab);
+  EXPECT_EQ(focus(), "Epave_6");
+  cle(lettre(' '));
+  tab(6);
+  EXPECT_EQ(focus(), "Epave_12");
+  cle(lettre(' '));  // «Valider»: right
+  EXPECT_EQ(d_.nb_bonnes_reponses, 1);
+  EXPECT_EQ(f.Eoperation.caption(), " 4 X 5");
+  EXPECT_EQ(focus(), "Epave_12") << "the pad keeps the focus from one question to the next";
+  tab(8);
+  cle(lettre(' '));  // 7: wrong, the turn of "Le Multi Maxi" ends
+  tab(5);
+  cle(lettre(' '));
   fs_.clock.advance(Fgenerale::duree_pause_ms / 1000.0);
   f.Mpause.tick();
   ASSERT_EQ(d_.etape, 5);
@@ -353,6 +381,14 @@ TEST_F(Clavier, CapturesDesEcransAvecLeFocus) {
   capture("focus_4_pret");
   tab_jusqu_a("Equitter");
   capture("focus_5_quitter");
+  f.clear_focus();
+  pose(7, 8);
+  cle(Qt::Key_Return);
+  ASSERT_EQ(d_.etape, 6);
+  chiffres("5");
+  tab(5);
+  ASSERT_EQ(focus(), "Epave_5");
+  capture("focus_6_tour_pave");
 }
 
 }  // namespace
