@@ -50,7 +50,6 @@ void Fgenerale::enchainement_etapes() {
   }
 }
 
-// Held down, a key repeats its press: the first one is when it was pressed.
 // The first Tab of a turn brings the keypad, before the focus moves onto its first key.
 void Fgenerale::montrer_pave() {
   if (d_.etape != 6 || Epave[1].visible()) return;
@@ -67,6 +66,7 @@ void Fgenerale::Epave_Click(int index) {
   saisie_reponse(touche);
 }
 
+// Held down, a key repeats its press: the first one is when it was pressed.
 void Fgenerale::Form_KeyDown(int key_code, int /*shift*/) {
   if (key_code == ui::vk::tab) montrer_pave();
   if (key_code == ui::vk::enter && !appui_entree) appui_entree = s_.clock.monotonic();
