@@ -62,7 +62,12 @@ namespace vimbalo {
 //       | (etape8)                 |                        |
 //
 // "Gestion", "Quitter" and, where shown, "VOIR TES RESULTATS" leave any step for another
-// window. Keys act at 2 (the password), 5 (Enter) and 6 (the answer) only.
+// window. Keys act at 2 (the password; Escape is «Ce n'est pas moi»), 5 (Enter, or the space bar
+// when no button has the focus) and 6 (the answer) only.
+//
+// The labels that act as buttons take the focus with Tab (the arrows move through the names)
+// and click on Space or Enter. Every step starts with no button focused, so that Enter and the
+// space bar keep their meaning on the screen; during a turn only the turn takes the keys.
 
 // The play screen: class and name choice, password, game choice, the turn itself, summary and
 // podium, all on one window whose labels come and go with the step `etape`.
@@ -91,6 +96,8 @@ class Fgenerale : public ui::Window {
 
   // --- Password, game choice, ready screen (fgenerale_mot_de_passe.cpp, _choix_jeu.cpp).
   void etape2();
+  // «Ce n'est pas moi»: back to the names, the tries on this prompt forgotten.
+  void Epasmoi_Click();
   void touche_mot_de_passe(int key_code);  // with the text the key released had typed
   void touche_mot_de_passe(int key_code, const std::string& texte);
   void etape3();
@@ -105,6 +112,8 @@ class Fgenerale : public ui::Window {
   void etape6();
   void randomiz();
   void saisie_reponse(int key_code);
+  void Epave_Click(int index);
+  void montrer_pave();
   void Mpied_Timer();
   void gagne();
   void perdu();
@@ -135,6 +144,7 @@ class Fgenerale : public ui::Window {
   ui::Label Emessage2;
   ui::Label Econsigne1;
   ui::Label Emotdepasse;
+  ui::Label Epasmoi;
   ui::ControlArray<ui::Label> Eclasses;
   ui::ControlArray<ui::Label> Eprenoms;
   ui::Label E100click;
@@ -157,6 +167,9 @@ class Fgenerale : public ui::Window {
   ui::Label Eoperation;
   ui::Label Eegalrep;
   ui::Label Erep;
+  // The on-screen keypad of a turn, for a child who plays with two keys (Tab and Space): 1 to 9,
+  // 0, «Effacer», «Valider»; it comes with the first Tab of a turn.
+  ui::ControlArray<ui::Label> Epave;
   ui::Label Egagne;
   ui::Label Eegalgagne;
   ui::Label Erepgagne;
@@ -202,8 +215,9 @@ class Fgenerale : public ui::Window {
   // When the summary of the turn just played came on screen (monotonic clock); none on the ready
   // screen, where Enter starts the turn at once.
   std::optional<double> debut_resume;
-  // When the Enter key now held was pressed (monotonic clock).
+  // When the Enter key, or the space bar, now held was pressed (monotonic clock).
   std::optional<double> appui_entree;
+  std::optional<double> appui_espace;
 
   // Drawing groups on the window's surface, so that the curtain and the bars go separately.
   static constexpr int groupe_barre_gagne = 1;
@@ -236,6 +250,11 @@ class Fgenerale : public ui::Window {
 
  private:
   void creation_controles();
+  // What the keyboard and assistive technology need beyond the looks (fgenerale_controles.cpp).
+  void creation_acces();
+  // Whether a multiplication is asked now, and how long is left to answer it, for assistive
+  // technology.
+  std::string etat_du_compte_a_rebours() const;
   // Hides every control but "Gestion" and "Quitter", which every screen has, and `gardes`.
   void masquer_tout(std::vector<const ui::Control*> gardes = {});
   void ecran_de_choix(const char* question);

@@ -1,5 +1,8 @@
 // The play screen's controls and where they stand: black screen, big bright captions.
 
+#include <algorithm>
+
+#include "data/nombres.h"
 #include "play/dessins.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
@@ -19,6 +22,11 @@ constexpr ui::Color fond_coin{75, 75, 75};
 constexpr ui::Color fond_cellule{45, 45, 45};
 
 using ui::arial;
+
+// The on-screen keypad's keys: ten digits, then «Effacer» and «Valider».
+constexpr int largeur_touche_pave = 840;
+constexpr int largeur_touche_mot = 1800;
+constexpr int ecart_touches_pave = 120;
 
 // A caption on the black screen.
 void texte(ui::Label& l, ui::Color couleur, ui::Font police) {
@@ -65,6 +73,7 @@ Fgenerale::Fgenerale(Donnees& d, ui::Services& s, NavigationJeu& nav)
       Emessage2(*this, "Emessage2"),
       Econsigne1(*this, "Econsigne1"),
       Emotdepasse(*this, "Emotdepasse"),
+      Epasmoi(*this, "Epasmoi"),
       Eclasses(*this, "Eclasses"),
       Eprenoms(*this, "Eprenoms"),
       E100click(*this, "E100click"),
@@ -86,6 +95,7 @@ Fgenerale::Fgenerale(Donnees& d, ui::Services& s, NavigationJeu& nav)
       Eoperation(*this, "Eoperation"),
       Eegalrep(*this, "Eegalrep"),
       Erep(*this, "Erep"),
+      Epave(*this, "Epave"),
       Egagne(*this, "Egagne"),
       Eegalgagne(*this, "Eegalgagne"),
       Erepgagne(*this, "Erepgagne"),
@@ -138,6 +148,11 @@ void Fgenerale::creation_controles() {
   texte_ajuste(Econsigne1, cyan, arial(16), dp::haut_consigne1);
   boite(Emotdepasse, jaune, arial(48, true), ui::Alignment::center,
         {0, dp::haut_mot_de_passe, dp::largeur_fenetre, dp::hauteur_mot_de_passe});
+  bouton(Epasmoi, "Ce n'est pas moi", fond_bouton, ui::white, arial(19, true),
+         {(dp::largeur_fenetre - dp::largeur_bouton) / 2,
+          dp::haut_mot_de_passe + dp::hauteur_mot_de_passe + 300, dp::largeur_bouton,
+          dp::hauteur_bouton});
+  Epasmoi.on_click([this] { Epasmoi_Click(); });
 
   // Templates of the class and name lists; the elements copy them.
   texte_ajuste(Eclasses[0], cyan, arial(18, true), dp::haut_classes);
@@ -280,11 +295,60 @@ void Fgenerale::creation_controles() {
   Mpause.set_interval(duree_pause_ms);
   Mpause.on_tick([this] { Mpause_Timer(); });
 
+  creation_acces();
+
   on_key_up([this](int key, int shift) { Form_KeyUp(key, shift); });
   on_key_down([this](int key, int shift) { Form_KeyDown(key, shift); });
 
   // Only "Gestion" and "Quitter" are there before the screens show what they need.
   masquer_tout();
+}
+
+void Fgenerale::creation_acces() {
+  // Tab goes through the buttons in the order they were made: the names, the games, the row of
+  // buttons, then the two corners; after the last, back to no button at all.
+  for (ui::Label* b : {&Epasmoi, &Eclasses[0], &Eprenoms[0], &E100click, &Emultimaxiclick,
+                       &Eerreursclick, &Echoix, &Ejoueur, &Estat, &Emaitre, &Equitter})
+    b->set_button(true);
+  set_focus_rest(true);
+  const auto elements = [](const ui::ControlArray<ui::Label>& liste) {
+    std::vector<const ui::Control*> noms;
+    for (const ui::Label* l : liste.elements())
+      if (l != &liste[0]) noms.push_back(l);
+    return noms;
+  };
+  add_arrow_group([this, elements] { return elements(Eprenoms); });
+  add_arrow_group([this, elements] { return elements(Eclasses); });
+  // The keypad on screen: where the row of buttons stands at the other steps, hidden in a turn.
+  bouton(Epave[0], "", fond_bouton, ui::white, arial(24, true),
+         {0, dp::haut_boutons, largeur_touche_pave, dp::hauteur_bouton});
+  Epave[0].set_button(true);
+  Epave[0].set_space_only(true);
+  Epave[0].hide();
+  Epave.on_click([this](int i) { Epave_Click(i); });
+  const int largeur_pave =
+      10 * largeur_touche_pave + 2 * largeur_touche_mot + 11 * ecart_touches_pave;
+  int x = (dp::largeur_fenetre - largeur_pave) / 2;
+  for (int i = 1; i <= 12; ++i) {
+    ui::Label& t = Epave.load(i);
+    t.set_caption(i <= 9 ? std::to_string(i) : i == 10 ? "0" : i == 11 ? "Effacer" : "Valider");
+    const int largeur = i <= 10 ? largeur_touche_pave : largeur_touche_mot;
+    if (i > 10) t.set_font(arial(19, true));
+    t.move(x, dp::haut_boutons, largeur, dp::hauteur_bouton);
+    x += largeur + ecart_touches_pave;
+  }
+  add_arrow_group([this, elements] { return elements(Epave); });
+  // The question is told again even when the same multiplication comes twice in a row.
+  Eoperation.set_announced(true);
+  Eoperation.set_description([this] { return etat_du_compte_a_rebours(); });
+}
+
+std::string Fgenerale::etat_du_compte_a_rebours() const {
+  if (d_.etape != 6 || Eoperation.caption().empty()) return "";
+  const auto t = tps_courant();
+  if (!t || !Mpied.enabled()) return "Temps illimité";
+  const long reste = std::max(0L, arrondi(*t * (20 - nb_tops) / 20.0));
+  return "Il reste " + std::to_string(reste) + (reste > 1 ? " secondes" : " seconde");
 }
 
 }  // namespace vimbalo

@@ -76,6 +76,10 @@ void Fgenerale::masquer_tout(std::vector<const ui::Control*> gardes) {
   gardes.push_back(&Emaitre);
   gardes.push_back(&Equitter);
   hide_all_controls(gardes);
+  // Each screen starts with no button focused; the corners take the focus again after a turn.
+  clear_focus();
+  Emaitre.set_tab_stop(true);
+  Equitter.set_tab_stop(true);
 }
 
 // The furniture of the class and name choices: date, title, the question, nothing else. The

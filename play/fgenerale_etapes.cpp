@@ -36,6 +36,9 @@ void Fgenerale::enchainement_etapes() {
         break;
       case 6:
         etape5();
+        // During a turn Enter answers: Tab must not bring it to "Quitter" or "Gestion".
+        Emaitre.set_tab_stop(false);
+        Equitter.set_tab_stop(false);
         etape6();
         return;  // the turn runs on key and timer events
       case 8:
@@ -47,9 +50,27 @@ void Fgenerale::enchainement_etapes() {
   }
 }
 
+// The first Tab of a turn brings the keypad, before the focus moves onto its first key.
+void Fgenerale::montrer_pave() {
+  if (d_.etape != 6 || Epave[1].visible()) return;
+  for (int i = 1; i <= 12; ++i) Epave[i].show();
+}
+
+// A key of the pad is the key of the keyboard it stands for.
+void Fgenerale::Epave_Click(int index) {
+  if (d_.etape != 6) return;
+  const int touche = index <= 9    ? ui::vk::numpad0 + index
+                     : index == 10 ? ui::vk::numpad0
+                     : index == 11 ? ui::vk::back
+                                   : ui::vk::enter;
+  saisie_reponse(touche);
+}
+
 // Held down, a key repeats its press: the first one is when it was pressed.
 void Fgenerale::Form_KeyDown(int key_code, int /*shift*/) {
+  if (key_code == ui::vk::tab) montrer_pave();
   if (key_code == ui::vk::enter && !appui_entree) appui_entree = s_.clock.monotonic();
+  if (key_code == ui::vk::space && !appui_espace) appui_espace = s_.clock.monotonic();
 }
 
 void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
@@ -59,16 +80,26 @@ void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
     appui = appui_entree;
     appui_entree.reset();
   }
+  if (key_code == ui::vk::space) {
+    appui = appui_espace;
+    appui_espace.reset();
+  }
   if (d_.ignorer_evenement == -1) {
     d_.ignorer_evenement = 0;
     return;
   }
   switch (d_.etape) {
     case 2:
+      if (key_code == ui::vk::escape && Epasmoi.visible()) {
+        Epasmoi_Click();
+        break;
+      }
       if (essais_mot_de_passe != 3) touche_mot_de_passe(key_code);
       break;
     case 5:
-      if (key_code != ui::vk::enter) break;
+      // The space bar is Enter here for a child who plays with two keys (Tab and Space): it
+      // reaches the screen only when no button has the focus.
+      if (key_code != ui::vk::enter && key_code != ui::vk::space) break;
       // An Enter pressed on the last answer, or too soon after it, leaves the summary on screen.
       if (debut_resume && appui.value_or(s_.clock.monotonic()) < *debut_resume + delai_resume)
         break;

@@ -13,6 +13,12 @@ namespace vimbalo {
 void Fgenerale::etape2() {
   Emessage1.set_caption("Quel est ton mot de passe ?");
   affichage_message1();
+  // Whose password: a child who clicked another's name sees it, and goes back.
+  Emessage2.set_caption("Mot de passe de " + d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] +
+                        " :");
+  affichage_message2();
+  Epasmoi.show();
+  Epasmoi.set_enabled(true);
   Econsigne1.set_caption("Taper le mot de passe, puis appuyer sur la touche ENTREE.");
   affichage_consigne1();
   Emotdepasse.set_caption("");
@@ -21,6 +27,16 @@ void Fgenerale::etape2() {
   Emotdepasse.show();
   d_.etape = 2;
   essais_mot_de_passe = 0;
+  // The name clicked by the keyboard had the focus: the prompt starts with none.
+  clear_focus();
+}
+
+// No try is counted: the names come back as "CHANGER DE JOUEUR" shows them.
+void Fgenerale::Epasmoi_Click() {
+  mot_de_passe_tape.clear();
+  Emotdepasse.set_caption("");
+  essais_mot_de_passe = 0;
+  Ejoueur_Click();
 }
 
 void Fgenerale::touche_mot_de_passe(int key_code) { touche_mot_de_passe(key_code, key_text()); }
@@ -50,6 +66,8 @@ void Fgenerale::touche_mot_de_passe(int key_code, const std::string& texte) {
       Econsigne1.set_caption("IL FAUT APPELER UN ADULTE !!!");
       affichage_consigne1();
       Emotdepasse.set_enabled(false);
+      // Locked: the way back to the names would give three new tries.
+      Epasmoi.hide();
     }
     s_.beeper.beep();
   } else if (key_code == ui::vk::enter) {

@@ -8,6 +8,7 @@
 #include "data/noms.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
+#include "ui/virtual_key.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -67,6 +68,13 @@ void Feleve::creation_controles() {
   bouton(Equitter, "RETOUR AU JEU", {largeur_fenetre - 240 - 1305, 5640, 1305, 195});
   Lprint.on_click([this] { Lprint_Click(); });
   Equitter.on_click([this] { Equitter_Click(); });
+  // By the keyboard too: Tab to either, Space or Enter to act, Escape to go back to the game.
+  Lprint.set_button(true);
+  Equitter.set_button(true);
+  set_focus_rest(true);
+  on_key_up([this](int key, int) {
+    if (key == ui::vk::escape) Equitter_Click();
+  });
 }
 
 void Feleve::Form_Load() { remove_title_bar(); }
@@ -179,11 +187,14 @@ void Feleve::Lprint_Click() {
   const bool choisi = d.eleve_courant >= 1 && d.eleve_courant <= max_eleves_fichier;
   const std::string prenom = choisi ? d.prenom[static_cast<std::size_t>(d.eleve_courant)] : "";
   const auto c = static_cast<std::size_t>(std::clamp(d.classe_courante, 0, max_classes));
+  // Hidden while the page is drawn, IMPRIMER keeps the focus it had.
+  const bool focus = Lprint.has_focus();
   // The page says whose it is, of which class and when: it leaves the classroom.
   imprimer_sans(*this, s_,
                 {nom_document_eleve(prenom, maintenant(s_)),
                  {"Élève : " + prenom, "Classe : " + d.nom_classe[c], imprime_le(s_)}},
                 {&Lprint, &Equitter});
+  if (focus) Lprint.set_focus();
 }
 
 }  // namespace vimbalo

@@ -117,6 +117,21 @@ void Control::bring_to_front() {
 
 void Control::set_focus() { widget_->setFocus(Qt::OtherFocusReason); }
 
+bool Control::has_focus() const { return widget_->hasFocus(); }
+
+bool Control::tab_stop() const { return (widget_->focusPolicy() & Qt::TabFocus) != 0; }
+
+void Control::set_tab_stop(bool on) {
+  if (on == tab_stop()) return;
+  widget_->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+  if (!on && widget_->hasFocus()) widget_->clearFocus();
+}
+
+void Control::follow_in_tab_order(const Control& previous) {
+  tab_follows_ = &previous;
+  QWidget::setTabOrder(previous.widget_, widget_);
+}
+
 void Control::apply_scale() {
   const double s = scale();
   widget_->setGeometry(detail::to_px(geometry_.left, s), detail::to_px(geometry_.top, s),

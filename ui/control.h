@@ -42,6 +42,14 @@ class Control {
 
   void bring_to_front();
   void set_focus();
+  bool has_focus() const;
+  // Whether Tab stops on the control (when it is visible and enabled).
+  bool tab_stop() const;
+  void set_tab_stop(bool on);
+  // Tab comes to this control right after `previous` (elements loaded at run time join the
+  // order beside their array, not at its end).
+  void follow_in_tab_order(const Control& previous);
+  const Control* tab_follows() const { return tab_follows_; }
 
   Container& container() const { return container_; }
   QWidget* widget() const { return widget_; }
@@ -64,6 +72,7 @@ class Control {
   std::string name_;
   QWidget* widget_;
   Rect geometry_;
+  const Control* tab_follows_ = nullptr;
   bool visible_ = true;
   bool enabled_ = true;
   // The window's press count when the control last appeared, and when it was last hidden: one

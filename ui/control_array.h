@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ class ControlArray {
       slot = std::make_unique<T>(container_, name_ + "_" + std::to_string(index));
       slot->copy_properties_from(*elements_[0]);
       slot->hide();
+      // Tab goes through the array in the order of its indexes.
+      auto before = elements_.find(index);
+      if (before != elements_.begin()) slot->follow_in_tab_order(*std::prev(before)->second);
       if (click_) bind_click(index);
     }
     return *slot;

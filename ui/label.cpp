@@ -8,62 +8,14 @@
 #include <cmath>
 
 #include "ui/caption_layout.h"
+#include "ui/label_widget.h"
 #include "ui/qt_convert.h"
 
 namespace ui {
 
 namespace {
 
-class LabelWidget : public QLabel {
- public:
-  explicit LabelWidget(Label& owner) : owner_(owner) { setTextFormat(Qt::PlainText); }
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    if (CaptionLayout::suits(*this)) {
-      QPainter p(this);
-      if (!text().isEmpty()) {
-        const QRect r = contentsRect();
-        const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
-        p.setPen(QPen(palette().brush(group, foregroundRole()), p.pen().widthF()));
-        p.save();
-        caption_.draw(p, *this, r);
-        p.restore();
-      }
-      draw_border(p);
-      return;
-    }
-    QLabel::paintEvent(e);
-    QPainter p(this);
-    draw_border(p);
-  }
-  void mousePressEvent(QMouseEvent* e) override {
-    if (owner_.clickable() && e->button() == Qt::LeftButton) {
-      e->accept();
-      return;
-    }
-    QLabel::mousePressEvent(e);
-  }
-  // A click is a left button released over the label: sliding off before releasing cancels it.
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (owner_.clickable() && e->button() == Qt::LeftButton &&
-        rect().contains(e->position().toPoint())) {
-      e->accept();
-      owner_.click();
-      return;
-    }
-    QLabel::mouseReleaseEvent(e);
-  }
-
- private:
-  void draw_border(QPainter& p) {
-    if (!owner_.border()) return;
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-  Label& owner_;
-  CaptionLayout caption_;
-};
+constexpr Color focus_back{255, 255, 0};
 
 Qt::Alignment to_qt(Alignment a, bool vertical_center) {
   const Qt::Alignment vertical = vertical_center ? Qt::AlignVCenter : Qt::AlignTop;
@@ -110,16 +62,78 @@ QSize text_size(const QFont& font, const QString& text) {
 
 }  // namespace
 
+namespace detail {
+
+LabelWidget::LabelWidget(Label& owner) : owner_(owner) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void LabelWidget::paintEvent(QPaintEvent* e) {
+  if (CaptionLayout::suits(*this)) {
+    QPainter p(this);
+    if (!text().isEmpty()) {
+      const QRect r = contentsRect();
+      const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+      p.setPen(QPen(palette().brush(group, foregroundRole()), p.pen().widthF()));
+      p.save();
+      caption_.draw(p, *this, r);
+      p.restore();
+    }
+    draw_border(p);
+    draw_focus_mark(p);
+    return;
+  }
+  QLabel::paintEvent(e);
+  QPainter p(this);
+  draw_border(p);
+  draw_focus_mark(p);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* e) {
+  if (owner_.clickable() && e->button() == Qt::LeftButton) {
+    e->accept();
+    return;
+  }
+  QLabel::mousePressEvent(e);
+}
+
+// A click is a left button released over the label: sliding off before releasing cancels it.
+void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (owner_.clickable() && e->button() == Qt::LeftButton &&
+      rect().contains(e->position().toPoint())) {
+    e->accept();
+    owner_.click();
+    return;
+  }
+  QLabel::mouseReleaseEvent(e);
+}
+
+void LabelWidget::draw_border(QPainter& p) {
+  if (!owner_.border()) return;
+  p.setPen(QPen(QColor(0, 0, 0), 1));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace detail
+
 Label::Label(Container& container, std::string name)
-    : Control(container, std::move(name), new LabelWidget(*this)) {
+    : Control(container, std::move(name),
+              (detail::install_label_accessibility(), new detail::LabelWidget(*this))) {
   refresh();
 }
 
 void Label::set_caption(std::string caption) {
-  if (caption == caption_) return;
+  if (caption == caption_) {
+    // A new caption is told by the text's own change; the same one again only by this.
+    if (announced_ && !caption_.empty()) announce();
+    return;
+  }
   caption_ = std::move(caption);
   // The caption changes far more often than the look (every answer of a turn): text only.
   refresh_text();
+  // QLabel tells assistive technology of a new text itself.
+  if (announced_ && !caption_.empty()) detail::observe_announcement(widget());
 }
 
 // Each property re-applies only what it changes: a screen sets several on each of its labels.
@@ -204,6 +218,9 @@ void Label::copy_properties_from(const Label& other) {
   store_geometry(other.geometry());
   set_enabled(other.enabled());
   on_click(other.click_);
+  set_button(other.button_);
+  space_only_ = other.space_only_;
+  describe_ = other.describe_;
   refresh();
 }
 
@@ -213,7 +230,8 @@ void Label::refresh() {
   auto* label = static_cast<QLabel*>(widget());
   refresh_colors();
   // Inside a border the caption keeps clear of the line.
-  const int margin = border_ ? static_cast<int>(std::lround(5 * scale())) : 0;
+  const int margin = (border_ ? static_cast<int>(std::lround(5 * scale())) : 0) +
+                     (focus_shown_ ? focus_margin() : 0);
   label->setContentsMargins(margin, margin, margin, margin);
   label->update();
   const QFont font = detail::to_qfont(font_, scale());
@@ -223,21 +241,25 @@ void Label::refresh() {
   label->setWordWrap(!auto_size_);
   refresh_text();
   // A self-sizing label has just been placed by refresh_text.
-  if (!auto_size_) Control::apply_scale();
+  if (!auto_size_) place();
 }
 
 void Label::refresh_colors() {
   auto* label = static_cast<QLabel*>(widget());
   QPalette p = label->palette();
+  // The focus mark: black on bright yellow, whatever the label's own colours.
+  const QColor back = focus_shown_ ? detail::to_qcolor(focus_back) : detail::to_qcolor(back_);
+  const QColor fore = focus_shown_ ? detail::to_qcolor(black) : detail::to_qcolor(fore_);
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(group, QPalette::Window, detail::to_qcolor(back_));
-    p.setColor(group, QPalette::WindowText, detail::to_qcolor(fore_));
+    p.setColor(group, QPalette::Window, back);
+    p.setColor(group, QPalette::WindowText, fore);
   }
   // A disabled label is greyed, whatever its colour.
   p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   if (p != label->palette()) label->setPalette(p);
-  if (label->autoFillBackground() != !transparent_) {
-    label->setAutoFillBackground(!transparent_);
+  const bool filled = !transparent_ || focus_shown_;
+  if (label->autoFillBackground() != filled) {
+    label->setAutoFillBackground(filled);
     label->update();
   }
 }
@@ -252,7 +274,7 @@ void Label::refresh_text() {
   const QSize size = text_size(label->font(), text);
   store_geometry(
       {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
-  Control::apply_scale();
+  place();
 }
 
 }  // namespace ui

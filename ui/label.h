@@ -49,13 +49,42 @@ class Label : public Control {
   // Runs the click handler as a user's click would (nothing when hidden or disabled).
   void click();
 
+  // A label that acts as a button for the keyboard and for assistive technology: Tab stops on
+  // it, it shows a focus mark seen from across the room, Space or Enter released over it runs
+  // its click handler as a click does, and screen readers see a push button named by its
+  // caption, with a press action that clicks it.
+  bool button() const { return button_; }
+  void set_button(bool on);
+  // Whether the focus mark shows (the label acts as a button and has the focus).
+  bool focus_shown() const { return focus_shown_; }
+  // A button that Space alone clicks: Enter goes on to the window (a key of the on-screen pad,
+  // where Enter still answers).
+  bool space_only() const { return space_only_; }
+  void set_space_only(bool on) { space_only_ = on; }
+
+  // What assistive technology reads beside the caption, asked only when it reads it (a state
+  // that changes often costs nothing while nobody listens).
+  void set_description(std::function<std::string()> describe);
+  std::string description() const { return describe_ ? describe_() : std::string(); }
+  // Tells assistive technology that the caption is new, even when the same text comes again
+  // (the next question of a turn may be the same multiplication).
+  void announce();
+  // When on, every caption set is announced, the same text again included.
+  void set_announced(bool on) { announced_ = on; }
+
   // Copies the design properties of another label (caption, colours, font, alignment, size,
-  // auto size, click handler), as a control array does for a new element. Position too.
+  // auto size, click handler, button), as a control array does for a new element. Position too.
   void copy_properties_from(const Label& other);
 
   void apply_scale() override;
 
+  // The label's widget took or lost the keyboard focus (called by the widget).
+  void focus_changed(bool has_focus);
+
  private:
+  // Places the widget at the label's geometry; the focus mark stands out around it.
+  void place();
+  int focus_margin() const;
   void refresh();
   void refresh_colors();
   void refresh_text();
@@ -68,7 +97,12 @@ class Label : public Control {
   bool vertical_center_ = false;
   bool auto_size_ = false;
   bool border_ = false;
+  bool button_ = false;
+  bool focus_shown_ = false;
+  bool announced_ = false;
+  bool space_only_ = false;
   std::function<void()> click_;
+  std::function<std::string()> describe_;
 };
 
 }  // namespace ui

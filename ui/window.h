@@ -106,6 +106,25 @@ class Window : public Container {
   // the like. A release gives the text its press typed, whatever modifier was let go first.
   const std::string& key_text() const { return key_text_; }
 
+  // The keyboard focus. With the rest on, Tab goes through the window's own controls in the
+  // order they were made (an array's elements beside their template), and the window itself is
+  // a stop where no control has the focus: Tab comes back to "nothing chosen" after the last
+  // control, and the window starts there, not on its first control.
+  void set_focus_rest(bool on);
+  bool focus_rest() const { return focus_rest_; }
+  // No control of the window has the focus any more (the window keeps the keyboard).
+  void clear_focus();
+  // Tab or Shift+Tab with the rest on: the next control, or the rest, takes the focus.
+  bool tab_to_next(bool forward);
+  // The control that has the keyboard focus, or nullptr.
+  const Control* focused_control() const;
+  // A group that the arrow keys move through once one of its controls has the focus, or when
+  // no control has it: Up and Down go to the previous and the next in the group's order,
+  // wrapping from one column to the next; Left and Right to the nearest row of the next column.
+  // Only visible, enabled controls that Tab stops on count. Returns whether a key moved it.
+  void add_arrow_group(std::function<std::vector<const Control*>()> members);
+  bool arrow_key(int qt_key);
+
   // Drawing on the window's surface, over the controls, kept until erased.
   void fill_rect(int x1, int y1, int x2, int y2, Color c, int group = 0);
   void draw_line(int x1, int y1, int x2, int y2, Color c, int pen_width = 1, int group = 0);
@@ -130,6 +149,7 @@ class Window : public Container {
   double scale_ = 1.0;
   bool title_bar_ = true;
   bool unloaded_ = false;
+  bool focus_rest_ = false;
   Color back_ = white;
   Color fore_ = black;
   std::vector<DrawOp> drawing_;
@@ -137,6 +157,7 @@ class Window : public Container {
   std::function<void()> close_request_;
   std::function<void(int, int)> key_up_;
   std::function<void(int, int)> key_down_;
+  std::vector<std::function<std::vector<const Control*>()>> arrow_groups_;
   std::string key_text_;
   std::unique_ptr<WindowWidget> widget_;
   QEventLoop* modal_loop_ = nullptr;  // while show_modal() waits

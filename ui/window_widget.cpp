@@ -1,5 +1,6 @@
 #include "ui/window_widget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -182,7 +183,22 @@ void WindowWidget::after_next_frame(std::function<void()> task) {
   after_frame_.push_back(std::move(task));
 }
 
+void WindowWidget::note_key_click(int qt_key) {
+  key_click_ = qt_key;
+  key_click_time_.start();
+}
+
+bool WindowWidget::drop_second_key_click(const QKeyEvent& event) {
+  if (event.type() != QEvent::KeyPress || event.isAutoRepeat() || key_click_ == 0) return false;
+  const bool second =
+      event.key() == key_click_ && key_click_time_.elapsed() < QApplication::doubleClickInterval();
+  key_click_ = 0;
+  return second;
+}
+
 void WindowWidget::route_key(const QKeyEvent& event) {
+  // Dropped with its release: a release whose press was not heard goes nowhere.
+  if (drop_second_key_click(event)) return;
   const int key = virtual_key(event);
   const int shift = shift_state(event);
   const auto heard = std::find(pressed_keys_.begin(), pressed_keys_.end(), key);
@@ -210,6 +226,12 @@ bool WindowWidget::event(QEvent* event) {
       const auto& key = static_cast<const QKeyEvent&>(*event);
       route_key(key);
       if (!alive) return true;
+      // The arrows move through the window's lists of names; otherwise Qt's own handling.
+      if (event->type() == QEvent::KeyPress &&
+          !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+          owner_.arrow_key(key.key())) {
+        return true;
+      }
       QWidget::event(event);
       if (event->type() == QEvent::KeyPress && !event->isAccepted() && is_enter(key)) {
         press_default_button();
@@ -245,6 +267,10 @@ bool WindowWidget::event(QEvent* event) {
     default:
       return QWidget::event(event);
   }
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+  return owner_.tab_to_next(next) || QWidget::focusNextPrevChild(next);
 }
 
 void route_keys(Window& window, QWidget* widget, std::function<void(const QKeyEvent&)> own) {

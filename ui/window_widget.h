@@ -2,6 +2,7 @@
 
 // The Qt side of a ui::Window, shared by the controls that need to reach their window's widget.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -50,9 +51,16 @@ class WindowWidget : public QWidget {
   // second half of a double click can tell whether the control came with the first half.
   unsigned long presses() const { return presses_; }
   void count_press() { ++presses_; }
+  // The keyboard's double click: a button clicked by Space or Enter, then the same key pressed
+  // again within the double-click interval, no other key between. The second press, and its
+  // release, are dropped: the child meant to press once, on what stood there. Told of every
+  // key press; says whether to drop it.
+  void note_key_click(int qt_key);
+  bool drop_second_key_click(const QKeyEvent& event);
 
  protected:
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   Window& owner_;
@@ -62,6 +70,8 @@ class WindowWidget : public QWidget {
   std::vector<std::function<void()>> after_frame_;
   std::vector<const Line*> lines_;
   unsigned long presses_ = 0;
+  int key_click_ = 0;
+  QElapsedTimer key_click_time_;
 };
 
 // Sends the key events of a control that takes the keyboard through its window's handlers, then

@@ -341,7 +341,17 @@ TEST_P(ToucheInerteEnJeu, NeTapeRien) {
   touche(GetParam());
   EXPECT_EQ(f.Erep.caption(), "5");
   EXPECT_EQ(d_.etape, 6);
-  EXPECT_EQ(etat_visible(f), avant);
+  // Tab types nothing either, but brings the on-screen keypad (the keys Epave_1 to Epave_12).
+  const auto sans_pave = [](std::vector<std::string> lignes) {
+    std::erase_if(lignes, [](const std::string& l) { return l.rfind("Epave_", 0) == 0; });
+    return lignes;
+  };
+  if (GetParam() == ui::vk::tab) {
+    EXPECT_TRUE(f.Epave[1].visible() && f.Epave[12].visible());
+    EXPECT_EQ(sans_pave(etat_visible(f)), sans_pave(avant));
+  } else {
+    EXPECT_EQ(etat_visible(f), avant);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ToucheInerteEnJeu,
