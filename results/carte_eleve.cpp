@@ -34,9 +34,9 @@ CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
                             haut_carte - 3 * hauteur_ligne / 2);
   Ecarte_titre.hide();
   const int y = haut_carte + 10 * cote_case + 150;
-  cle.placer(gauche, y, carte.largeur() + 240, 240);
+  cle.placer(gauche, y, carte.largeur() + 240, 540);
   texte(Ecompte, "Ecompte", 10, true);
-  Ecompte.set_position(gauche, y + 420);
+  Ecompte.set_position(gauche, y + 660);
   Ecompte.hide();
 }
 

@@ -10,14 +10,30 @@
 namespace vimbalo {
 
 // How each state of a multiplication shows on a map: a symbol as well as a colour, so that a
-// colour-blind child or teacher reads it too.
+// colour-blind child or teacher reads it too. The five colours are of five lightnesses far
+// apart, so that they stay apart for every colour blindness and on a black-and-white print; each
+// symbol is drawn as a shape more than half a cell high, in an ink of a contrast of 4.5:1 at least
+// on its colour.
 struct AspectEtat {
-  const char* symbole;
+  const char* symbole;  // names the shape drawn: "○" never asked, "!", "⌛", "?", "√"
   const char* legende;  // the key's word
   ui::Color fond;
   ui::Color encre;
 };
 const AspectEtat& aspect(EtatFait etat);
+inline constexpr int nb_etats_faits = 5;
+
+// The state's symbol drawn in a cell of a grid (the box of the cell, in the grid's units).
+void dessiner_symbole(ui::Painter& p, ui::Area cellule, const std::string& symbole,
+                      ui::Color encre);
+
+// The class map's colour for a share of the pupils asked who know a fact (0 nobody, 1 all): from
+// a light orange to a dark blue, darker as more pupils know it, and the ink of its figure.
+ui::Color teinte_part(double part);
+ui::Color encre_sur(ui::Color fond);
+// A multiplication asked to nobody on the class map: white, a grey dash.
+inline constexpr ui::Color fond_jamais_posee{255, 255, 255};
+inline constexpr ui::Color encre_jamais_posee{80, 80, 80};
 
 // A 9 x 9 map of the multiplications, drawn as one picture: the tables as rows (1 at the top),
 // the other factor as columns, a header row and column of factors, each cell a colour and a
@@ -62,11 +78,24 @@ class CarteFaits {
   int cote_ = 360;
 };
 
-// The key of a map on one line, drawn as one picture: each state's symbol on its colour, then
+// The key of a map on two lines, drawn as one picture: each state's symbol on its colour, then
 // its word.
 class CleFaits {
  public:
   CleFaits(ui::Container& fenetre, const std::string& nom);
+  void placer(int gauche, int haut, int largeur, int hauteur);
+  void montrer(bool oui);
+  const ui::Picture& image() const { return image_; }
+
+ private:
+  ui::Picture image_;
+};
+
+// The class map's key: the scale from «personne» to «tous», then the cell of a multiplication
+// asked to nobody.
+class EchelleFaits {
+ public:
+  EchelleFaits(ui::Container& fenetre, const std::string& nom);
   void placer(int gauche, int haut, int largeur, int hauteur);
   void montrer(bool oui);
   const ui::Picture& image() const { return image_; }

@@ -78,6 +78,7 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Ltps(*this, "Ltps"),
       Ofaits(Ftri, "Ofaits"),
       carte_classe(*this, "Ecarte"),
+      echelle_classe(*this, "Eechelle"),
       Ecle_classe(*this, "Ecle_classe"),
       Emoins_sues(*this, "Emoins_sues"),
       Etitre_eleves(*this, "Etitre_eleves"),
