@@ -383,8 +383,8 @@ LectureFaits lecture_faits_eleve(int classe, std::string_view prenom) {
 std::vector<std::string> lignes_faits(const FichierFaits& f) {
   std::vector<std::string> lignes;
   lignes.reserve(f.lignes.size() + 1);
-  std::string entete =
-      std::string(etiquette) + std::to_string(version_faits) + ",seuil=" + texte_seuil(f.seuil, '.');
+  std::string entete = std::string(etiquette) + std::to_string(version_faits) +
+                       ",seuil=" + texte_seuil(f.seuil, '.');
   for (const std::string& c : f.entete_en_plus) entete += "," + c;
   lignes.push_back(std::move(entete));
   for (const LigneFaits& l : f.lignes) lignes.push_back(l.eleve ? ligne_eleve(*l.eleve) : l.texte);

@@ -104,7 +104,7 @@ struct LigneFaits {
 };
 
 struct FichierFaits {
-  int seuil = seuil_faits_defaut;  // tenths of a second
+  int seuil = seuil_faits_defaut;           // tenths of a second
   std::vector<std::string> entete_en_plus;  // header fields this version does not know
   std::vector<LigneFaits> lignes;
   // Lines that cannot be read (1-based line numbers of the file).

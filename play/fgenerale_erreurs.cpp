@@ -97,9 +97,13 @@ namespace {
 
 constexpr ui::Color magenta_question = ui::magenta;
 constexpr ui::Color jaune_recopie{255, 255, 102};
-constexpr int haut_place_recopie = 4080;
+// Below what to copy, above the last answers' rows; the line saying what to do above it all.
+constexpr int haut_place_recopie = 3360;
 constexpr int largeur_place_recopie = 2400;
-constexpr int hauteur_place_recopie = 1200;
+constexpr int hauteur_place_recopie = 660;
+constexpr int haut_consigne_recopie = 1020;
+constexpr int haut_modele = 1560;
+constexpr ui::Color fond_place_recopie{70, 70, 70};
 
 // "6 X 8 = 48" from " 6 X 8".
 std::string modele(const std::string& operation, int produit) {
@@ -119,26 +123,28 @@ void Fgenerale::demander_recopie() {
   Mpied.set_enabled(false);
   effacer(groupe_rideau);
   recopie = true;
-  const bool temps_passe = !d_.tentatives_tour.empty() &&
-                           d_.tentatives_tour.back().issue == IssueEssai::temps_ecoule;
+  const bool temps_passe =
+      !d_.tentatives_tour.empty() && d_.tentatives_tour.back().issue == IssueEssai::temps_ecoule;
   modele_recopie = modele(Eoperation.caption(), produit);
   Dperdu.hide();
   Eegalrep.hide();
-  Eoperation.set_font(ui::arial(36, true));
+  Eoperation.set_font(ui::arial(temps_passe ? 30 : 36, true));
   Eoperation.set_fore_color(jaune_recopie);
   Eoperation.set_alignment(ui::Alignment::center);
-  Eoperation.move(0, dp::haut_operation, dp::largeur_fenetre, haut_place_recopie - dp::haut_operation - 120);
+  Eoperation.move(0, haut_modele, dp::largeur_fenetre, haut_place_recopie - 60 - haut_modele);
   Eoperation.set_caption((temps_passe ? "Le temps est passé.\n" : "") +
                          std::string("Recopie\u00a0: ") + modele_recopie);
   Eoperation.show();
   Erep.set_caption("");
+  Erep.set_font(ui::arial(28, true));
   Erep.set_alignment(ui::Alignment::center);
+  Erep.set_back_color(fond_place_recopie);
   Erep.set_border(true);
   Erep.move((dp::largeur_fenetre - largeur_place_recopie) / 2, haut_place_recopie,
             largeur_place_recopie, hauteur_place_recopie);
   Erep.show();
   Econsigne1.set_caption("Tape le résultat, puis appuie sur ENTREE.");
-  Econsigne1.set_top(haut_place_recopie + hauteur_place_recopie + 120);
+  Econsigne1.set_top(haut_consigne_recopie);
   affichage_consigne1();
 }
 
@@ -150,6 +156,8 @@ void Fgenerale::fin_recopie() {
   Eoperation.move(dp::gauche_operation, dp::haut_operation, dp::largeur_operation,
                   dp::hauteur_operation);
   Erep.set_border(false);
+  Erep.set_back_color(ui::black);
+  Erep.set_font(ui::arial(60, true));
   Erep.set_alignment(ui::Alignment::left);
   Erep.move(dp::gauche_reponse, dp::haut_operation, dp::largeur_reponse, dp::hauteur_operation);
   Econsigne1.set_top(dp::haut_consigne1);

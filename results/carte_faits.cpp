@@ -27,7 +27,7 @@ void rectangle(ui::Painter& p, ui::Area a) {
 // protanopia, deuteranopia and tritanopia two of them are never closer than 11.
 const AspectEtat& aspect(EtatFait etat) {
   static const AspectEtat aspects[] = {
-      {"○", "pas posée", ui::Color{255, 255, 255}, ui::Color{80, 80, 80}},
+      {"○", "pas posée", ui::Color{255, 255, 255}, ui::Color{118, 118, 118}},
       {"!", "pas sue", ui::Color{195, 62, 0}, ui::white},
       {"⌛", "lente", ui::Color{238, 208, 60}, ui::black},
       {"?", "à confirmer", ui::Color{110, 170, 230}, ui::black},
@@ -37,7 +37,9 @@ const AspectEtat& aspect(EtatFait etat) {
 }
 
 void dessiner_symbole(ui::Painter& p, ui::Area c, const std::string& symbole, ui::Color encre) {
-  const auto at = [&c](double x, double y) { return ui::Point{c.left + x * c.width, c.top + y * c.height}; };
+  const auto at = [&c](double x, double y) {
+    return ui::Point{c.left + x * c.width, c.top + y * c.height};
+  };
   const double u = c.height;
   if (symbole == "√") {
     p.no_brush();
@@ -64,7 +66,7 @@ void dessiner_symbole(ui::Painter& p, ui::Area c, const std::string& symbole, ui
     p.draw(sablier);
   } else if (symbole == "○") {
     p.no_brush();
-    p.set_pen({encre, 0.06 * u});
+    p.set_pen({encre, 0.045 * u});
     p.draw_ellipse({c.left + 0.25 * c.width, c.top + 0.25 * u, 0.5 * c.width, 0.5 * u});
   } else {
     p.set_pen({encre, 1});
@@ -187,30 +189,29 @@ void CleFaits::placer(int gauche, int haut, int largeur, int hauteur) {
   image_.move(gauche, haut, largeur, hauteur);
 }
 
-EchelleFaits::EchelleFaits(ui::Container& fenetre, const std::string& nom)
-    : image_(fenetre, nom) {
+EchelleFaits::EchelleFaits(ui::Container& fenetre, const std::string& nom) : image_(fenetre, nom) {
   image_.set_drawing([](ui::Painter& p) {
-    // «personne», ten steps of the scale, «tous»; then the cell of a fact asked to nobody.
-    p.fit(76, 4);
+    // «personne», eleven steps of the scale, «tous»; then the cell of a fact asked to nobody.
+    p.fit(63, 4);
     p.set_pen({ui::black, 1});
-    p.draw_text({0, 0, 11, 4}, "personne", 2.4, ui::Painter::Align::left);
+    p.draw_text({0, 0, 10.5, 4}, "personne", 2.4, ui::Painter::Align::left);
     for (int k = 0; k <= 10; ++k) {
       p.set_brush(teinte_part(k / 10.0));
       p.no_pen();
-      rectangle(p, {11.5 + 2.0 * k, 0.5, 2, 3});
+      rectangle(p, {11.5 + 1.6 * k, 0.5, 1.6, 3});
     }
     p.no_brush();
     p.set_pen({gris_filet, 0.1});
-    rectangle(p, {11.5, 0.5, 22, 3});
+    rectangle(p, {11.5, 0.5, 17.6, 3});
     p.set_pen({ui::black, 1});
-    p.draw_text({34.5, 0, 7, 4}, "tous", 2.4, ui::Painter::Align::left);
+    p.draw_text({30, 0, 6, 4}, "tous", 2.4, ui::Painter::Align::left);
     p.set_brush(fond_jamais_posee);
     p.set_pen({gris_filet, 0.15});
-    rectangle(p, {43, 0, 4, 4});
+    rectangle(p, {37, 0, 4, 4});
     p.set_pen({encre_jamais_posee, 1});
-    p.draw_text({43, 0, 4, 4}, "–", 2.6, ui::Painter::Align::center);
+    p.draw_text({37, 0, 4, 4}, "–", 2.6, ui::Painter::Align::center);
     p.set_pen({ui::black, 1});
-    p.draw_text({48, 0, 28, 4}, "jamais posée", 2.4, ui::Painter::Align::left);
+    p.draw_text({42, 0, 21, 4}, "jamais posée", 2.4, ui::Painter::Align::left);
   });
   image_.hide();
 }

@@ -62,11 +62,11 @@ void Fstats::creation_vue_faits() {
   Ofaits.on_click([this] { Ofaits_Click(); });
 
   carte_classe.placer(gauche_carte, haut_carte, cote_case);
-  echelle_classe.placer(gauche_carte, haut_carte + 10 * cote_case + 90, 10 * cote_case + 300, 240);
+  echelle_classe.placer(gauche_carte, haut_carte + 10 * cote_case + 60, 10 * cote_case + 300, 300);
   texte(Ecle_classe, "Ecle_classe");
-  Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 390);
+  Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 420);
   texte(Emoins_sues, "Emoins_sues");
-  Emoins_sues.set_position(gauche_carte, haut_carte + 10 * cote_case + 840);
+  Emoins_sues.set_position(gauche_carte, haut_carte + 10 * cote_case + 1080);
   texte(Etitre_eleves, "Sues / posées à son niveau :");
   Etitre_eleves.set_position(gauche_eleves, haut_carte - 180);
   // A size smaller than the charts' rows, so that the rows of a full class stand apart.
@@ -186,13 +186,15 @@ void Fstats::affichage_faits_classe() {
   carte_classe.montrer(true);
   echelle_classe.montrer(true);
   Ecle_classe.set_caption(
-      "Dans chaque case : le nombre d'élèves qui savent la multiplication ;\r\nsa couleur : la "
-      "part des élèves interrogés qui la savent.");
+      "Dans chaque case : le nombre d'élèves qui savent\r\nla multiplication\u00a0; sa "
+      "couleur\u00a0: "
+      "la part\r\ndes élèves interrogés qui la savent.");
   Ecle_classe.show();
 
   const auto classement = moins_sues(sues, posees, pas_sues, k);
   std::string moins = "Les cinq multiplications les moins sues :";
-  if (classement.empty()) moins += "\r\naucune multiplication n'a encore été posée à assez d'élèves.";
+  if (classement.empty())
+    moins += "\r\naucune multiplication n'a encore été posée à assez d'élèves.";
   for (const std::size_t j : classement) {
     const int a = static_cast<int>(j % 9) + 1;
     const int b = static_cast<int>(j / 9) + 1;

@@ -83,8 +83,7 @@ TEST(EtatDuFait, DesDerniersEssais) {
   // A threshold of 4 s makes the 3.5 s answer quick enough; one of 2,5 s makes 2.5 s slow.
   EXPECT_EQ(etat_du_fait(historique({juste(12), juste(35), juste(8)}), 40), EtatFait::sue);
   EXPECT_EQ(etat_du_fait(historique({juste(24), juste(24), juste(24)}), 25), EtatFait::sue);
-  EXPECT_EQ(etat_du_fait(historique({juste(24), juste(25), juste(24)}), 25),
-            EtatFait::juste_lente);
+  EXPECT_EQ(etat_du_fait(historique({juste(24), juste(25), juste(24)}), 25), EtatFait::juste_lente);
 }
 
 // The threshold typed by the teacher and as the file stores it.
@@ -93,11 +92,11 @@ TEST(SeuilFaits, TexteEtDixiemes) {
     const char* texte;
     char virgule;
     std::optional<int> dixiemes;
-  } cas[] = {{"3", ',', 30},       {"2,5", ',', 25},   {"60", ',', 600},  {"1", ',', 10},
-             {"1,0", ',', 10},     {"2.5", '.', 25},   {"0", ',', {}},    {"61", ',', {}},
-             {"60,5", ',', {}},    {"0,5", ',', {}},   {"2,55", ',', {}}, {"2,", ',', {}},
-             {",5", ',', {}},      {"2.5", ',', {}},   {"abc", ',', {}},  {"", ',', {}},
-             {"-3", ',', {}},      {"2,5", '.', {}}};
+  } cas[] = {{"3", ',', 30},    {"2,5", ',', 25}, {"60", ',', 600},  {"1", ',', 10},
+             {"1,0", ',', 10},  {"2.5", '.', 25}, {"0", ',', {}},    {"61", ',', {}},
+             {"60,5", ',', {}}, {"0,5", ',', {}}, {"2,55", ',', {}}, {"2,", ',', {}},
+             {",5", ',', {}},   {"2.5", ',', {}}, {"abc", ',', {}},  {"", ',', {}},
+             {"-3", ',', {}},   {"2,5", '.', {}}};
   for (const auto& c : cas)
     EXPECT_EQ(seuil_de_texte(c.texte, c.virgule), c.dixiemes) << c.texte << " " << c.virgule;
   EXPECT_EQ(texte_seuil(25, ','), "2,5");
@@ -169,9 +168,8 @@ TEST(FichierFaits, LeTourDUneLigneIlliseVaSurUneNouvelleLigne) {
   };
   FichierFaits f = faits_de_lignes(lignes).fichier;
   ASSERT_EQ(f.eleve("Paul"), nullptr);
-  ASSERT_TRUE(ajouter_tentatives(f, "Paul",
-                                 {{7, 8, IssueEssai::juste, 10, 20261225},
-                                  {6, 8, IssueEssai::faux, 0, 20261225}}));
+  ASSERT_TRUE(ajouter_tentatives(
+      f, "Paul", {{7, 8, IssueEssai::juste, 10, 20261225}, {6, 8, IssueEssai::faux, 0, 20261225}}));
   const auto ecrites = lignes_faits(f);
   EXPECT_EQ(ecrites, (std::vector<std::string>{
                          "Vimbalo faits 1,seuil=3", "Paul,reflexion=2,7x8=2/3/F 12/2026-12-24",

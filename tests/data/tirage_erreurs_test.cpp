@@ -33,11 +33,11 @@ TEST(TirageErreurs, RienAReviserSansFaitNonSuLentOuARevoir) {
     std::vector<Priorite> priorites;
     bool rien;
   };
-  for (const Cas& c : {Cas{{P::jamais, P::jamais, P::jamais}, true},  // a new pupil
-                       Cas{{P::sue, P::sue, P::jamais}, true},        // known lately
-                       Cas{{P::sue, P::lente, P::jamais}, false},
-                       Cas{{P::sue, P::sue, P::a_revoir}, false},
-                       Cas{{P::sue, P::a_confirmer, P::jamais}, false}, Cas{{P::pas_sue}, false}})
+  for (const Cas& c :
+       {Cas{{P::jamais, P::jamais, P::jamais}, true},  // a new pupil
+        Cas{{P::sue, P::sue, P::jamais}, true},        // known lately
+        Cas{{P::sue, P::lente, P::jamais}, false}, Cas{{P::sue, P::sue, P::a_revoir}, false},
+        Cas{{P::sue, P::a_confirmer, P::jamais}, false}, Cas{{P::pas_sue}, false}})
     EXPECT_EQ(TirageErreurs(candidats(c.priorites)).rien_a_revoir(), c.rien);
 }
 

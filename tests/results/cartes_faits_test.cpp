@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "banc_resultats.h"
+#include "daltonisme.h"
 #include "results/feleve.h"
 #include "results/fstats.h"
 #include "tests/support/disposition.h"
@@ -26,7 +27,8 @@ class CartesFaits : public BancResultats {
       for (int t = 2; t <= (n == 4 ? 9 : 5); ++t)
         d_.tables_niveau[static_cast<std::size_t>(n)][static_cast<std::size_t>(t)] = t;
     std::string faits = "Vimbalo faits 1,seuil=3\r\n";
-    // Léa: 7 x 8 not known, 6 x 8 slow, 2 x 3 and 4 x 5 known, 9 x 9 right once.
+    // Léa: 7 x 8 not known, 6 x 8 slow, 2 x 3 and 4 x 5 known, 9 x 9 right once and quick (to
+    // be confirmed).
     faits +=
         "L\xE9"
         "a,7x8=3/2/12 9 F/2026-12-24,6x8=3/3/12 45 20/2026-12-24,2x3=3/3/9 8 7/2026-12-24,"
@@ -48,10 +50,40 @@ class CartesFaits : public BancResultats {
                            int b) {
     const double px = f.scale() / 15;
     const QColor c =
-        image.pixelColor(static_cast<int>((carte.gauche_cellule(a) + carte.cote() / 5) * px),
+        image.pixelColor(static_cast<int>((carte.gauche_cellule(a) + carte.cote() / 10) * px),
                          static_cast<int>((carte.haut_cellule(b) + carte.cote() / 2) * px));
-    return ui::Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                     static_cast<std::uint8_t>(c.blue())};
+    return couleur_de(c);
+  }
+  // The share of the cell's height its symbol takes on the picture: the rows inside the cell
+  // (its frame left out) holding a pixel far from the cell's colour.
+  static double hauteur_symbole(const QImage& image, const ui::Window& f, const CarteFaits& carte,
+                                int a, int b) {
+    const double px = f.scale() / 15;
+    const int x0 = static_cast<int>(carte.gauche_cellule(a) * px);
+    const int y0 = static_cast<int>(carte.haut_cellule(b) * px);
+    const int cote = static_cast<int>(carte.cote() * px);
+    const ui::Color fond = couleur(image, f, carte, a, b);
+    int haut = cote, bas = -1;
+    for (int y = 2; y < cote - 2; ++y)
+      for (int x = 2; x < cote - 2; ++x) {
+        const ui::Color c = couleur_de(image.pixelColor(x0 + x, y0 + y));
+        if (std::abs(c.red - fond.red) + std::abs(c.green - fond.green) +
+                std::abs(c.blue - fond.blue) >
+            120) {
+          haut = std::min(haut, y);
+          bas = std::max(bas, y);
+        }
+      }
+    return bas < haut ? 0.0 : static_cast<double>(bas - haut + 1) / cote;
+  }
+  // The picture saved as seen in each colour blindness and in grey, to be looked at.
+  static void captures_daltoniennes(const QImage& image, const std::string& nom) {
+    const std::string dossier = std::string(VIMBALO_CAPTURES_DIR) + "/";
+    for (Vision v : visions_daltoniennes)
+      EXPECT_TRUE(image_vue_par(image, v).save(
+          QString::fromStdString(dossier + nom + "_" + nom_vision(v) + ".png")));
+    EXPECT_TRUE(image_vue_par(image, Vision::normale, true)
+                    .save(QString::fromStdString(dossier + nom + "_gris.png")));
   }
   // A click of the mouse on the control, as the teacher's.
   static void cliquer(ui::Control& c) {
@@ -71,15 +103,15 @@ TEST_F(CartesFaits, LaCarteDeLEleve) {
     EtatFait etat;
   } cases[] = {{7, 8, EtatFait::pas_sue},     {6, 8, EtatFait::juste_lente},
                {2, 3, EtatFait::sue},         {4, 5, EtatFait::sue},
-               {9, 9, EtatFait::juste_lente}, {3, 3, EtatFait::jamais_posee}};
+               {9, 9, EtatFait::a_confirmer}, {3, 3, EtatFait::jamais_posee}};
   for (const auto& c : cases) {
     EXPECT_EQ(carte.cellule(c.a, c.b).texte, aspect(c.etat).symbole) << c.a << " x " << c.b;
     // On screen in its colour, whatever the symbol over it.
     EXPECT_EQ(couleur(image, f, carte, c.a, c.b), aspect(c.etat).fond) << c.a << " x " << c.b;
   }
-  // Four states, four symbols and four colours.
-  for (int x = 0; x < 4; ++x)
-    for (int y = x + 1; y < 4; ++y) {
+  // Five states, five symbols and five colours.
+  for (int x = 0; x < nb_etats_faits; ++x)
+    for (int y = x + 1; y < nb_etats_faits; ++y) {
       EXPECT_STRNE(aspect(static_cast<EtatFait>(x)).symbole,
                    aspect(static_cast<EtatFait>(y)).symbole);
       EXPECT_NE(aspect(static_cast<EtatFait>(x)).fond, aspect(static_cast<EtatFait>(y)).fond);
@@ -111,7 +143,7 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   ecrire_octets("faits.001", "Vimbalo faits 9\r\n");
   std::unique_ptr<Feleve> fenetre;
   Feleve& f = ouvrir_fenetre(fenetre);
-  EXPECT_EQ(f.carte_eleve.carte.cellule(7, 8).texte, "·");
+  EXPECT_EQ(f.carte_eleve.carte.cellule(7, 8).texte, "○");
   ASSERT_TRUE(f.carte_eleve.Efaits_illisibles);
   EXPECT_TRUE(f.carte_eleve.Efaits_illisibles->visible());
 
@@ -143,8 +175,11 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
   EXPECT_EQ(f.carte_classe.cellule(2, 3).texte, "3");
   EXPECT_EQ(f.carte_classe.cellule(7, 8).texte, "0");
   EXPECT_EQ(f.carte_classe.cellule(1, 1).texte, "") << "no level plays table 1";
-  EXPECT_NE(f.Emoins_sues.caption().find("7 × 8 : sue par 0"), std::string::npos)
-      << f.Emoins_sues.caption();
+  // Only 2 x 3 was asked to three pupils: the others are not ranked on one pupil's answer.
+  EXPECT_EQ(f.Emoins_sues.caption(),
+            "Les cinq multiplications les moins sues :\r\n2 × 3 : sue par 3 élèves sur 3 "
+            "interrogés");
+  EXPECT_EQ(f.carte_classe.cellule(3, 3).texte, "–") << "asked to nobody";
   // One bar per pupil: Léa knows 2 of the 5 she was asked at her level.
   ASSERT_TRUE(f.Efaits_nombre.exists(2));
   EXPECT_EQ(f.Efaits_nombre[2].caption(), "2 / 5");
@@ -163,11 +198,14 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
 
   f.Bprint.click();
   ASSERT_EQ(fs_.printer.pages.size(), 1u);
-  // Known by 3 of the 30: a shade of green on paper too, darker than a fact nobody knows.
+  // Known by all 3 asked: the scale's dark end on paper too; 7 x 8, known by nobody of those
+  // asked, its light end; 3 x 3, asked to nobody, a white cell.
   const ui::Color trois = couleur(fs_.printer.pages[0], f, f.carte_classe, 2, 3);
   const ui::Color zero = couleur(fs_.printer.pages[0], f, f.carte_classe, 7, 8);
-  EXPECT_EQ(zero, ui::white);
-  EXPECT_LT(trois.red, zero.red);
+  EXPECT_EQ(trois, teinte_part(1));
+  EXPECT_EQ(zero, teinte_part(0));
+  EXPECT_EQ(couleur(fs_.printer.pages[0], f, f.carte_classe, 3, 3), fond_jamais_posee);
+  EXPECT_LT(clarte(trois), clarte(zero));
 
   f.Bexporter.click();
   const auto fichiers = documents();
