@@ -139,6 +139,85 @@ TEST_F(CartesFaits, LaCarteDeLEleve) {
   }
 }
 
+// Every state of the pupil's map stays apart from every other, on the pixels of the window, as
+// each colour blindness sees it and in grey: their lightnesses L* differ by 10 at least (on a
+// scale of 100: two greys a print keeps apart). Each symbol is half its cell high or more, in an
+// ink of a contrast of 4.5:1 at least on its colour.
+TEST_F(CartesFaits, LesEtatsSeLisentDansChaqueVisionEtEnGris) {
+  constexpr double ecart_minimal = 10;
+  const struct {
+    int a, b;
+    EtatFait etat;
+  } cases[] = {{3, 3, EtatFait::jamais_posee},
+               {7, 8, EtatFait::pas_sue},
+               {6, 8, EtatFait::juste_lente},
+               {9, 9, EtatFait::a_confirmer},
+               {2, 3, EtatFait::sue}};
+  for (double e : echelles) {
+    Feleve g(d_, fs_.services);
+    g.set_scale(e);
+    g.Form_Load();
+    g.show();
+    g.Form_Activate();
+    const QImage image = g.grab();
+    const CarteFaits& carte = g.carte_eleve.carte;
+    const std::string nom = "feleve_carte_" + std::to_string(static_cast<int>(e * 1024));
+    captures_daltoniennes(image, nom);
+    for (const auto& c : cases) {
+      ASSERT_EQ(carte.cellule(c.a, c.b).texte, aspect(c.etat).symbole) << c.a << " x " << c.b;
+      EXPECT_GE(hauteur_symbole(image, g, carte, c.a, c.b), 0.5)
+          << aspect(c.etat).legende << " at " << nom;
+      EXPECT_GE(contraste(aspect(c.etat).fond, aspect(c.etat).encre), 4.5)
+          << aspect(c.etat).legende;
+    }
+    for (Vision v : {Vision::normale, Vision::protanopie, Vision::deuteranopie, Vision::tritanopie})
+      for (const auto& x : cases)
+        for (const auto& y : cases) {
+          if (&x >= &y) continue;
+          const double lx = clarte(vue_par(v, couleur(image, g, carte, x.a, x.b)));
+          const double ly = clarte(vue_par(v, couleur(image, g, carte, y.a, y.b)));
+          EXPECT_GE(std::abs(lx - ly), ecart_minimal)
+              << aspect(x.etat).legende << " / " << aspect(y.etat).legende << " in "
+              << (v == Vision::normale ? "grey" : nom_vision(v)) << " at " << nom;
+        }
+  }
+}
+
+// The class map: a fact asked to nobody, one nobody asked knows and one all know stay apart in
+// every vision and in grey; the scale darkens as more pupils know, and its figures keep a
+// contrast of 4.5:1.
+TEST_F(CartesFaits, LaCarteDeLaClasseSeLitDansChaqueVisionEtEnGris) {
+  double avant = 101;
+  for (int k = 0; k <= 100; ++k) {
+    const ui::Color fond = teinte_part(k / 100.0);
+    EXPECT_GE(contraste(fond, encre_sur(fond)), 4.5) << k << " %";
+    EXPECT_LT(clarte(fond), avant) << k << " %";
+    avant = clarte(fond);
+  }
+  for (double e : echelles) {
+    Fstats g(d_, fs_.services);
+    g.set_scale(e);
+    g.Form_Load();
+    g.show();
+    g.Form_Activate();
+    cliquer(g.Ofaits);
+    const QImage image = g.grab();
+    const std::string nom = "fstats_" + std::to_string(static_cast<int>(e * 1024)) + "_4_tables";
+    captures_daltoniennes(image, nom);
+    // 3 x 3 asked to nobody, 7 x 8 known by none of those asked, 2 x 3 by all of them.
+    const ui::Color cases[] = {couleur(image, g, g.carte_classe, 3, 3),
+                               couleur(image, g, g.carte_classe, 7, 8),
+                               couleur(image, g, g.carte_classe, 2, 3)};
+    EXPECT_EQ(cases[0], fond_jamais_posee);
+    for (Vision v : {Vision::normale, Vision::protanopie, Vision::deuteranopie, Vision::tritanopie})
+      for (int x = 0; x < 3; ++x)
+        for (int y = x + 1; y < 3; ++y)
+          EXPECT_GE(std::abs(clarte(vue_par(v, cases[x])) - clarte(vue_par(v, cases[y]))), 10)
+              << x << " / " << y << " in " << (v == Vision::normale ? "grey" : nom_vision(v));
+    EXPECT_GE(hauteur_symbole(image, g, g.carte_classe, 2, 3), 0.5) << "the figure 3";
+  }
+}
+
 TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   ecrire_octets("faits.001", "Vimbalo faits 9\r\n");
   std::unique_ptr<Feleve> fenetre;
