@@ -268,6 +268,32 @@ TEST_F(FaitsDuDossier, UnFichierIllisibleNeBloquePasLeTourEtResteTelQuel) {
   EXPECT_TRUE(std::filesystem::is_directory("faits.001"));
 }
 
+// A pupil whose own line cannot be read: the turn is saved and his answers are recorded, on a
+// new line of his; the old line stays exactly as it stood, and with the next turn too.
+TEST_F(FaitsDuDossier, UneLigneIlliseDeLEleveNePerdPasSonTour) {
+  ecrire_octets("faits.001",
+                "Vimbalo faits 1,seuil=3\r\nPaul,reflexion=2,2x2=1/1/8/2026-13-20\r\n");
+  d.eleve_courant = 1;  // Paul
+  ASSERT_TRUE(initialisation_records(d).ok());
+  for (const int jour : {20261224, 20261225}) {
+    d.tentatives_tour = {{7, 8, IssueEssai::faux, 40, jour}, {2, 3, IssueEssai::juste, 12, jour}};
+    d.nb_bonnes_reponses = 1;
+    d.nb_mauvaises_reponses = 1;
+    const ResultatTour r = enregistrement_du_tour(d);
+    ASSERT_TRUE(r.statut.ok()) << r.statut.message();
+    EXPECT_TRUE(r.faits.ok()) << r.faits.message();
+  }
+  EXPECT_EQ(lignes_du_fichier("faits.001"),
+            (std::vector<std::string>{"Vimbalo faits 1,seuil=3",
+                                      "Paul,reflexion=2,2x2=1/1/8/2026-13-20",
+                                      "Paul,reflexion=2,2x3=2/2/12 12/2026-12-25,"
+                                      "7x8=2/0/F F/2026-12-25"}));
+  const LectureFaits lu = lecture_faits_eleve(1, "Paul");
+  EXPECT_EQ(lu.fichier.illisibles.size(), 1u) << "still said";
+  ASSERT_NE(lu.fichier.eleve("Paul"), nullptr);
+  EXPECT_EQ(lu.fichier.eleve("Paul")->fait(7, 8).posees, 2);
+}
+
 TEST_F(FaitsDuDossier, LaGestionRenommeSupprimeEtGardeLeSeuil) {
   ecrire_octets("faits.001",
                 "Vimbalo faits 1,seuil=3\r\nPaul,2x2=1/1/8/2026-12-20\r\n"

@@ -236,6 +236,23 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   EXPECT_EQ(g.carte_eleve.Efaits_illisibles->caption(),
             "Ta ligne du fichier des multiplications ne peut pas être lue.");
   EXPECT_TRUE(g.carte_eleve.Efaits_illisibles->visible());
+
+  // Her turns since on a new line of hers: the map shows it, the teacher is told of the old one.
+  ecrire_octets("faits.001",
+                "Vimbalo faits 1\r\nL\xE9"
+                "a,7x8=2/5/F/2026-12-24\r\nL\xE9"
+                "a,7x8=1/0/F/2026-12-25\r\n");
+  std::unique_ptr<Feleve> apres;
+  Feleve& h = ouvrir_fenetre(apres);
+  EXPECT_EQ(h.carte_eleve.carte.cellule(7, 8).texte, aspect(EtatFait::pas_sue).symbole);
+  ASSERT_TRUE(h.carte_eleve.Efaits_illisibles);
+  EXPECT_EQ(h.carte_eleve.Efaits_illisibles->caption(),
+            "Pour l'enseignant\u00a0: une ancienne ligne de «\u00a0Léa\u00a0» dans faits.001 ne peut "
+            "pas être lue\u00a0;\r\nelle y est gardée telle quelle, et ses réponses depuis sont sur "
+            "une nouvelle ligne.");
+  EXPECT_TRUE(h.carte_eleve.Efaits_illisibles->visible());
+  h.show();
+  capture(h, "feleve_ligne_illisible");
 }
 
 TEST_F(CartesFaits, LesTablesDeLaClasse) {
