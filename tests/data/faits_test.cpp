@@ -283,11 +283,11 @@ TEST_F(FaitsDuDossier, UneLigneIlliseDeLEleveNePerdPasSonTour) {
     ASSERT_TRUE(r.statut.ok()) << r.statut.message();
     EXPECT_TRUE(r.faits.ok()) << r.faits.message();
   }
-  EXPECT_EQ(lignes_du_fichier("faits.001"),
-            (std::vector<std::string>{"Vimbalo faits 1,seuil=3",
-                                      "Paul,reflexion=2,2x2=1/1/8/2026-13-20",
-                                      "Paul,reflexion=2,2x3=2/2/12 12/2026-12-25,"
-                                      "7x8=2/0/F F/2026-12-25"}));
+  EXPECT_EQ(
+      lignes_du_fichier("faits.001"),
+      (std::vector<std::string>{"Vimbalo faits 1,seuil=3", "Paul,reflexion=2,2x2=1/1/8/2026-13-20",
+                                "Paul,reflexion=2,2x3=2/2/12 12/2026-12-25,"
+                                "7x8=2/0/F F/2026-12-25"}));
   const LectureFaits lu = lecture_faits_eleve(1, "Paul");
   EXPECT_EQ(lu.fichier.illisibles.size(), 1u) << "still said";
   ASSERT_NE(lu.fichier.eleve("Paul"), nullptr);

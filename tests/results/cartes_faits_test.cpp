@@ -246,10 +246,11 @@ TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
   Feleve& h = ouvrir_fenetre(apres);
   EXPECT_EQ(h.carte_eleve.carte.cellule(7, 8).texte, aspect(EtatFait::pas_sue).symbole);
   ASSERT_TRUE(h.carte_eleve.Efaits_illisibles);
-  EXPECT_EQ(h.carte_eleve.Efaits_illisibles->caption(),
-            "Pour l'enseignant\u00a0: une ancienne ligne de «\u00a0Léa\u00a0» dans faits.001 ne peut "
-            "pas être lue\u00a0;\r\nelle y est gardée telle quelle, et ses réponses depuis sont sur "
-            "une nouvelle ligne.");
+  EXPECT_EQ(
+      h.carte_eleve.Efaits_illisibles->caption(),
+      "Pour l'enseignant\u00a0: une ancienne ligne de «\u00a0Léa\u00a0» dans faits.001 ne peut "
+      "pas être lue\u00a0;\r\nelle y est gardée telle quelle, et ses réponses depuis sont sur "
+      "une nouvelle ligne.");
   EXPECT_TRUE(h.carte_eleve.Efaits_illisibles->visible());
   h.show();
   capture(h, "feleve_ligne_illisible");
