@@ -167,6 +167,8 @@ void Fstats::Form_Activate() {
       ++k;
       placement_ligne(i, k);
     }
+  // Opened on its first view, never on an empty page.
+  O100.click();
 }
 
 // Every view has a row for the same pupils in the same places: the rows stay, and the next view

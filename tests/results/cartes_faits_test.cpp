@@ -320,7 +320,7 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
     g.Form_Load();
     g.show();
     g.Form_Activate();
-    ASSERT_FALSE(g.Bprint.enabled());
+    ASSERT_TRUE(g.O100.value()) << "opened on its first view";
     cliquer(g.Ofaits);
     EXPECT_TRUE(g.Bprint.enabled()) << "the class's map is a view worth printing";
     capture(g, "fstats_" + std::to_string(static_cast<int>(e * 1024)) + "_4_tables");
