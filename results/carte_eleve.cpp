@@ -28,6 +28,7 @@ CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
       Ecompte(fenetre, "Ecompte"),
       fenetre_(fenetre) {
   carte.placer(gauche, haut_carte, cote_case);
+  carte.grille().set_name("Tes multiplications");
   texte(Ecarte_titre, "Tes multiplications :", 14.25, true);
   Ecarte_titre.set_position(gauche + (carte.largeur() - Ecarte_titre.width()) / 2,
                             haut_carte - 3 * hauteur_ligne / 2);
@@ -68,7 +69,7 @@ void CarteEleve::affichage(const Donnees& d) {
       const EtatFait etat =
           eleve ? etat_du_fait(eleve->fait(a, b), faits.fichier.seuil) : EtatFait::jamais_posee;
       const AspectEtat& s = aspect(etat);
-      carte.remplir(a, b, s.symbole, s.fond, s.encre);
+      carte.remplir(a, b, s.symbole, s.fond, s.encre, s.legende);
     }
   }
   carte.montrer(true);

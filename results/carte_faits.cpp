@@ -107,9 +107,36 @@ ui::Color encre_sur(ui::Color fond) {
   return (y + 0.05) / 0.05 >= 1.05 / (y + 0.05) ? ui::black : ui::white;
 }
 
-CarteFaits::CarteFaits(ui::Container& fenetre, const std::string& nom) : image_(fenetre, nom) {
+namespace {
+
+// «6 fois 8»: the other factor, then the table.
+std::string fois(int facteur, int table) {
+  return std::to_string(facteur) + " fois " + std::to_string(table);
+}
+
+// Slots of a one-line key laid out in a picture of `unites` x `hauteur_unites` units, fit to
+// its place: the slot from `debut` to `fin` units, as fractions of the picture.
+ui::Area fraction(double debut, double fin, double haut, double bas, double unites,
+                  double hauteur_unites, double rapport) {
+  // The grid keeps its shape: as large as fits, centred.
+  const double w = std::min(1.0, rapport * hauteur_unites / unites);
+  const double h = std::min(1.0, unites / (rapport * hauteur_unites));
+  const double x0 = (1 - w) / 2, y0 = (1 - h) / 2;
+  return {x0 + w * debut / unites, y0 + h * haut / hauteur_unites, w * (fin - debut) / unites,
+          h * (bas - haut) / hauteur_unites};
+}
+
+}  // namespace
+
+CarteFaits::CarteFaits(ui::Container& fenetre, const std::string& nom)
+    : image_(fenetre, nom),
+      grille_(std::make_unique<ui::AccessibleGrid>(image_, 9, 9, [](int ligne, int colonne) {
+        return ui::Area{(colonne + 1) / 10.0, (ligne + 1) / 10.0, 0.1, 0.1};
+      })) {
   image_.set_drawing([this](ui::Painter& p) { dessiner(p); });
   image_.hide();
+  for (int b = 1; b <= 9; ++b)
+    for (int a = 1; a <= 9; ++a) grille_->set_cell_name(b - 1, a - 1, fois(a, b));
 }
 
 void CarteFaits::placer(int gauche, int haut, int cote) {
@@ -118,13 +145,19 @@ void CarteFaits::placer(int gauche, int haut, int cote) {
 }
 
 void CarteFaits::remplir(int facteur, int table, const std::string& texte, ui::Color fond,
-                         ui::Color encre) {
-  cases_[indice(facteur, table)] = {texte, fond, encre};
+                         ui::Color encre, const std::string& dit) {
+  const std::string description = fois(facteur, table) + "\u00a0: " + dit;
+  cases_[indice(facteur, table)] = {texte, fond, encre, description};
+  grille_->set_cell_name(table - 1, facteur - 1, description);
   allumer(table);
 }
 
 void CarteFaits::eteindre(int table) {
-  for (int a = 1; a <= 9; ++a) cases_[indice(a, table)] = {"", pale, ui::black};
+  for (int a = 1; a <= 9; ++a) {
+    const std::string description = fois(a, table) + "\u00a0: table pas jouée";
+    cases_[indice(a, table)] = {"", pale, ui::black, description};
+    grille_->set_cell_name(table - 1, a - 1, description);
+  }
   allumees_[static_cast<std::size_t>(table - 1)] = false;
 }
 
@@ -163,9 +196,28 @@ void CarteFaits::dessiner(ui::Painter& p) const {
       if (c.texte.empty()) continue;
       dessiner_symbole(p, zone, c.texte, c.encre);
     }
+  // The cell the arrow keys reached, framed while the map has the keyboard's focus.
+  if (grille_->has_focus()) {
+    p.no_brush();
+    p.set_pen({ui::black, 0.12});
+    rectangle(p, {grille_->current_column() + 1.06, grille_->current_row() + 1.06, 0.88, 0.88});
+    p.set_pen({ui::Color{255, 200, 0}, 0.05});
+    rectangle(p, {grille_->current_column() + 1.06, grille_->current_row() + 1.06, 0.88, 0.88});
+  }
 }
 
 CleFaits::CleFaits(ui::Container& fenetre, const std::string& nom) : image_(fenetre, nom) {
+  grille_ = std::make_unique<ui::AccessibleGrid>(image_, 1, nb_etats_faits, [this](int, int k) {
+    const double rapport = image_.height() > 0 ? 1.0 * image_.width() / image_.height() : 1.0;
+    const double x = 22.0 * (k % 3);
+    const double y = 5.0 * (k / 3);
+    return fraction(x, x + 22, y, y + 4, 66, 9, rapport);
+  });
+  grille_->set_name("Clé de la carte");
+  for (int k = 0; k < nb_etats_faits; ++k)
+    grille_->set_cell_name(
+        0, k,
+        std::string("Clé\u00a0: ") + aspect(static_cast<EtatFait>(nb_etats_faits - 1 - k)).legende);
   image_.set_drawing([](ui::Painter& p) {
     // Two rows of slots of 22 units, each a square swatch of 4 units and its word: from «sue» to
     // «pas posée».
@@ -190,6 +242,18 @@ void CleFaits::placer(int gauche, int haut, int largeur, int hauteur) {
 }
 
 EchelleFaits::EchelleFaits(ui::Container& fenetre, const std::string& nom) : image_(fenetre, nom) {
+  grille_ = std::make_unique<ui::AccessibleGrid>(image_, 1, 3, [this](int, int k) {
+    const double rapport = image_.height() > 0 ? 1.0 * image_.width() / image_.height() : 1.0;
+    // «personne» and the scale, «tous», the cell asked to nobody and its words.
+    constexpr double debut[] = {0, 29.5, 37};
+    constexpr double fin[] = {29.5, 36, 63};
+    return fraction(debut[k], fin[k], 0, 4, 63, 4, rapport);
+  });
+  grille_->set_name("Clé de la carte de la classe");
+  grille_->set_cell_name(
+      0, 0, "Clé\u00a0: orange clair, personne ne la sait parmi les élèves interrogés");
+  grille_->set_cell_name(0, 1, "Clé\u00a0: bleu foncé, tous les élèves interrogés la savent");
+  grille_->set_cell_name(0, 2, "Clé\u00a0: case blanche et tiret, jamais posée");
   image_.set_drawing([](ui::Painter& p) {
     // «personne», eleven steps of the scale, «tous»; then the cell of a fact asked to nobody.
     p.fit(63, 4);

@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include <memory>
+
 #include "data/faits.h"
+#include "ui/accessible_grid.h"
 #include "ui/container.h"
 #include "ui/picture.h"
 
@@ -44,6 +47,7 @@ class CarteFaits {
     std::string texte;
     ui::Color fond = ui::white;
     ui::Color encre = ui::black;
+    std::string description;  // what a screen reader says of it: «6 fois 8 : pas sue»
   };
 
   CarteFaits(ui::Container& fenetre, const std::string& nom);
@@ -58,13 +62,18 @@ class CarteFaits {
   int gauche_cellule(int facteur) const { return image_.left() + facteur * cote_; }
   int haut_cellule(int table) const { return image_.top() + table * cote_; }
 
-  void remplir(int facteur, int table, const std::string& texte, ui::Color fond, ui::Color encre);
+  // `dit`: what follows «6 fois 8 : » when a screen reader reads the cell.
+  void remplir(int facteur, int table, const std::string& texte, ui::Color fond, ui::Color encre,
+               const std::string& dit);
   // A table not played at the level: pale, without text, its number greyed.
   void eteindre(int table);
   void allumer(int table) { allumees_[static_cast<std::size_t>(table - 1)] = true; }
   bool allumee(int table) const { return allumees_[static_cast<std::size_t>(table - 1)]; }
   // Shows the map as filled, or hides it.
   void montrer(bool oui);
+  // Read cell by cell by a screen reader, walked with the arrow keys.
+  const ui::AccessibleGrid& grille() const { return *grille_; }
+  ui::AccessibleGrid& grille() { return *grille_; }
 
  private:
   static std::size_t indice(int facteur, int table) {
@@ -76,6 +85,7 @@ class CarteFaits {
   std::array<Case, 81> cases_{};
   std::array<bool, 9> allumees_{};
   int cote_ = 360;
+  std::unique_ptr<ui::AccessibleGrid> grille_;
 };
 
 // The key of a map on two lines, drawn as one picture: each state's symbol on its colour, then
@@ -86,9 +96,11 @@ class CleFaits {
   void placer(int gauche, int haut, int largeur, int hauteur);
   void montrer(bool oui);
   const ui::Picture& image() const { return image_; }
+  const ui::AccessibleGrid& grille() const { return *grille_; }
 
  private:
   ui::Picture image_;
+  std::unique_ptr<ui::AccessibleGrid> grille_;
 };
 
 // The class map's key: the scale from «personne» to «tous», then the cell of a multiplication
@@ -99,9 +111,11 @@ class EchelleFaits {
   void placer(int gauche, int haut, int largeur, int hauteur);
   void montrer(bool oui);
   const ui::Picture& image() const { return image_; }
+  const ui::AccessibleGrid& grille() const { return *grille_; }
 
  private:
   ui::Picture image_;
+  std::unique_ptr<ui::AccessibleGrid> grille_;
 };
 
 }  // namespace vimbalo

@@ -62,6 +62,7 @@ void Fstats::creation_vue_faits() {
   Ofaits.on_click([this] { Ofaits_Click(); });
 
   carte_classe.placer(gauche_carte, haut_carte, cote_case);
+  carte_classe.grille().set_name("Tables de la classe");
   echelle_classe.placer(gauche_carte, haut_carte + 10 * cote_case + 60, 10 * cote_case + 300, 300);
   texte(Ecle_classe, "Ecle_classe");
   Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 420);
@@ -176,11 +177,12 @@ void Fstats::affichage_faits_classe() {
     for (int a = 1; a <= 9; ++a) {
       const std::size_t j = FaitsEleve::indice_fait(a, b);
       if (posees[j] == 0) {
-        carte_classe.remplir(a, b, "–", fond_jamais_posee, encre_jamais_posee);
+        carte_classe.remplir(a, b, "–", fond_jamais_posee, encre_jamais_posee, "jamais posée");
         continue;
       }
       const ui::Color fond = teinte_part(1.0 * sues[j] / posees[j]);
-      carte_classe.remplir(a, b, std::to_string(sues[j]), fond, encre_sur(fond));
+      carte_classe.remplir(a, b, std::to_string(sues[j]), fond, encre_sur(fond),
+                           "sue par " + eleves(sues[j]) + " sur " + std::to_string(posees[j]));
     }
   }
   carte_classe.montrer(true);

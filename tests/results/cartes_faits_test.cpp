@@ -2,6 +2,8 @@
 // class's in «Tables de la classe», both printed, the class's export with its fact rows, and
 // their pictures at the scales of a 1024 x 768 and a 1920 x 1080 screen.
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -216,6 +218,79 @@ TEST_F(CartesFaits, LaCarteDeLaClasseSeLitDansChaqueVisionEtEnGris) {
               << x << " / " << y << " in " << (v == Vision::normale ? "grey" : nom_vision(v));
     EXPECT_GE(hauteur_symbole(image, g, g.carte_classe, 2, 3), 0.5) << "the figure 3";
   }
+}
+
+// What a screen reader reads of the maps and their keys, through the accessibility interface:
+// every cell, by name; the arrow keys walk the pupil's map, the cell reached is the focused one.
+TEST_F(CartesFaits, LesCartesSeLisentCaseParCase) {
+  const auto nom = [](QAccessibleInterface* i) {
+    return i ? i->text(QAccessible::Name).toStdString() : "";
+  };
+  const auto cellule = [](QAccessibleInterface* grille, int a, int b) {
+    return grille->child((b - 1) * 9 + (a - 1));
+  };
+  std::unique_ptr<Feleve> fenetre;
+  Feleve& f = ouvrir_fenetre(fenetre);
+  QWidget* carte = f.carte_eleve.carte.image().widget();
+  QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(carte);
+  ASSERT_NE(grille, nullptr);
+  EXPECT_EQ(grille->role(), QAccessible::Table);
+  EXPECT_EQ(nom(grille), "Tes multiplications");
+  ASSERT_EQ(grille->childCount(), 81);
+  EXPECT_EQ(nom(cellule(grille, 7, 8)), "7 fois 8\u00a0: pas sue");
+  EXPECT_EQ(nom(cellule(grille, 6, 8)), "6 fois 8\u00a0: lente");
+  EXPECT_EQ(nom(cellule(grille, 2, 3)), "2 fois 3\u00a0: sue");
+  EXPECT_EQ(nom(cellule(grille, 9, 9)), "9 fois 9\u00a0: à confirmer");
+  EXPECT_EQ(nom(cellule(grille, 3, 3)), "3 fois 3\u00a0: pas posée");
+  EXPECT_EQ(nom(cellule(grille, 5, 1)), "5 fois 1\u00a0: table pas jouée");
+  EXPECT_EQ(cellule(grille, 7, 8)->role(), QAccessible::Cell);
+  // Each cell where it is drawn.
+  const QRect r = cellule(grille, 7, 8)->rect();
+  const QPoint coin = carte->mapToGlobal(QPoint(0, 0));
+  EXPECT_NEAR(r.left() - coin.x(), carte->width() * 0.7, 2);
+  EXPECT_NEAR(r.top() - coin.y(), carte->height() * 0.8, 2);
+
+  QAccessibleInterface* cle =
+      QAccessible::queryAccessibleInterface(f.carte_eleve.cle.image().widget());
+  ASSERT_NE(cle, nullptr);
+  ASSERT_EQ(cle->childCount(), nb_etats_faits);
+  EXPECT_EQ(nom(cle->child(0)), "Clé\u00a0: sue");
+  EXPECT_EQ(nom(cle->child(1)), "Clé\u00a0: à confirmer");
+  EXPECT_EQ(nom(cle->child(4)), "Clé\u00a0: pas posée");
+
+  // Reached with the keyboard, walked with the arrows, never out of the grid.
+  QApplication::setActiveWindow(f.widget());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.widget()));
+  carte->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(carte->hasFocus());
+  EXPECT_EQ(nom(grille->focusChild()), "1 fois 1\u00a0: table pas jouée");
+  for (int k = 0; k < 7; ++k) QTest::keyClick(carte, Qt::Key_Down);
+  for (int k = 0; k < 6; ++k) QTest::keyClick(carte, Qt::Key_Right);
+  EXPECT_EQ(nom(grille->focusChild()), "7 fois 8\u00a0: pas sue");
+  EXPECT_TRUE(grille->focusChild()->state().focused);
+  for (int k = 0; k < 12; ++k) QTest::keyClick(carte, Qt::Key_Left);
+  EXPECT_EQ(nom(grille->focusChild()), "1 fois 8\u00a0: pas posée");
+  QTest::keyClick(carte, Qt::Key_Down);
+  QTest::keyClick(carte, Qt::Key_Down);
+  EXPECT_EQ(nom(grille->focusChild()), "1 fois 9\u00a0: pas posée");
+  capture(f, "feleve_carte_clavier");
+
+  // The class map: how many know each multiplication, of those asked.
+  std::unique_ptr<Fstats> stats;
+  Fstats& g = ouvrir_fenetre(stats);
+  cliquer(g.Ofaits);
+  QAccessibleInterface* classe =
+      QAccessible::queryAccessibleInterface(g.carte_classe.image().widget());
+  ASSERT_NE(classe, nullptr);
+  EXPECT_EQ(nom(classe), "Tables de la classe");
+  EXPECT_EQ(nom(cellule(classe, 2, 3)), "2 fois 3\u00a0: sue par 3 élèves sur 3");
+  EXPECT_EQ(nom(cellule(classe, 7, 8)), "7 fois 8\u00a0: sue par 0 élève sur 1");
+  EXPECT_EQ(nom(cellule(classe, 3, 3)), "3 fois 3\u00a0: jamais posée");
+  QAccessibleInterface* echelle =
+      QAccessible::queryAccessibleInterface(g.echelle_classe.image().widget());
+  ASSERT_NE(echelle, nullptr);
+  ASSERT_EQ(echelle->childCount(), 3);
+  EXPECT_EQ(nom(echelle->child(2)), "Clé\u00a0: case blanche et tiret, jamais posée");
 }
 
 TEST_F(CartesFaits, UnFichierIlliseLaisseLaCarteVideEtLeDit) {
