@@ -97,12 +97,13 @@ namespace {
 
 constexpr ui::Color magenta_question = ui::magenta;
 constexpr ui::Color jaune_recopie{255, 255, 102};
-// Below what to copy, above the last answers' rows; the line saying what to do above it all.
-constexpr int haut_place_recopie = 3360;
+// Under the game's title: what to copy, the answer place below it, then the line saying what to
+// do, all above the last answers' rows.
+constexpr int haut_modele = 1680;
+constexpr int haut_place_recopie = 3060;
 constexpr int largeur_place_recopie = 2400;
-constexpr int hauteur_place_recopie = 660;
-constexpr int haut_consigne_recopie = 1020;
-constexpr int haut_modele = 1560;
+constexpr int hauteur_place_recopie = 600;
+constexpr int haut_consigne_recopie = 3700;
 constexpr ui::Color fond_place_recopie{70, 70, 70};
 
 // "6 X 8 = 48" from " 6 X 8".
@@ -128,7 +129,7 @@ void Fgenerale::demander_recopie() {
   modele_recopie = modele(Eoperation.caption(), produit);
   Dperdu.hide();
   Eegalrep.hide();
-  Eoperation.set_font(ui::arial(temps_passe ? 30 : 36, true));
+  Eoperation.set_font(ui::arial(temps_passe ? 26 : 36, true));
   Eoperation.set_fore_color(jaune_recopie);
   Eoperation.set_alignment(ui::Alignment::center);
   Eoperation.move(0, haut_modele, dp::largeur_fenetre, haut_place_recopie - 60 - haut_modele);
@@ -136,9 +137,10 @@ void Fgenerale::demander_recopie() {
                          std::string("Recopie\u00a0: ") + modele_recopie);
   Eoperation.show();
   Erep.set_caption("");
-  Erep.set_font(ui::arial(28, true));
+  Erep.set_font(ui::arial(26, true));
   Erep.set_alignment(ui::Alignment::center);
   Erep.set_back_color(fond_place_recopie);
+  Erep.set_fore_color(ui::white);
   Erep.set_border(true);
   Erep.move((dp::largeur_fenetre - largeur_place_recopie) / 2, haut_place_recopie,
             largeur_place_recopie, hauteur_place_recopie);
@@ -157,6 +159,7 @@ void Fgenerale::fin_recopie() {
                   dp::hauteur_operation);
   Erep.set_border(false);
   Erep.set_back_color(ui::black);
+  Erep.set_fore_color(magenta_question);
   Erep.set_font(ui::arial(60, true));
   Erep.set_alignment(ui::Alignment::left);
   Erep.move(dp::gauche_reponse, dp::haut_operation, dp::largeur_reponse, dp::hauteur_operation);

@@ -62,6 +62,8 @@ void Fgenerale::etape5() {
       l->show();
     }
   }
+  // «Mes erreurs» keeps its title over the questions: the pupil sees which game he plays.
+  if (d_.jeu_erreurs) affichage_titre();
   d_.etape = 6;
   randomiz();
 }

@@ -122,6 +122,8 @@ TEST_F(Erreurs, UneFauteSeRecopieAvantLaQuestionSuivante) {
   ASSERT_EQ(d_.etape, 6);
   EXPECT_EQ(f.Eoperation.caption(), " 6 X 8");
   EXPECT_TRUE(f.Mpied.enabled());
+  EXPECT_TRUE(f.Etitre.visible()) << "the game's name over its questions";
+  EXPECT_EQ(f.Etitre.caption(), "Mes erreurs");
   fs_.clock.advance(1);
   repond(46);
 
