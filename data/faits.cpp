@@ -287,7 +287,7 @@ FaitsEleve* FichierFaits::eleve_a_ecrire(std::string_view prenom) {
 
 std::string LectureFaits::message() const {
   if (!statut.ok()) return statut.message() + ".";
-  if (!raison.empty()) return "Le fichier des multiplications n'est pas lu : " + raison + ".";
+  if (!raison.empty()) return "Le fichier des multiplications n'est pas lu\u00a0: " + raison + ".";
   if (fichier.illisibles.empty()) return {};
   std::string lignes;
   for (int n : fichier.illisibles) lignes += (lignes.empty() ? "" : ", ") + std::to_string(n);
@@ -295,7 +295,7 @@ std::string LectureFaits::message() const {
                                            "être lue (ligne "
                                          : "Des lignes du fichier des multiplications ne peuvent "
                                            "pas être lues (lignes ") +
-         lignes + ") : elle reste telle quelle.";
+         lignes + ")\u00a0: elle reste telle quelle.";
 }
 
 LectureFaits faits_de_lignes(const std::vector<std::string>& lignes,

@@ -49,7 +49,7 @@ void Fgenerale::preparer_tirage_erreurs() {
     return n == 0 ? std::string() : "\n" + std::to_string(n) + (n == 1 ? un : plusieurs);
   };
   Erevoir.set_caption(
-      "À revoir :" + ligne(combien(Priorite::pas_sue), " à apprendre", " à apprendre") +
+      "À revoir\u00a0:" + ligne(combien(Priorite::pas_sue), " à apprendre", " à apprendre") +
       ligne(combien(Priorite::lente), " à dire plus vite", " à dire plus vite") +
       ligne(combien(Priorite::a_confirmer), " à confirmer", " à confirmer") +
       ligne(combien(Priorite::a_revoir), " sue il y a longtemps", " sues il y a longtemps"));
@@ -62,7 +62,7 @@ void Fgenerale::preparer_tirage_erreurs() {
 
 std::optional<std::string> Fgenerale::refus_des_erreurs() const {
   if (!erreurs_illisibles.empty())
-    return "Tes réponses d'avant ne peuvent pas être lues : demande à ton maître ou à ta "
+    return "Tes réponses d'avant ne peuvent pas être lues\u00a0: demande à ton maître ou à ta "
            "maîtresse de venir voir.";
   if (!tirage_erreurs.rien_a_revoir()) return std::nullopt;
   if (toutes_sues_)
@@ -71,7 +71,8 @@ std::optional<std::string> Fgenerale::refus_des_erreurs() const {
   if (!rien_pose_)
     return "Bravo, tu n'as pas d'erreurs à revoir\u00a0! Joue au «\u00a0100\u00a0%\u00a0» "
            "pour rencontrer d'autres multiplications.";
-  return "Tu n'as pas encore d'erreurs à revoir : joue au « 100 % », elles viendront ici.";
+  return "Tu n'as pas encore d'erreurs à revoir\u00a0: joue au «\u00a0100\u00a0%\u00a0», elles "
+         "viendront ici.";
   return std::nullopt;
 }
 
@@ -213,8 +214,8 @@ void Fgenerale::resultats_erreurs() {
   preparer_tirage_erreurs();
   if (tirage_erreurs.rien_a_revoir() && erreurs_illisibles.empty()) {
     Econsigne1.set_caption(
-        "Tu n'as plus d'erreurs à revoir : clique sur CHANGER DE JEU pour "
-        "jouer au « 100 % ».");
+        "Tu n'as plus d'erreurs à revoir\u00a0: clique sur CHANGER DE JEU pour "
+        "jouer au «\u00a0100\u00a0%\u00a0».");
     affichage_consigne1();
   }
 }

@@ -29,7 +29,7 @@ CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
       fenetre_(fenetre) {
   carte.placer(gauche, haut_carte, cote_case);
   carte.grille().set_name("Tes multiplications");
-  texte(Ecarte_titre, "Tes multiplications :", 14.25, true);
+  texte(Ecarte_titre, "Tes multiplications\u00a0:", 14.25, true);
   Ecarte_titre.set_position(gauche + (carte.largeur() - Ecarte_titre.width()) / 2,
                             haut_carte - 3 * hauteur_ligne / 2);
   Ecarte_titre.hide();

@@ -68,7 +68,7 @@ void Fstats::creation_vue_faits() {
   Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 420);
   texte(Emoins_sues, "Emoins_sues");
   Emoins_sues.set_position(gauche_carte, haut_carte + 10 * cote_case + 1080);
-  texte(Etitre_eleves, "Sues / posées à son niveau :");
+  texte(Etitre_eleves, "Sues / posées à son niveau\u00a0:");
   Etitre_eleves.set_position(gauche_eleves, haut_carte - 180);
   // A size smaller than the charts' rows, so that the rows of a full class stand apart.
   texte(Efaits_prenom[0], "Efaits_prenom(0)", 7);
@@ -188,19 +188,19 @@ void Fstats::affichage_faits_classe() {
   carte_classe.montrer(true);
   echelle_classe.montrer(true);
   Ecle_classe.set_caption(
-      "Dans chaque case : le nombre d'élèves qui savent\r\nla multiplication\u00a0; sa "
+      "Dans chaque case\u00a0: le nombre d'élèves qui savent\r\nla multiplication\u00a0; sa "
       "couleur\u00a0: "
       "la part\r\ndes élèves interrogés qui la savent.");
   Ecle_classe.show();
 
   const auto classement = moins_sues(sues, posees, pas_sues, k);
-  std::string moins = "Les cinq multiplications les moins sues :";
+  std::string moins = "Les cinq multiplications les moins sues\u00a0:";
   if (classement.empty())
     moins += "\r\naucune multiplication n'a encore été posée à assez d'élèves.";
   for (const std::size_t j : classement) {
     const int a = static_cast<int>(j % 9) + 1;
     const int b = static_cast<int>(j / 9) + 1;
-    moins += "\r\n" + std::to_string(a) + " × " + std::to_string(b) + " : sue par " +
+    moins += "\r\n" + std::to_string(a) + " × " + std::to_string(b) + "\u00a0: sue par " +
              eleves(sues[j]) + " sur " + std::to_string(posees[j]) +
              (posees[j] > 1 ? " interrogés" : " interrogé");
   }

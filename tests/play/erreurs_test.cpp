@@ -82,7 +82,7 @@ TEST_F(Erreurs, LeTroisiemeJeuEstAuChoixSansChangerLesDeuxAutres) {
   EXPECT_EQ(f.Etps_valeur.caption(), "2 s");
   EXPECT_FALSE(f.Dpodium.visible()) << "no podium for this game";
   EXPECT_TRUE(f.Erevoir.visible());
-  EXPECT_EQ(f.Erevoir.caption(), "À revoir :\n1 à apprendre");
+  EXPECT_EQ(f.Erevoir.caption(), "À revoir\u00a0:\n1 à apprendre");
 
   // Back to the choice, "Le 100 %" is still its own game.
   clic_souris(f.Echoix);
@@ -102,7 +102,8 @@ TEST_F(Erreurs, RienAReviserLeDitEtLaisseLe100) {
   EXPECT_FALSE(d_.jeu_erreurs);
   EXPECT_TRUE(f.Emessage2.visible());
   EXPECT_EQ(f.Emessage2.caption(),
-            "Tu n'as pas encore d'erreurs à revoir : joue au « 100 % », elles viendront ici.");
+            "Tu n'as pas encore d'erreurs à revoir\u00a0: joue au «\u00a0100\u00a0%\u00a0», elles "
+            "viendront ici.");
   EXPECT_TRUE(f.E100click.visible());
   EXPECT_TRUE(fs_.messages.shown.empty());
   capture("erreurs_3_rien_a_revoir");
@@ -233,7 +234,7 @@ TEST_F(Erreurs, LeResumeCompteLesMultiplicationsDevenuesSues) {
             "x8=" + (a == 7 ? "2/2/15 12/2026-12-20" : "3/3/10 10 10/2026-12-22");
   ecrire("faits.001", {"Vimbalo faits 1,seuil=3", paul});
   Fgenerale& f = au_pret(1);
-  EXPECT_EQ(f.Erevoir.caption(), "À revoir :\n1 à confirmer");
+  EXPECT_EQ(f.Erevoir.caption(), "À revoir\u00a0:\n1 à confirmer");
   touche(ui::vk::enter);
   EXPECT_EQ(f.Eoperation.caption(), " 7 X 8");
   while (d_.etape == 6) {
@@ -245,7 +246,8 @@ TEST_F(Erreurs, LeResumeCompteLesMultiplicationsDevenuesSues) {
   EXPECT_EQ(f.Emessage2.caption(),
             "Tu sais maintenant 1 multiplication de plus. Tour joué en 5 secondes.");
   EXPECT_EQ(f.Econsigne1.caption(),
-            "Tu n'as plus d'erreurs à revoir : clique sur CHANGER DE JEU pour jouer au « 100 % ».");
+            "Tu n'as plus d'erreurs à revoir\u00a0: clique sur CHANGER DE JEU pour jouer au "
+            "«\u00a0100\u00a0%\u00a0».");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Emessage1, &f.Emessage2,
                                                             &f.Econsigne1, &f.Echoix, &f.Enbx})
     EXPECT_TRUE(c->visible()) << c->name();
@@ -326,7 +328,7 @@ TEST_F(Erreurs, LePretDitCeQuIlYAARevoir) {
           "3x3=1/1/10/2026-12-23,4x4=3/3/10 10 10/2026-12-01,5x4=3/3/9 9 9/2026-11-01"});
   Fgenerale& f = au_pret(2);
   EXPECT_EQ(f.Erevoir.caption(),
-            "À revoir :\n2 à apprendre\n1 à dire plus vite\n1 à confirmer\n2 sues il y a "
+            "À revoir\u00a0:\n2 à apprendre\n1 à dire plus vite\n1 à confirmer\n2 sues il y a "
             "longtemps");
   EXPECT_GE(f.Erevoir.width(), f.Erevoir.text_width());
   EXPECT_LE(f.Erevoir.left() + f.Erevoir.width(), f.width());

@@ -349,7 +349,7 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
   EXPECT_EQ(f.carte_classe.cellule(1, 1).texte, "") << "no level plays table 1";
   // Only 2 x 3 was asked to three pupils: the others are not ranked on one pupil's answer.
   EXPECT_EQ(f.Emoins_sues.caption(),
-            "Les cinq multiplications les moins sues :\r\n2 × 3 : sue par 3 élèves sur 3 "
+            "Les cinq multiplications les moins sues\u00a0:\r\n2 × 3\u00a0: sue par 3 élèves sur 3 "
             "interrogés");
   EXPECT_EQ(f.carte_classe.cellule(3, 3).texte, "–") << "asked to nobody";
   // One bar per pupil: Léa knows 2 of the 5 she was asked at her level.
@@ -408,7 +408,7 @@ TEST_F(CartesFaits, UneLigneIlliseEstDiteAuMaitreUneFois) {
   Fstats& f = ouvrir_fenetre(fenetre);
   cliquer(f.Ofaits);
   ASSERT_EQ(fs_.messages.shown.size(), 1u);
-  EXPECT_NE(fs_.messages.shown[0].text.find("(ligne 2) : elle reste telle quelle"),
+  EXPECT_NE(fs_.messages.shown[0].text.find("(ligne 2)\u00a0: elle reste telle quelle"),
             std::string::npos)
       << fs_.messages.shown[0].text;
   EXPECT_EQ(f.carte_classe.cellule(2, 3).texte, "1") << "the lines that can be read are counted";
