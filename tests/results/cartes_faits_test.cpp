@@ -402,6 +402,32 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
   }
 }
 
+// A first name too long for its place beside the bars is cut with "…", never hidden under them;
+// a name that fits stays whole.
+TEST_F(CartesFaits, LesPrenomsLongsSontRaccourcisPasCaches) {
+  d_.prenom[3] = "Marie-Antoinette-Clémentine-Ségolène";
+  for (double e : echelles) {
+    Fstats g(d_, fs_.services);
+    g.set_scale(e);
+    g.Form_Load();
+    g.show();
+    g.Form_Activate();
+    cliquer(g.Ofaits);
+    ASSERT_TRUE(g.Efaits_prenom.exists(3));
+    const ui::Label& longue = g.Efaits_prenom[3];
+    const std::string legende = longue.caption();
+    EXPECT_TRUE(longue.visible());
+    ASSERT_GE(legende.size(), 4u);
+    EXPECT_EQ(legende.substr(legende.size() - 3), "…") << legende;
+    EXPECT_EQ(d_.prenom[3].rfind(legende.substr(0, legende.size() - 3), 0), 0u) << legende;
+    EXPECT_GT(legende.size(), 6u) << "cut, but still read";
+    // Clear of the bar's start (5280 twips), with room to spare.
+    EXPECT_LE(longue.left() + longue.width(), 5280) << legende;
+    EXPECT_EQ(g.Efaits_prenom[1].caption(), "Paul");
+    capture(g, "fstats_" + std::to_string(static_cast<int>(e * 1024)) + "_4_tables_nom_long");
+  }
+}
+
 TEST_F(CartesFaits, UneLigneIlliseEstDiteAuMaitreUneFois) {
   ecrire_octets("faits.001", "Vimbalo faits 1\r\nPaul,??\r\nZo\xE9,2x3=3/3/9 9 9/2026-12-24\r\n");
   std::unique_ptr<Fstats> fenetre;
