@@ -57,10 +57,11 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
   Etexte.set_fore_color(gris_texte);
   Etexte.set_font(ui::Font{"Arial", 10.5});
   Etexte.set_caption(
-      "Les tables de multiplication,\nun peu chaque jour !\n\n"
-      "Avec « Le 100 % », on vise le sans-faute le plus rapide ; avec « Le Multi Maxi », on "
-      "enchaîne les bonnes réponses le plus loin possible.\n\n"
-      "Bon calcul à toutes et à tous !");
+      "Les tables de multiplication,\nun peu chaque jour\u00a0!\n\n"
+      "«\u00a0Le 100\u00a0%\u00a0»\u00a0: le sans-faute le plus rapide.\n"
+      "«\u00a0Le Multi Maxi\u00a0»\u00a0: aller le plus loin.\n"
+      "«\u00a0Mes erreurs\u00a0»\u00a0: revoir ses erreurs.\n\n"
+      "Bon calcul à toutes et à tous\u00a0!");
   Etexte.move(colonne, 1710, largeur_texte, 2340);
 
   Eauteur.set_transparent(true);

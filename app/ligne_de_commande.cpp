@@ -56,6 +56,10 @@ std::string texte_aide(const std::optional<std::string>& dossier_actuel) {
       "                 numéro de la classe)\n"
       "  options.00N    les paramètres des jeux de la classe N\n"
       "  recordL.00N    les podiums du niveau L de la classe N\n"
+      "  faits.00N      pour chaque élève de la classe N, comment chaque multiplication a été\n"
+      "                 réussie, son temps de réflexion, et le seuil de la réponse sue\n"
+      "  archives/      un dossier par « Nouvelle année » : les fichiers de la classe tels\n"
+      "                 qu'ils étaient, et un LISEZMOI.txt\n"
       "Pour sauvegarder les classes ou les emporter ailleurs, copiez le dossier entier.\n";
   if (dossier_actuel) texte += "\nDossier des données actuel : " + *dossier_actuel + "\n";
   texte +=

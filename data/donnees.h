@@ -76,8 +76,8 @@ struct Donnees {
   // Every answer of the turn, in order, for the fact file ("faits.00N").
   std::vector<Tentative> tentatives_tour;
   // The class's fluency threshold as the administration screen shows it: an answer right in
-  // less than this many seconds counts towards a known multiplication.
-  int seuil_faits = 3;
+  // less than this many tenths of a second counts towards a known multiplication.
+  int seuil_faits = 30;
 
   // Podium of the current pupil's level: empty 100 % place "1001", empty Multi Maxi place "0".
   std::array<std::string, 4> record100_nom{};

@@ -199,15 +199,45 @@ void HistoriqueFait::ajouter(const Essai& e, int jour) {
   if (jour > 0) date = jour;
 }
 
-EtatFait etat_du_fait(const HistoriqueFait& h, int seuil_secondes) {
+EtatFait etat_du_fait(const HistoriqueFait& h, int seuil_dixiemes) {
   if (h.posees == 0 || h.nb_derniers == 0) return EtatFait::jamais_posee;
-  const auto dernier = static_cast<std::size_t>(h.nb_derniers - 1);
-  if (h.derniers[dernier].issue != IssueEssai::juste) return EtatFait::pas_sue;
-  if (h.nb_derniers < 3) return EtatFait::juste_lente;
-  for (std::size_t k = dernier - 2; k <= dernier; ++k)
-    if (h.derniers[k].issue != IssueEssai::juste || h.derniers[k].dixiemes >= seuil_secondes * 10)
-      return EtatFait::juste_lente;
-  return EtatFait::sue;
+  const int dernier = h.nb_derniers - 1;
+  if (h.derniers[static_cast<std::size_t>(dernier)].issue != IssueEssai::juste)
+    return EtatFait::pas_sue;
+  // The last three attempts at most, newest first: a slow right answer among them makes the fact
+  // slow; a miss ends the run of right answers.
+  int justes_de_suite = 0;
+  bool dans_la_suite = true;
+  for (int k = dernier; k >= 0 && k > dernier - 3; --k) {
+    const Essai& e = h.derniers[static_cast<std::size_t>(k)];
+    if (e.issue != IssueEssai::juste) {
+      dans_la_suite = false;
+      continue;
+    }
+    if (e.dixiemes >= seuil_dixiemes) return EtatFait::juste_lente;
+    if (dans_la_suite) ++justes_de_suite;
+  }
+  return justes_de_suite >= 3 ? EtatFait::sue : EtatFait::a_confirmer;
+}
+
+std::optional<int> seuil_de_texte(std::string_view texte, char virgule) {
+  const std::size_t v = texte.find(virgule);
+  const auto secondes = entier_strict(texte.substr(0, v), seuil_faits_max / 10);
+  if (!secondes || (v != std::string_view::npos && v + 2 != texte.size())) return std::nullopt;
+  int dixiemes = *secondes * 10;
+  if (v != std::string_view::npos) {
+    const char d = texte[v + 1];
+    if (d < '0' || d > '9') return std::nullopt;
+    dixiemes += d - '0';
+  }
+  if (dixiemes < seuil_faits_min || dixiemes > seuil_faits_max) return std::nullopt;
+  return dixiemes;
+}
+
+std::string texte_seuil(int dixiemes, char virgule) {
+  std::string t = std::to_string(dixiemes / 10);
+  if (dixiemes % 10 != 0) t += std::string(1, virgule) + std::to_string(dixiemes % 10);
+  return t;
 }
 
 std::optional<std::string> FaitsEleve::reglage(std::string_view cle) const {
@@ -241,10 +271,14 @@ const FaitsEleve* FichierFaits::eleve(std::string_view prenom) const {
 }
 
 FaitsEleve* FichierFaits::eleve_a_ecrire(std::string_view prenom) {
+  // A readable line wins over one that cannot be read: a turn may have started a new line after
+  // an unreadable one.
+  bool illisible = false;
   for (LigneFaits& l : lignes) {
     if (l.eleve && l.eleve->prenom == prenom) return &*l.eleve;
-    if (!l.eleve && prenom_de(l.texte) == prenom) return nullptr;
+    if (!l.eleve && prenom_de(l.texte) == prenom) illisible = true;
   }
+  if (illisible) return nullptr;
   FaitsEleve nouveau;
   nouveau.prenom = std::string(prenom);
   lignes.push_back({{}, std::move(nouveau)});
@@ -253,7 +287,7 @@ FaitsEleve* FichierFaits::eleve_a_ecrire(std::string_view prenom) {
 
 std::string LectureFaits::message() const {
   if (!statut.ok()) return statut.message() + ".";
-  if (!raison.empty()) return "Le fichier des multiplications n'est pas lu : " + raison + ".";
+  if (!raison.empty()) return "Le fichier des multiplications n'est pas lu\u00a0: " + raison + ".";
   if (fichier.illisibles.empty()) return {};
   std::string lignes;
   for (int n : fichier.illisibles) lignes += (lignes.empty() ? "" : ", ") + std::to_string(n);
@@ -261,7 +295,7 @@ std::string LectureFaits::message() const {
                                            "être lue (ligne "
                                          : "Des lignes du fichier des multiplications ne peuvent "
                                            "pas être lues (lignes ") +
-         lignes + ") : elle reste telle quelle.";
+         lignes + ")\u00a0: elle reste telle quelle.";
 }
 
 LectureFaits faits_de_lignes(const std::vector<std::string>& lignes,
@@ -286,8 +320,7 @@ LectureFaits faits_de_lignes(const std::vector<std::string>& lignes,
   }
   for (std::size_t k = 1; k < champs.size(); ++k) {
     if (champs[k].substr(0, 6) == "seuil=") {
-      if (const auto seuil = entier_strict(champs[k].substr(6), seuil_faits_max);
-          seuil && *seuil >= 1) {
+      if (const auto seuil = seuil_de_texte(champs[k].substr(6), '.')) {
         r.fichier.seuil = *seuil;
         continue;
       }
@@ -350,8 +383,8 @@ LectureFaits lecture_faits_eleve(int classe, std::string_view prenom) {
 std::vector<std::string> lignes_faits(const FichierFaits& f) {
   std::vector<std::string> lignes;
   lignes.reserve(f.lignes.size() + 1);
-  std::string entete =
-      std::string(etiquette) + std::to_string(version_faits) + ",seuil=" + std::to_string(f.seuil);
+  std::string entete = std::string(etiquette) + std::to_string(version_faits) +
+                       ",seuil=" + texte_seuil(f.seuil, '.');
   for (const std::string& c : f.entete_en_plus) entete += "," + c;
   lignes.push_back(std::move(entete));
   for (const LigneFaits& l : f.lignes) lignes.push_back(l.eleve ? ligne_eleve(*l.eleve) : l.texte);
@@ -365,7 +398,22 @@ FileContent contenu_faits(int classe, const FichierFaits& f) {
 bool ajouter_tentatives(FichierFaits& f, std::string_view prenom,
                         const std::vector<Tentative>& tentatives) {
   FaitsEleve* e = f.eleve_a_ecrire(prenom);
-  if (!e) return false;
+  if (!e) {
+    // His only line cannot be read: it stays as it stands, and the turn starts a new one after
+    // it, with the settings that can still be read in the old one (his thinking time).
+    FaitsEleve nouveau;
+    nouveau.prenom = std::string(prenom);
+    for (const LigneFaits& l : f.lignes) {
+      if (l.eleve || prenom_de(l.texte) != prenom) continue;
+      Morceaux champs(l.texte, ',');
+      champs.suivant();
+      while (const auto champ = champs.suivant())
+        if (champ_reglage(*champ) && !nouveau.reglage(champ->substr(0, champ->find('='))))
+          nouveau.reglages.emplace_back(*champ);
+    }
+    f.lignes.push_back({{}, std::move(nouveau)});
+    e = &*f.lignes.back().eleve;
+  }
   for (const Tentative& t : tentatives) {
     if (t.facteur < 1 || t.facteur > 9 || t.table < 1 || t.table > 9) continue;
     e->fait(t.facteur, t.table).ajouter({t.issue, t.dixiemes}, t.date);

@@ -22,7 +22,8 @@ namespace vimbalo {
 //   Paul,reflexion=1.5,2x3=2/2/11 8/2026-12-20
 //
 // Line 1: the tag "Vimbalo faits", the format's version, then "clé=valeur" fields: seuil, the
-// class's fluency threshold in whole seconds. Then one line per pupil, fields separated by commas
+// class's fluency threshold in seconds, 1 to 60, whole ("seuil=3") or with one decimal after a
+// point ("seuil=2.5"). Then one line per pupil, fields separated by commas
 // (a first name holds none): the first name; the pupil's settings, "clé=valeur" fields that start
 // with a letter; one field per multiplication asked at least once, "AxB=asked/right/last/date",
 // where last is the last five attempts at most, oldest first, separated by spaces, each the
@@ -31,8 +32,10 @@ namespace vimbalo {
 // are kept as they are. A pupil line that cannot be read is kept exactly as it stands.
 
 inline constexpr int version_faits = 1;
-inline constexpr int seuil_faits_defaut = 3;
-inline constexpr int seuil_faits_max = 60;
+// Thresholds are held in tenths of a second: 3 s is 30.
+inline constexpr int seuil_faits_defaut = 30;
+inline constexpr int seuil_faits_min = 10;
+inline constexpr int seuil_faits_max = 600;
 inline constexpr int nb_derniers_essais = 5;
 inline constexpr std::size_t max_octets_faits = std::size_t{4} << 20;
 
@@ -55,13 +58,20 @@ struct HistoriqueFait {
   void ajouter(const Essai& e, int jour);
 };
 
-// The four states of a multiplication, from its recent attempts.
-enum class EtatFait { jamais_posee, pas_sue, juste_lente, sue };
+// The five states of a multiplication, from its recent attempts.
+enum class EtatFait { jamais_posee, pas_sue, juste_lente, a_confirmer, sue };
 
 // Never asked; not known when the last attempt was wrong or timed out; known when the last
-// three were right, each in less than seuil seconds; otherwise right but slow (the last answer
-// right, but slow, or not yet three right in a row).
-EtatFait etat_du_fait(const HistoriqueFait& h, int seuil_secondes);
+// three were right, each in less than the threshold (in tenths of a second); right but slow when
+// the last is right and one right answer among the last three took the threshold or more; to be
+// confirmed when the last is right and quick but there are not yet three right in a row.
+EtatFait etat_du_fait(const HistoriqueFait& h, int seuil_dixiemes);
+
+// The threshold as the teacher types it and reads it: "3", "2,5" (virgule ',') or as the file
+// stores it: "3", "2.5" (virgule '.'). nullopt for anything but 1 to 60 seconds, whole or with one
+// decimal.
+std::optional<int> seuil_de_texte(std::string_view texte, char virgule);
+std::string texte_seuil(int dixiemes, char virgule);
 
 // A pupil's line.
 struct FaitsEleve {
@@ -94,7 +104,7 @@ struct LigneFaits {
 };
 
 struct FichierFaits {
-  int seuil = seuil_faits_defaut;
+  int seuil = seuil_faits_defaut;           // tenths of a second
   std::vector<std::string> entete_en_plus;  // header fields this version does not know
   std::vector<LigneFaits> lignes;
   // Lines that cannot be read (1-based line numbers of the file).
@@ -102,8 +112,8 @@ struct FichierFaits {
 
   // The pupil's readable line, nullptr when there is none.
   const FaitsEleve* eleve(std::string_view prenom) const;
-  // The pupil's line: its readable one, else a new one at the end; nullptr when the pupil's line
-  // is there but cannot be read (it is then never replaced).
+  // The pupil's line: its readable one, else a new one at the end; nullptr when the pupil's only
+  // line is there but cannot be read (it is then never replaced).
   FaitsEleve* eleve_a_ecrire(std::string_view prenom);
 };
 
@@ -138,7 +148,9 @@ LectureFaits lecture_faits_eleve(int classe, std::string_view prenom);
 std::vector<std::string> lignes_faits(const FichierFaits& f);
 FileContent contenu_faits(int classe, const FichierFaits& f);
 
-// Adds the attempts of a turn to the pupil's line. False when the pupil's line cannot be read.
+// Adds the attempts of a turn to the pupil's line. When his only line cannot be read, it is kept
+// exactly as it stands and the attempts go into a new line of his at the end, with the settings
+// of the old line that can still be read. True when recorded.
 bool ajouter_tentatives(FichierFaits& f, std::string_view prenom,
                         const std::vector<Tentative>& tentatives);
 
@@ -154,7 +166,7 @@ struct BilanFaits {
   int posees = 0;    // lit facts asked at least once
   int allumees = 0;  // lit facts
 };
-BilanFaits bilan_faits(const FaitsEleve* e, const std::array<int, 10>& tables, int seuil);
+BilanFaits bilan_faits(const FaitsEleve* e, const std::array<int, 10>& tables, int seuil_dixiemes);
 
 // The day as the fact file stores it: 20261224.
 inline int date_faits(int annee, int mois, int jour) { return annee * 10000 + mois * 100 + jour; }

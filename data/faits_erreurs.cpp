@@ -24,6 +24,8 @@ Priorite priorite(const HistoriqueFait& h, int seuil, int aujourd_hui) {
       return Priorite::pas_sue;
     case EtatFait::juste_lente:
       return Priorite::lente;
+    case EtatFait::a_confirmer:
+      return Priorite::a_confirmer;
     case EtatFait::sue:
       break;
   }

@@ -15,8 +15,8 @@ inline constexpr int jours_avant_revision = 7;
 
 // The multiplications of a level's tables (tables[k] == k for each table k asked), a = 1 to 9,
 // each with its standing for «Mes erreurs» from the pupil's line (nullptr: a pupil never asked):
-// not known, right but slow, known but last asked jours_avant_revision days or more before
-// `aujourd_hui` (dates as 20261224), known, never asked.
+// not known, right but slow, right and quick but to be confirmed, known but last asked
+// jours_avant_revision days or more before `aujourd_hui` (dates as 20261224), known, never asked.
 std::vector<Candidat> candidats_erreurs(const FaitsEleve* eleve, const std::array<int, 10>& tables,
                                         int seuil, int aujourd_hui);
 

@@ -8,7 +8,8 @@ namespace vimbalo {
 namespace {
 
 bool a_travailler(Priorite p) {
-  return p == Priorite::pas_sue || p == Priorite::lente || p == Priorite::a_revoir;
+  return p == Priorite::pas_sue || p == Priorite::lente || p == Priorite::a_revoir ||
+         p == Priorite::a_confirmer;
 }
 
 int poids(Priorite p) {
@@ -19,6 +20,8 @@ int poids(Priorite p) {
       return TirageErreurs::poids_lente;
     case Priorite::a_revoir:
       return TirageErreurs::poids_a_revoir;
+    case Priorite::a_confirmer:
+      return TirageErreurs::poids_a_confirmer;
     case Priorite::sue:
     case Priorite::jamais:
       break;

@@ -15,11 +15,12 @@ struct Multiplication {
 // Where a multiplication stands for the drill on a pupil's own mistakes, from his recent
 // attempts at it.
 enum class Priorite {
-  pas_sue,   // the last attempt was wrong or timed out
-  lente,     // right lately, but slower than the class's threshold
-  a_revoir,  // known, but not asked for several days
-  sue,       // known and asked lately
-  jamais,    // never asked
+  pas_sue,      // the last attempt was wrong or timed out
+  lente,        // right lately, but slower than the class's threshold
+  a_confirmer,  // right and quick, but not yet three times in a row
+  a_revoir,     // known, but not asked for several days
+  sue,          // known and asked lately
+  jamais,       // never asked
 };
 
 // A multiplication of the pupil's level and its standing.
@@ -30,9 +31,9 @@ struct Candidat {
 
 // Draws the multiplications of a turn on the pupil's own mistakes. About three questions in four
 // come from what he does not know well yet, the facts not known weighing most, then the slow
-// ones, then the known ones due for review; the fourth comes from what he knows, so that the
-// turn is not all failure. The same multiplication never comes twice in a row, and one missed
-// during the turn comes back two to four questions later.
+// ones, then the ones to be confirmed and the known ones due for review; the fourth comes from what
+// he knows, so that the turn is not all failure. The same multiplication never comes twice in a
+// row, and one missed during the turn comes back two to four questions later.
 //
 // `hasard` gives values uniform in [0, 1): the play screen passes its random service, tests a
 // fixed sequence.
@@ -44,6 +45,7 @@ class TirageErreurs {
   static constexpr int poids_pas_sue = 4;
   static constexpr int poids_lente = 2;
   static constexpr int poids_a_revoir = 1;
+  static constexpr int poids_a_confirmer = 1;  // as a known fact due for review
   // Share of the questions taken among the facts already known (or never asked).
   static constexpr double part_des_sues = 0.25;
 

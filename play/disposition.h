@@ -46,10 +46,11 @@ inline constexpr int largeur_jeu = 4800;
 inline constexpr int haut_bouton_jeu = 4440;
 inline constexpr int hauteur_bouton_jeu = 1080;
 inline constexpr int haut_description_jeu = 5760;
-inline constexpr int hauteur_description_jeu = 2400;
-// «Mes erreurs» below them: its button under "100 %", its description under "Multi MAXI"'s.
-inline constexpr int haut_jeu_erreurs = 8220;
-inline constexpr int hauteur_jeu_erreurs = 900;
+inline constexpr int hauteur_description_jeu = 2220;
+// «Mes erreurs» below them, a button of the same size: its button under "100 %", its description
+// under "Multi MAXI"'s.
+inline constexpr int haut_jeu_erreurs = 8100;
+inline constexpr int hauteur_jeu_erreurs = hauteur_bouton_jeu;
 
 // Parameters of the level (ready and summary screens): captions right-aligned on one edge,
 // values just after it.

@@ -237,6 +237,9 @@ class Fgenerale : public ui::Window {
   FaitsEleve faits_avant_tour;
   int seuil_du_tour = seuil_faits_defaut;
   bool recopie = false;
+  std::string modele_recopie;  // what he copies: "6 X 8 = 48"
+  bool toutes_sues_ = false;   // every multiplication of his tables known, none due
+  bool rien_pose_ = false;     // none of them asked yet
   // Why the pupil's past answers cannot be read, "" when they can.
   std::string erreurs_illisibles;
 
@@ -271,6 +274,8 @@ class Fgenerale : public ui::Window {
   // A miss of «Mes erreurs»: the right product stays, the pupil types it (not scored).
   void demander_recopie();
   void saisie_recopie();
+  // The question's place as a question again, out of a copy or a turn left during one.
+  void fin_recopie();
   void resultats_erreurs();
   // The message box of a turn that was not saved, or not all of it; nothing when it was.
   void signaler_tour_non_enregistre(const ResultatTour& tour);

@@ -8,9 +8,12 @@
 
 #include "data/enregistrement_tour.h"
 #include "data/faits_erreurs.h"
+#include "play/disposition.h"
 #include "play/fgenerale.h"
 
 namespace vimbalo {
+
+namespace dp = disposition;
 
 namespace {
 
@@ -46,19 +49,30 @@ void Fgenerale::preparer_tirage_erreurs() {
     return n == 0 ? std::string() : "\n" + std::to_string(n) + (n == 1 ? un : plusieurs);
   };
   Erevoir.set_caption(
-      "À revoir :" +
-      ligne(combien(Priorite::pas_sue), " multiplication pas sue", " multiplications pas sues") +
-      ligne(combien(Priorite::lente), " juste mais lente", " justes mais lentes") +
+      "À revoir\u00a0:" + ligne(combien(Priorite::pas_sue), " à apprendre", " à apprendre") +
+      ligne(combien(Priorite::lente), " à dire plus vite", " à dire plus vite") +
+      ligne(combien(Priorite::a_confirmer), " à confirmer", " à confirmer") +
       ligne(combien(Priorite::a_revoir), " sue il y a longtemps", " sues il y a longtemps"));
+  const int jamais = combien(Priorite::jamais);
+  toutes_sues_ = jamais == 0 && !candidats.empty() &&
+                 combien(Priorite::sue) == static_cast<int>(candidats.size());
+  rien_pose_ = jamais == static_cast<int>(candidats.size());
   tirage_erreurs = TirageErreurs(std::move(candidats));
 }
 
 std::optional<std::string> Fgenerale::refus_des_erreurs() const {
   if (!erreurs_illisibles.empty())
-    return "Tes réponses d'avant ne peuvent pas être lues : demande à ton maître ou à ta "
+    return "Tes réponses d'avant ne peuvent pas être lues\u00a0: demande à ton maître ou à ta "
            "maîtresse de venir voir.";
-  if (tirage_erreurs.rien_a_revoir())
-    return "Tu n'as pas encore d'erreurs à revoir : joue au « 100 % », elles viendront ici.";
+  if (!tirage_erreurs.rien_a_revoir()) return std::nullopt;
+  if (toutes_sues_)
+    return "Bravo, tu sais toutes les multiplications de tes tables\u00a0! Reviens dans "
+           "quelques jours pour les revoir.";
+  if (!rien_pose_)
+    return "Bravo, tu n'as pas d'erreurs à revoir\u00a0! Joue au «\u00a0100\u00a0%\u00a0» "
+           "pour rencontrer d'autres multiplications.";
+  return "Tu n'as pas encore d'erreurs à revoir\u00a0: joue au «\u00a0100\u00a0%\u00a0», elles "
+         "viendront ici.";
   return std::nullopt;
 }
 
@@ -80,24 +94,88 @@ void Fgenerale::Eerreursclick_Click() {
   enchainement_etapes();
 }
 
+namespace {
+
+constexpr ui::Color magenta_question = ui::magenta;
+constexpr ui::Color jaune_recopie{255, 255, 102};
+// Under the game's title: what to copy, the answer place below it, then the line saying what to
+// do, all above the last answers' rows.
+constexpr int haut_modele = 1680;
+constexpr int haut_place_recopie = 3060;
+constexpr int largeur_place_recopie = 2400;
+constexpr int hauteur_place_recopie = 600;
+constexpr int haut_consigne_recopie = 3700;
+constexpr ui::Color fond_place_recopie{70, 70, 70};
+
+// "6 X 8 = 48" from " 6 X 8".
+std::string modele(const std::string& operation, int produit) {
+  const std::size_t debut = operation.find_first_not_of(' ');
+  return (debut == std::string::npos ? operation : operation.substr(debut)) + " = " +
+         std::to_string(produit);
+}
+
+}  // namespace
+
 // The countdown stops while the pupil copies the right product: he has been told once that the
 // answer was wrong, the copy is not timed. The next question gets its whole thinking time.
+// The question's place says what to copy, in large type; the answer place below it, empty,
+// takes his typing; no frowning picture: copying is not a mistake.
 void Fgenerale::demander_recopie() {
   tirage_erreurs.reponse(false, [this] { return s_.random.next(); });
   Mpied.set_enabled(false);
   effacer(groupe_rideau);
   recopie = true;
+  const bool temps_passe =
+      !d_.tentatives_tour.empty() && d_.tentatives_tour.back().issue == IssueEssai::temps_ecoule;
+  modele_recopie = modele(Eoperation.caption(), produit);
+  Dperdu.hide();
+  Eegalrep.hide();
+  Eoperation.set_font(ui::arial(temps_passe ? 26 : 36, true));
+  Eoperation.set_fore_color(jaune_recopie);
+  Eoperation.set_alignment(ui::Alignment::center);
+  Eoperation.move(0, haut_modele, dp::largeur_fenetre, haut_place_recopie - 60 - haut_modele);
+  Eoperation.set_caption((temps_passe ? "Le temps est passé.\n" : "") +
+                         std::string("Recopie\u00a0: ") + modele_recopie);
+  Eoperation.show();
   Erep.set_caption("");
-  Econsigne1.set_caption("Recopie la bonne réponse : " + std::to_string(produit) +
-                         ", puis appuie sur ENTREE.");
+  Erep.set_font(ui::arial(26, true));
+  Erep.set_alignment(ui::Alignment::center);
+  Erep.set_back_color(fond_place_recopie);
+  Erep.set_fore_color(ui::white);
+  Erep.set_border(true);
+  Erep.move((dp::largeur_fenetre - largeur_place_recopie) / 2, haut_place_recopie,
+            largeur_place_recopie, hauteur_place_recopie);
+  Erep.show();
+  Econsigne1.set_caption("Tape le résultat, puis appuie sur ENTREE.");
+  Econsigne1.set_top(haut_consigne_recopie);
   affichage_consigne1();
+}
+
+void Fgenerale::fin_recopie() {
+  recopie = false;
+  Eoperation.set_font(ui::arial(60, true));
+  Eoperation.set_fore_color(magenta_question);
+  Eoperation.set_alignment(ui::Alignment::right);
+  Eoperation.move(dp::gauche_operation, dp::haut_operation, dp::largeur_operation,
+                  dp::hauteur_operation);
+  Erep.set_border(false);
+  Erep.set_back_color(ui::black);
+  Erep.set_fore_color(magenta_question);
+  Erep.set_font(ui::arial(60, true));
+  Erep.set_alignment(ui::Alignment::left);
+  Erep.move(dp::gauche_reponse, dp::haut_operation, dp::largeur_reponse, dp::hauteur_operation);
+  Econsigne1.set_top(dp::haut_consigne1);
 }
 
 void Fgenerale::saisie_recopie() {
   const bool juste = Erep.caption() == std::to_string(produit);
   Erep.set_caption("");
-  if (!juste) return;  // the right product is still on screen: he types it again
-  recopie = false;
+  if (!juste) {
+    // The right product is still on screen: he looks at it and types it again.
+    Eoperation.set_caption("Regarde bien\u00a0: " + modele_recopie);
+    return;
+  }
+  fin_recopie();
   Econsigne1.hide();
   if (nb_questions >= nbx_courant().value_or(1)) {
     d_.etape = 7;
@@ -111,16 +189,20 @@ void Fgenerale::resultats_erreurs() {
   const int devenus_sus = faits_devenus_sus(&faits_avant_tour, d_.tentatives_tour, seuil_du_tour);
   const int nbx = nbx_courant().value_or(nb_questions);
   const int justes = d_.nb_bonnes_reponses;
-  Emessage2.set_caption(std::to_string(justes) +
-                        (justes <= 1 ? " bonne réponse sur " : " bonnes réponses sur ") +
-                        std::to_string(nbx) + " en " + texte_duree_courte(d_.duree));
-  affichage_message2();
-  if (devenus_sus == 0)
-    Emessage1.set_caption("Pas de nouvelle multiplication sue : continue !");
+  // What went right first: the right answers, or when none, the right products he copied.
+  if (justes > 0)
+    Emessage1.set_caption(std::to_string(justes) +
+                          (justes == 1 ? " bonne réponse sur " : " bonnes réponses sur ") +
+                          std::to_string(nbx) + "\u00a0!");
   else
-    Emessage1.set_caption(
-        "Bravo, tu sais " + std::to_string(devenus_sus) +
-        (devenus_sus == 1 ? " multiplication de plus !" : " multiplications de plus !"));
+    Emessage1.set_caption("Tu as recopié " + std::to_string(nbx) +
+                          (nbx == 1 ? " bonne réponse\u00a0!" : " bonnes réponses\u00a0!"));
+  std::string suite;
+  if (devenus_sus > 0)
+    suite = "Tu sais maintenant " + std::to_string(devenus_sus) +
+            (devenus_sus == 1 ? " multiplication de plus. " : " multiplications de plus. ");
+  Emessage2.set_caption(suite + "Tour joué en " + texte_duree_courte(d_.duree) + ".");
+  affichage_message2();
 
   const ResultatTour tour = enregistrement_des_tentatives(d_);
   if (tour.eleve_introuvable || tour.classe_changee || !tour.statut.ok())
@@ -132,8 +214,8 @@ void Fgenerale::resultats_erreurs() {
   preparer_tirage_erreurs();
   if (tirage_erreurs.rien_a_revoir() && erreurs_illisibles.empty()) {
     Econsigne1.set_caption(
-        "Tu n'as plus d'erreurs à revoir : clique sur CHANGER DE JEU pour "
-        "jouer au « 100 % ».");
+        "Tu n'as plus d'erreurs à revoir\u00a0: clique sur CHANGER DE JEU pour "
+        "jouer au «\u00a0100\u00a0%\u00a0».");
     affichage_consigne1();
   }
 }

@@ -31,7 +31,7 @@ void Fgenerale::etape5() {
   d_.nb_bonnes_reponses = 0;
   d_.nb_mauvaises_reponses = 0;
   d_.tentatives_tour.clear();
-  recopie = false;
+  fin_recopie();
   effacer(groupe_rideau);
 
   if (tour_a_nombre_fixe()) {
@@ -62,6 +62,8 @@ void Fgenerale::etape5() {
       l->show();
     }
   }
+  // «Mes erreurs» keeps its title over the questions: the pupil sees which game he plays.
+  if (d_.jeu_erreurs) affichage_titre();
   d_.etape = 6;
   randomiz();
 }

@@ -8,7 +8,7 @@ namespace vimbalo {
 
 namespace {
 
-constexpr int cote_case = 360;
+constexpr int cote_case = 345;
 constexpr int haut_carte = 1080;
 
 void texte(ui::Label& l, const std::string& legende, double taille, bool gras) {
@@ -26,17 +26,17 @@ CarteEleve::CarteEleve(ui::Window& fenetre, int gauche, int hauteur_ligne)
       Ecarte_titre(fenetre, "Ecarte_titre"),
       cle(fenetre, "Ecle"),
       Ecompte(fenetre, "Ecompte"),
-      fenetre_(fenetre),
-      gauche_(gauche) {
+      fenetre_(fenetre) {
   carte.placer(gauche, haut_carte, cote_case);
-  texte(Ecarte_titre, "Tes multiplications :", 14.25, true);
+  carte.grille().set_name("Tes multiplications");
+  texte(Ecarte_titre, "Tes multiplications\u00a0:", 14.25, true);
   Ecarte_titre.set_position(gauche + (carte.largeur() - Ecarte_titre.width()) / 2,
                             haut_carte - 3 * hauteur_ligne / 2);
   Ecarte_titre.hide();
   const int y = haut_carte + 10 * cote_case + 150;
-  cle.placer(gauche, y, carte.largeur() + 240, 240);
+  cle.placer(gauche, y, carte.largeur() + 240, 480);
   texte(Ecompte, "Ecompte", 10, true);
-  Ecompte.set_position(gauche, y + 420);
+  Ecompte.set_position(gauche, y + 540);
   Ecompte.hide();
 }
 
@@ -45,7 +45,8 @@ void CarteEleve::dire(const std::string& pourquoi) {
     Efaits_illisibles = std::make_unique<ui::Label>(fenetre_, "Efaits_illisibles");
     texte(*Efaits_illisibles, "", 8.25, false);
     Efaits_illisibles->set_fore_color(ui::Color{120, 120, 120});
-    Efaits_illisibles->set_position(gauche_, Ecompte.top() + 360);
+    // Below the figures, on the left, clear of the map's key and of the buttons.
+    Efaits_illisibles->set_position(240, Ecompte.top() + 20);
   }
   Efaits_illisibles->set_caption(pourquoi);
   Efaits_illisibles->show();
@@ -68,7 +69,7 @@ void CarteEleve::affichage(const Donnees& d) {
       const EtatFait etat =
           eleve ? etat_du_fait(eleve->fait(a, b), faits.fichier.seuil) : EtatFait::jamais_posee;
       const AspectEtat& s = aspect(etat);
-      carte.remplir(a, b, s.symbole, s.fond, s.encre);
+      carte.remplir(a, b, s.symbole, s.fond, s.encre, s.legende);
     }
   }
   carte.montrer(true);
@@ -83,6 +84,12 @@ void CarteEleve::affichage(const Donnees& d) {
   // Said, not hidden: the map is then empty for a reason.
   if (!faits.ecrivable() || !faits.statut.ok())
     dire("Le fichier des multiplications ne peut pas être lu.");
+  else if (!faits.fichier.illisibles.empty() && eleve)
+    // An old line of his that cannot be read, his answers since on a new one: for the teacher.
+    dire("Pour l'enseignant\u00a0: une ancienne ligne de «\u00a0" + d.prenom[e] + "\u00a0» dans " +
+         nom_fichier_faits(d.classe_courante) +
+         " ne peut pas être lue\u00a0;\r\nelle y est gardée telle quelle, et ses réponses depuis "
+         "sont sur une nouvelle ligne.");
   else if (!faits.fichier.illisibles.empty())
     dire("Ta ligne du fichier des multiplications ne peut pas être lue.");
 }

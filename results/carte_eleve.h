@@ -31,7 +31,6 @@ class CarteEleve {
  private:
   void dire(const std::string& pourquoi);
   ui::Window& fenetre_;
-  int gauche_;
 };
 
 }  // namespace vimbalo

@@ -24,6 +24,8 @@ const char* nom_etat(EtatFait etat) {
       return "pas sue";
     case EtatFait::juste_lente:
       return "juste mais lente";
+    case EtatFait::a_confirmer:
+      return "à confirmer";
     case EtatFait::sue:
       return "sue";
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/fichier_texte.h"
 #include "data/nombres.h"
@@ -189,12 +190,38 @@ void Feleve::Lprint_Click() {
   const auto c = static_cast<std::size_t>(std::clamp(d.classe_courante, 0, max_classes));
   // Hidden while the page is drawn, IMPRIMER keeps the focus it had.
   const bool focus = Lprint.has_focus();
-  // The page says whose it is, of which class and when: it leaves the classroom.
-  imprimer_sans(*this, s_,
-                {nom_document_eleve(prenom, maintenant(s_)),
-                 {"Élève : " + prenom, "Classe : " + d.nom_classe[c], imprime_le(s_)}},
-                {&Lprint, &Equitter});
+  // The page says whose it is, of which class and when: it leaves the classroom. Printed without
+  // the two buttons, which come back after.
+  std::vector<ui::Control*> caches;
+  for (ui::Control* b : std::initializer_list<ui::Control*>{&Lprint, &Equitter})
+    if (b->visible()) {
+      b->hide();
+      caches.push_back(b);
+    }
+  const ui::PrintResult r = s_.printer.print(
+      *this, {nom_document_eleve(prenom, maintenant(s_)),
+              {"Élève : " + prenom, "Classe : " + d.nom_classe[c], imprime_le(s_)}});
+  for (ui::Control* b : caches) b->show();
   if (focus) Lprint.set_focus();
+  // A child reads the window: where the page went in his words first, the file for the teacher.
+  using Outcome = ui::PrintResult::Outcome;
+  if (r.outcome == Outcome::printed) return;
+  if (r.outcome == Outcome::saved_as_pdf) {
+    s_.messages.show(
+        {"Ta page n'est pas sortie de l'imprimante, mais elle est gardée dans "
+         "l'ordinateur\u00a0: ton maître ou ta maîtresse pourra l'imprimer.\n\n"
+         "Pour l'enseignant\u00a0: " +
+             r.reason + "\u00a0; la page est enregistrée dans le fichier\u00a0:\n" + r.pdf_path,
+         "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    return;
+  }
+  const std::string ou = r.pdf_path.empty() ? "" : " " + r.pdf_path;
+  s_.messages.show(
+      {"Ta page n'a pas pu être imprimée\u00a0: appelle ton maître ou ta "
+       "maîtresse.\n\nPour l'enseignant\u00a0: " +
+           r.reason + "\u00a0; elle n'a pas pu non plus être enregistrée en PDF" + ou +
+           "\u00a0:\n" + r.pdf_reason + ".",
+       "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
 }
 
 }  // namespace vimbalo

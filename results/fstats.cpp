@@ -78,6 +78,7 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Ltps(*this, "Ltps"),
       Ofaits(Ftri, "Ofaits"),
       carte_classe(*this, "Ecarte"),
+      echelle_classe(*this, "Eechelle"),
       Ecle_classe(*this, "Ecle_classe"),
       Emoins_sues(*this, "Emoins_sues"),
       Etitre_eleves(*this, "Etitre_eleves"),
@@ -166,6 +167,8 @@ void Fstats::Form_Activate() {
       ++k;
       placement_ligne(i, k);
     }
+  // Opened on its first view, never on an empty page.
+  O100.click();
 }
 
 // Every view has a row for the same pupils in the same places: the rows stay, and the next view

@@ -72,6 +72,7 @@ class Fstats : public ui::Window {
   ui::ControlArray<ui::Line> Ltps;
   ui::OptionButton Ofaits;
   CarteFaits carte_classe;
+  EchelleFaits echelle_classe;
   ui::Label Ecle_classe;
   ui::Label Emoins_sues;
   ui::Label Etitre_eleves;

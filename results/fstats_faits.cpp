@@ -1,6 +1,6 @@
 // «Tables de la classe», the fourth view of the class statistics: per multiplication how many
-// pupils know it, the five the class knows least, and per pupil the multiplications known out
-// of those asked at his level.
+// pupils know it, coloured by the share of those asked, the five the class knows least, and per
+// pupil the multiplications known out of those asked at his level.
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "data/nombres.h"
 #include "results/export_faits.h"
 #include "results/fstats.h"
+#include "results/statistiques_classe.h"
 
 namespace vimbalo {
 
@@ -19,7 +20,7 @@ constexpr int haut_carte = 480;
 constexpr int gauche_eleves = 4080;
 constexpr int gauche_barres = 5280;
 constexpr int longueur_barres = 1200;
-constexpr ui::Color vert{26, 150, 65};
+constexpr ui::Color barre_sues{0, 40, 105};
 
 void texte(ui::Label& l, const std::string& legende, double taille = 8, bool gras = false) {
   l.set_font(ui::Font{"MS Sans Serif", taille, gras});
@@ -30,13 +31,19 @@ void texte(ui::Label& l, const std::string& legende, double taille = 8, bool gra
   l.hide();
 }
 
-// White for nobody, the key's green for every pupil concerned.
-ui::Color teinte(int sues, int concernes) {
-  const double part = concernes > 0 ? std::clamp(1.0 * sues / concernes, 0.0, 1.0) : 0.0;
-  const auto melange = [part](int c) {
-    return static_cast<std::uint8_t>(std::lround(255 + (c - 255) * part));
-  };
-  return ui::Color{melange(vert.red), melange(vert.green), melange(vert.blue)};
+// "1 élève", "0 élève", "2 élèves".
+std::string eleves(int n) { return std::to_string(n) + (n > 1 ? " élèves" : " élève"); }
+
+// A first name too wide for its place, cut with "…" until it fits.
+void ajuster(ui::Label& l, const std::string& prenom, int largeur) {
+  if (l.caption() != prenom) l.set_caption(prenom);
+  std::string court = prenom;
+  while (l.width() > largeur && court.size() > 1) {
+    do court.pop_back();
+    while (!court.empty() && (static_cast<unsigned char>(court.back()) & 0xC0) == 0x80);
+    if (!court.empty()) court.pop_back();
+    l.set_caption(court + "…");
+  }
 }
 
 }  // namespace
@@ -55,14 +62,17 @@ void Fstats::creation_vue_faits() {
   Ofaits.on_click([this] { Ofaits_Click(); });
 
   carte_classe.placer(gauche_carte, haut_carte, cote_case);
+  carte_classe.grille().set_name("Tables de la classe");
+  echelle_classe.placer(gauche_carte, haut_carte + 10 * cote_case + 60, 10 * cote_case + 300, 300);
   texte(Ecle_classe, "Ecle_classe");
-  Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 90);
+  Ecle_classe.set_position(gauche_carte, haut_carte + 10 * cote_case + 420);
   texte(Emoins_sues, "Emoins_sues");
-  Emoins_sues.set_position(gauche_carte, haut_carte + 10 * cote_case + 540);
-  texte(Etitre_eleves, "Sues / posées à son niveau :");
+  Emoins_sues.set_position(gauche_carte, haut_carte + 10 * cote_case + 1080);
+  texte(Etitre_eleves, "Sues / posées à son niveau\u00a0:");
   Etitre_eleves.set_position(gauche_eleves, haut_carte - 180);
-  texte(Efaits_prenom[0], "Efaits_prenom(0)");
-  texte(Efaits_nombre[0], "Efaits_nombre(0)");
+  // A size smaller than the charts' rows, so that the rows of a full class stand apart.
+  texte(Efaits_prenom[0], "Efaits_prenom(0)", 7);
+  texte(Efaits_nombre[0], "Efaits_nombre(0)", 7);
 }
 
 const LectureFaits& Fstats::faits_classe() {
@@ -76,6 +86,7 @@ const LectureFaits& Fstats::faits_classe() {
 // The pupils' rows of the map stay, hidden, for its next view, as the charts' rows do.
 void Fstats::effacement_faits() {
   carte_classe.montrer(false);
+  echelle_classe.montrer(false);
   for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
   for (int i : lignes_faits_) {
     Efaits_prenom[i].hide();
@@ -144,6 +155,7 @@ void Fstats::affichage_faits_classe() {
         if (!l.visible()) l.show();
       };
       rangee(Efaits_prenom, d_.prenom[e], gauche_eleves);
+      ajuster(Efaits_prenom[i], d_.prenom[e], gauche_barres - gauche_eleves - 60);
       rangee(Efaits_nombre, std::to_string(bilan.sues) + " / " + std::to_string(bilan.posees),
              gauche_barres + longueur_barres + 90);
       if (std::find(lignes_faits_.begin(), lignes_faits_.end(), i) == lignes_faits_.end())
@@ -152,7 +164,7 @@ void Fstats::affichage_faits_classe() {
                 epaisseur_barre);
       if (bilan.sues > 0)
         draw_line(gauche_barres, y, gauche_barres + longueur_barres * bilan.sues / bilan.posees, y,
-                  vert, epaisseur_barre);
+                  barre_sues, epaisseur_barre);
     }
 
   for (int b = 1; b <= 9; ++b) {
@@ -164,35 +176,33 @@ void Fstats::affichage_faits_classe() {
     }
     for (int a = 1; a <= 9; ++a) {
       const std::size_t j = FaitsEleve::indice_fait(a, b);
-      const ui::Color fond = teinte(sues[j], concernes[j]);
-      const bool fonce = concernes[j] > 0 && 2 * sues[j] > concernes[j];
-      carte_classe.remplir(a, b, std::to_string(sues[j]), fond, fonce ? ui::white : ui::black);
+      if (posees[j] == 0) {
+        carte_classe.remplir(a, b, "–", fond_jamais_posee, encre_jamais_posee, "jamais posée");
+        continue;
+      }
+      const ui::Color fond = teinte_part(1.0 * sues[j] / posees[j]);
+      carte_classe.remplir(a, b, std::to_string(sues[j]), fond, encre_sur(fond),
+                           "sue par " + eleves(sues[j]) + " sur " + std::to_string(posees[j]));
     }
   }
   carte_classe.montrer(true);
-  Ecle_classe.set_caption("Dans chaque case : le nombre d'élèves\r\nqui savent la multiplication.");
+  echelle_classe.montrer(true);
+  Ecle_classe.set_caption(
+      "Dans chaque case\u00a0: le nombre d'élèves qui savent\r\nla multiplication\u00a0; sa "
+      "couleur\u00a0: "
+      "la part\r\ndes élèves interrogés qui la savent.");
   Ecle_classe.show();
 
-  // The five the class knows least: of those asked, the smallest share known, then the most
-  // often not known.
-  std::vector<std::size_t> ordre;
-  for (std::size_t j = 0; j < 81; ++j)
-    if (concernes[j] > 0 && posees[j] > 0) ordre.push_back(j);
-  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t x, std::size_t y) {
-    const long gauche = 1L * sues[x] * concernes[y];
-    const long droite = 1L * sues[y] * concernes[x];
-    if (gauche != droite) return gauche < droite;
-    return pas_sues[x] > pas_sues[y];
-  });
-  std::string moins = "Les cinq multiplications les moins sues :";
-  if (ordre.empty()) moins += "\r\naucune multiplication n'a encore été posée.";
-  for (std::size_t r = 0; r < std::min<std::size_t>(5, ordre.size()); ++r) {
-    const std::size_t j = ordre[r];
+  const auto classement = moins_sues(sues, posees, pas_sues, k);
+  std::string moins = "Les cinq multiplications les moins sues\u00a0:";
+  if (classement.empty())
+    moins += "\r\naucune multiplication n'a encore été posée à assez d'élèves.";
+  for (const std::size_t j : classement) {
     const int a = static_cast<int>(j % 9) + 1;
     const int b = static_cast<int>(j / 9) + 1;
-    moins += "\r\n" + std::to_string(a) + " × " + std::to_string(b) + " : sue par " +
-             std::to_string(sues[j]) + (sues[j] > 1 ? " élèves" : " élève") + " sur " +
-             std::to_string(concernes[j]) + ", pas sue par " + std::to_string(pas_sues[j]);
+    moins += "\r\n" + std::to_string(a) + " × " + std::to_string(b) + "\u00a0: sue par " +
+             eleves(sues[j]) + " sur " + std::to_string(posees[j]) +
+             (posees[j] > 1 ? " interrogés" : " interrogé");
   }
   Emoins_sues.set_caption(moins);
   Emoins_sues.show();

@@ -43,6 +43,23 @@ bool niveau_compte(const Donnees& d, int eleve) {
   return l >= 1 && l <= nb_niveaux;
 }
 
+std::vector<std::size_t> moins_sues(const std::array<int, 81>& sues,
+                                    const std::array<int, 81>& posees,
+                                    const std::array<int, 81>& pas_sues, int nb_eleves) {
+  const int minimum = std::max(1, std::min(3, (std::max(nb_eleves, 0) + 3) / 4));
+  std::vector<std::size_t> ordre;
+  for (std::size_t j = 0; j < 81; ++j)
+    if (posees[j] >= minimum) ordre.push_back(j);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t x, std::size_t y) {
+    const long gauche = 1L * sues[x] * posees[y];
+    const long droite = 1L * sues[y] * posees[x];
+    if (gauche != droite) return gauche < droite;
+    return pas_sues[x] > pas_sues[y];
+  });
+  if (ordre.size() > 5) ordre.resize(5);
+  return ordre;
+}
+
 void recherche_maxima(const Donnees& d, statistiques_classe& s) {
   int temps_100 = 0, moyenne_multi = 0, temps_multi = 0, parties_100 = 0, parties_multi = 0;
   for (int i = 1; i <= nb_eleves(d); ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "data/donnees.h"
 
@@ -39,6 +41,14 @@ struct statistiques_classe {
 
 // A level from 1 to 4: the pupil has a row and counts in the figures.
 bool niveau_compte(const Donnees& d, int eleve);
+
+// The class's five weakest multiplications (indices as FaitsEleve::indice_fait), from how many
+// pupils know each, were asked it and do not know it: among those asked to three pupils at least,
+// or to a quarter of the class's `nb_eleves` when that is fewer, the smallest share known of
+// those asked first, then the most pupils not knowing it, then in the order of the tables.
+std::vector<std::size_t> moins_sues(const std::array<int, 81>& sues,
+                                    const std::array<int, 81>& posees,
+                                    const std::array<int, 81>& pas_sues, int nb_eleves);
 
 void recherche_maxima(const Donnees& d, statistiques_classe& s);
 void calcul_moyennes(const Donnees& d, statistiques_classe& s);

@@ -26,7 +26,9 @@ TEST(Fapropos, MontreLeProgrammeEtRetourLaFerme) {
   EXPECT_EQ(f.Etitre.caption(), "Vimbalo 1.3");
   EXPECT_EQ(f.Esoustitre.caption(), "Calcul mental");
   EXPECT_EQ(f.Eauteur.caption(), "Conçu pour les classes de l'école primaire");
-  EXPECT_FALSE(f.Etexte.caption().empty());
+  for (const char* jeu :
+       {"«\u00a0Le 100\u00a0%\u00a0»", "«\u00a0Le Multi Maxi\u00a0»", "«\u00a0Mes erreurs\u00a0»"})
+    EXPECT_NE(f.Etexte.caption().find(jeu), std::string::npos) << jeu << " : the three games";
   EXPECT_EQ(f.Bretour.caption(), "Retour");
   EXPECT_TRUE(f.Dtableau.visible());
   for (ui::Control* c : f.controls()) {

@@ -67,9 +67,9 @@ TEST(Version, EstLeNomEtLeNumero) { EXPECT_EQ(texte_version(), "vimbalo 1.3\n");
 TEST(Aide, NommeLesReglesDuDossierEtSesFichiers) {
   const std::string aide = texte_aide(std::nullopt);
   EXPECT_EQ(aide.rfind("Utilisation : vimbalo [DOSSIER]\n", 0), 0u) << aide;
-  for (const char* attendu :
-       {"VIMBALO_DOSSIER", "$XDG_DATA_HOME/vimbalo", "~/.local/share/vimbalo", "classes",
-        "classe.00N", "options.00N", "recordL.00N", "--help", "--version", "Windows-1252"}) {
+  for (const char* attendu : {"VIMBALO_DOSSIER", "$XDG_DATA_HOME/vimbalo", "~/.local/share/vimbalo",
+                              "classes", "classe.00N", "options.00N", "recordL.00N", "faits.00N",
+                              "archives/", "--help", "--version", "Windows-1252"}) {
     EXPECT_NE(aide.find(attendu), std::string::npos) << attendu;
   }
   EXPECT_EQ(aide.find("actuel"), std::string::npos) << aide;

@@ -91,7 +91,7 @@ MANWIDTH=200 man -l "$root/usr/share/man/man1/vimbalo.1.gz" >"$art/vimbalo.1.txt
   fail "man -l: $(cat "$tmp/man")"
 [ ! -s "$tmp/man" ] || fail "man -l: $(cat "$tmp/man")"
 for mot in -h --help -V --version DOSSIER VIMBALO_DOSSIER '$XDG_DATA_HOME/vimbalo' \
-  "~/.local/share/vimbalo" Windows-1252 "CR LF" classes classe.00N options.00N recordL.00N \
+  "~/.local/share/vimbalo" Windows-1252 "CR LF" classes classe.00N options.00N recordL.00N faits.00N archives/ \
   "copiez le dossier entier"; do
   grep -qF -- "$mot" <<<"$aide" || fail "--help ne dit pas « $mot »"
   grep -qF -- "$mot" "$art/vimbalo.1.txt" || fail "la page de manuel ne dit pas « $mot »"

@@ -44,7 +44,7 @@ TEST(FaitsErreurs, LaPrioriteDeChaqueFait) {
       {"never asked", {}, Priorite::jamais},
       {"last one wrong", historique({vite, vite, faux}, 20261223), Priorite::pas_sue},
       {"right but slow", historique({vite, lent, vite}, 20261223), Priorite::lente},
-      {"not yet three right", historique({vite, vite}, 20261201), Priorite::lente},
+      {"not yet three right", historique({vite, vite}, 20261201), Priorite::a_confirmer},
       {"known, asked yesterday", historique({vite, vite, vite}, 20261223), Priorite::sue},
       {"known, six days ago", historique({vite, vite, vite}, 20261218), Priorite::sue},
       {"known, seven days ago", historique({vite, vite, vite}, 20261217), Priorite::a_revoir},
@@ -56,7 +56,7 @@ TEST(FaitsErreurs, LaPrioriteDeChaqueFait) {
     e.fait(6, 8) = c.h;
     std::array<int, 10> tables{};
     tables[8] = 8;
-    const auto candidats = candidats_erreurs(&e, tables, 3, aujourd_hui);
+    const auto candidats = candidats_erreurs(&e, tables, 30, aujourd_hui);
     ASSERT_EQ(candidats.size(), 9u) << c.quoi;
     EXPECT_EQ(candidats[5].fait, (Multiplication{6, 8})) << c.quoi;
     EXPECT_EQ(candidats[5].priorite, c.attendue) << c.quoi;
@@ -70,7 +70,7 @@ TEST(FaitsErreurs, LesTablesDuNiveau) {
   std::array<int, 10> tables{};
   tables[3] = 3;
   tables[9] = 9;
-  const auto c = candidats_erreurs(nullptr, tables, 3, 20261224);
+  const auto c = candidats_erreurs(nullptr, tables, 30, 20261224);
   ASSERT_EQ(c.size(), 18u);
   EXPECT_EQ(c.front().fait, (Multiplication{1, 3}));
   EXPECT_EQ(c[9].fait, (Multiplication{1, 9}));
@@ -87,13 +87,13 @@ TEST(FaitsErreurs, LesFaitsDevenusSus) {
   const auto t = [](int a, int b, Essai e) {
     return Tentative{a, b, e.issue, e.dixiemes, 20261224};
   };
-  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, vite)}, 3), 1);
-  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, lent)}, 3), 0);
-  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, lent)}, 5), 1) << "under a threshold of 5 s";
-  EXPECT_EQ(faits_devenus_sus(&avant, {t(2, 3, vite), t(4, 4, faux)}, 3), 0);
-  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, vite), t(7, 8, faux)}, 3), 0) << "lost again";
-  EXPECT_EQ(faits_devenus_sus(nullptr, {t(5, 5, vite), t(5, 5, vite), t(5, 5, vite)}, 3), 1);
-  EXPECT_EQ(faits_devenus_sus(&avant, {}, 3), 0);
+  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, vite)}, 30), 1);
+  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, lent)}, 30), 0);
+  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, lent)}, 50), 1) << "under a threshold of 5 s";
+  EXPECT_EQ(faits_devenus_sus(&avant, {t(2, 3, vite), t(4, 4, faux)}, 30), 0);
+  EXPECT_EQ(faits_devenus_sus(&avant, {t(7, 8, vite), t(7, 8, faux)}, 30), 0) << "lost again";
+  EXPECT_EQ(faits_devenus_sus(nullptr, {t(5, 5, vite), t(5, 5, vite), t(5, 5, vite)}, 30), 1);
+  EXPECT_EQ(faits_devenus_sus(&avant, {}, 30), 0);
 }
 
 // The turn of «Mes erreurs» writes the pupil's line of the fact file, as it is on disk now, and

@@ -1,4 +1,4 @@
-// The fact file: its round trip, lines it cannot read kept as they are, the four states of a
+// The fact file: its round trip, lines it cannot read kept as they are, the five states of a
 // multiplication, the turn written with the roster, and the pupils followed when renamed,
 // deleted or renumbered.
 
@@ -41,7 +41,7 @@ std::vector<std::string> lignes_du_fichier(const std::string& nom) {
   return lignes;
 }
 
-// --- The four states, from a table of attempt histories (threshold 3 s).
+// --- The five states, from a table of attempt histories (threshold 3 s, 30 tenths).
 
 struct CasEtat {
   const char* nom;
@@ -55,10 +55,16 @@ TEST(EtatDuFait, DesDerniersEssais) {
       {"une fausse", {faux}, EtatFait::pas_sue},
       {"temps écoulé", {juste(10), juste(10), juste(10), temps}, EtatFait::pas_sue},
       {"sue puis fausse", {juste(5), juste(5), juste(5), faux}, EtatFait::pas_sue},
-      {"une juste rapide, pas encore trois", {juste(12)}, EtatFait::juste_lente},
-      {"deux justes rapides", {faux, juste(12), juste(8)}, EtatFait::juste_lente},
+      {"une juste rapide, pas encore trois", {juste(4)}, EtatFait::a_confirmer},
+      {"deux justes rapides", {faux, juste(12), juste(8)}, EtatFait::a_confirmer},
+      {"une fausse entre deux rapides", {juste(9), faux, juste(9)}, EtatFait::a_confirmer},
+      {"une seule juste, lente", {juste(35)}, EtatFait::juste_lente},
       {"trois justes dont une lente", {juste(12), juste(35), juste(8)}, EtatFait::juste_lente},
       {"trois secondes pile : lente", {juste(12), juste(30), juste(8)}, EtatFait::juste_lente},
+      {"une lente il y a trois essais", {juste(35), juste(9), juste(9)}, EtatFait::juste_lente},
+      {"la lente sortie des trois derniers",
+       {juste(35), juste(9), juste(9), juste(9)},
+       EtatFait::sue},
       {"2,9 s : sue", {juste(29), juste(29), juste(29)}, EtatFait::sue},
       {"fausse puis trois justes rapides",
        {faux, temps, juste(9), juste(9), juste(9)},
@@ -70,19 +76,39 @@ TEST(EtatDuFait, DesDerniersEssais) {
   for (const CasEtat& c : cas) {
     HistoriqueFait h;
     for (const Essai& e : c.essais) h.ajouter(e, 20261224);
-    EXPECT_EQ(etat_du_fait(h, 3), c.attendu) << c.nom;
+    EXPECT_EQ(etat_du_fait(h, 30), c.attendu) << c.nom;
     EXPECT_LE(h.nb_derniers, nb_derniers_essais) << c.nom;
     EXPECT_EQ(h.posees, static_cast<int>(c.essais.size())) << c.nom;
   }
-  // A threshold of 4 s makes the 3.5 s answer quick enough.
-  EXPECT_EQ(etat_du_fait(historique({juste(12), juste(35), juste(8)}), 4), EtatFait::sue);
+  // A threshold of 4 s makes the 3.5 s answer quick enough; one of 2,5 s makes 2.5 s slow.
+  EXPECT_EQ(etat_du_fait(historique({juste(12), juste(35), juste(8)}), 40), EtatFait::sue);
+  EXPECT_EQ(etat_du_fait(historique({juste(24), juste(24), juste(24)}), 25), EtatFait::sue);
+  EXPECT_EQ(etat_du_fait(historique({juste(24), juste(25), juste(24)}), 25), EtatFait::juste_lente);
+}
+
+// The threshold typed by the teacher and as the file stores it.
+TEST(SeuilFaits, TexteEtDixiemes) {
+  const struct {
+    const char* texte;
+    char virgule;
+    std::optional<int> dixiemes;
+  } cas[] = {{"3", ',', 30},    {"2,5", ',', 25}, {"60", ',', 600},  {"1", ',', 10},
+             {"1,0", ',', 10},  {"2.5", '.', 25}, {"0", ',', {}},    {"61", ',', {}},
+             {"60,5", ',', {}}, {"0,5", ',', {}}, {"2,55", ',', {}}, {"2,", ',', {}},
+             {",5", ',', {}},   {"2.5", ',', {}}, {"abc", ',', {}},  {"", ',', {}},
+             {"-3", ',', {}},   {"2,5", '.', {}}};
+  for (const auto& c : cas)
+    EXPECT_EQ(seuil_de_texte(c.texte, c.virgule), c.dixiemes) << c.texte << " " << c.virgule;
+  EXPECT_EQ(texte_seuil(25, ','), "2,5");
+  EXPECT_EQ(texte_seuil(25, '.'), "2.5");
+  EXPECT_EQ(texte_seuil(600, ','), "60");
 }
 
 // --- The file's layout, both ways.
 
 TEST(FichierFaits, AllerRetour) {
   FichierFaits f;
-  f.seuil = 4;
+  f.seuil = 45;
   f.entete_en_plus = {"avenir=oui"};
   FaitsEleve lea;
   lea.prenom = "Léa";
@@ -97,12 +123,12 @@ TEST(FichierFaits, AllerRetour) {
 
   const auto lignes = lignes_faits(f);
   EXPECT_EQ(lignes, (std::vector<std::string>{
-                        "Vimbalo faits 1,seuil=4,avenir=oui",
+                        "Vimbalo faits 1,seuil=4.5,avenir=oui",
                         "Léa,reflexion=1.5,6x8=1/0/F/2026-12-23,7x8=5/3/12 F T 9 15/2026-12-24",
                         "Paul Émile"}));
   const LectureFaits relu = faits_de_lignes(lignes);
   ASSERT_TRUE(relu.ecrivable()) << relu.raison;
-  EXPECT_EQ(relu.fichier.seuil, 4);
+  EXPECT_EQ(relu.fichier.seuil, 45);
   EXPECT_EQ(relu.fichier.entete_en_plus, f.entete_en_plus);
   ASSERT_NE(relu.fichier.eleve("Léa"), nullptr);
   EXPECT_EQ(*relu.fichier.eleve("Léa"), lea);
@@ -128,10 +154,35 @@ TEST(FichierFaits, UneLigneIlliseEstGardeeTelleQuelleEtDite) {
   EXPECT_EQ(lignes_faits(lu.fichier), lignes) << "written back exactly";
 
   FichierFaits f = lu.fichier;
-  EXPECT_FALSE(ajouter_tentatives(f, "Paul", {{7, 8, IssueEssai::juste, 10, 20261225}}))
-      << "Paul's line is never replaced by an empty one";
   EXPECT_TRUE(ajouter_tentatives(f, "Léa", {{7, 8, IssueEssai::juste, 10, 20261225}}));
   EXPECT_EQ(f.eleve("Léa")->fait(7, 8).posees, 3);
+}
+
+// A turn of a pupil whose own line cannot be read is recorded on a new line of his; the old one
+// stays exactly as it stood, and his thinking time, readable in it, follows him.
+TEST(FichierFaits, LeTourDUneLigneIlliseVaSurUneNouvelleLigne) {
+  const std::vector<std::string> lignes{
+      "Vimbalo faits 1,seuil=3",
+      "Paul,reflexion=2,7x8=2/3/F 12/2026-12-24",  // more right than asked
+      "Léa,7x8=2/1/F 12/2026-12-24",
+  };
+  FichierFaits f = faits_de_lignes(lignes).fichier;
+  ASSERT_EQ(f.eleve("Paul"), nullptr);
+  ASSERT_TRUE(ajouter_tentatives(
+      f, "Paul", {{7, 8, IssueEssai::juste, 10, 20261225}, {6, 8, IssueEssai::faux, 0, 20261225}}));
+  const auto ecrites = lignes_faits(f);
+  EXPECT_EQ(ecrites, (std::vector<std::string>{
+                         "Vimbalo faits 1,seuil=3", "Paul,reflexion=2,7x8=2/3/F 12/2026-12-24",
+                         "Léa,7x8=2/1/F 12/2026-12-24",
+                         "Paul,reflexion=2,6x8=1/0/F/2026-12-25,7x8=1/1/10/2026-12-25"}));
+  // Read again: the new line is his, the old one still said; the next turn goes on the new one.
+  const LectureFaits relu = faits_de_lignes(ecrites);
+  EXPECT_EQ(relu.fichier.illisibles, (std::vector<int>{2}));
+  FichierFaits g = relu.fichier;
+  ASSERT_TRUE(ajouter_tentatives(g, "Paul", {{7, 8, IssueEssai::juste, 9, 20261226}}));
+  EXPECT_EQ(g.lignes.size(), 3u);
+  EXPECT_EQ(g.eleve("Paul")->fait(7, 8).posees, 2);
+  EXPECT_EQ(lignes_faits(g)[1], lignes[1]);
 }
 
 TEST(FichierFaits, EnTeteInconnuOuPlusRecentNEstPasRecrit) {
@@ -156,7 +207,7 @@ TEST(FichierFaits, BilanDesTablesDuNiveau) {
   std::array<int, 10> tables{};
   tables[3] = 3;
   tables[8] = 8;
-  const BilanFaits b = bilan_faits(&e, tables, 3);
+  const BilanFaits b = bilan_faits(&e, tables, 30);
   EXPECT_EQ(b.allumees, 18);
   EXPECT_EQ(b.posees, 2);
   EXPECT_EQ(b.sues, 1);
@@ -217,6 +268,32 @@ TEST_F(FaitsDuDossier, UnFichierIllisibleNeBloquePasLeTourEtResteTelQuel) {
   EXPECT_TRUE(std::filesystem::is_directory("faits.001"));
 }
 
+// A pupil whose own line cannot be read: the turn is saved and his answers are recorded, on a
+// new line of his; the old line stays exactly as it stood, and with the next turn too.
+TEST_F(FaitsDuDossier, UneLigneIlliseDeLEleveNePerdPasSonTour) {
+  ecrire_octets("faits.001",
+                "Vimbalo faits 1,seuil=3\r\nPaul,reflexion=2,2x2=1/1/8/2026-13-20\r\n");
+  d.eleve_courant = 1;  // Paul
+  ASSERT_TRUE(initialisation_records(d).ok());
+  for (const int jour : {20261224, 20261225}) {
+    d.tentatives_tour = {{7, 8, IssueEssai::faux, 40, jour}, {2, 3, IssueEssai::juste, 12, jour}};
+    d.nb_bonnes_reponses = 1;
+    d.nb_mauvaises_reponses = 1;
+    const ResultatTour r = enregistrement_du_tour(d);
+    ASSERT_TRUE(r.statut.ok()) << r.statut.message();
+    EXPECT_TRUE(r.faits.ok()) << r.faits.message();
+  }
+  EXPECT_EQ(
+      lignes_du_fichier("faits.001"),
+      (std::vector<std::string>{"Vimbalo faits 1,seuil=3", "Paul,reflexion=2,2x2=1/1/8/2026-13-20",
+                                "Paul,reflexion=2,2x3=2/2/12 12/2026-12-25,"
+                                "7x8=2/0/F F/2026-12-25"}));
+  const LectureFaits lu = lecture_faits_eleve(1, "Paul");
+  EXPECT_EQ(lu.fichier.illisibles.size(), 1u) << "still said";
+  ASSERT_NE(lu.fichier.eleve("Paul"), nullptr);
+  EXPECT_EQ(lu.fichier.eleve("Paul")->fait(7, 8).posees, 2);
+}
+
 TEST_F(FaitsDuDossier, LaGestionRenommeSupprimeEtGardeLeSeuil) {
   ecrire_octets("faits.001",
                 "Vimbalo faits 1,seuil=3\r\nPaul,2x2=1/1/8/2026-12-20\r\n"
@@ -225,7 +302,7 @@ TEST_F(FaitsDuDossier, LaGestionRenommeSupprimeEtGardeLeSeuil) {
                 "Horsliste,4x4=1/1/9/2026-12-24\r\n");
   SuiviRoster suivi = suivi_du_chargement(d);
   lecture_seuil_faits(d);
-  EXPECT_EQ(d.seuil_faits, 3);
+  EXPECT_EQ(d.seuil_faits, 30);
   // Léa renamed Léna, Paul deleted (Léna and Zoé move up), the threshold set to 5.
   d.prenom[1] = "Léna";
   d.prenom[2] = "Zoé";
@@ -234,7 +311,7 @@ TEST_F(FaitsDuDossier, LaGestionRenommeSupprimeEtGardeLeSeuil) {
   d.prenom[3].clear();
   suivi.ligne_lue[3] = 0;
   d.nb_eleves = 2;
-  d.seuil_faits = 5;
+  d.seuil_faits = 50;
   const ResultatAdministration r = sauvegarde_administration(d, suivi);
   ASSERT_TRUE(r.ok()) << r.premier_echec().message();
   EXPECT_EQ(
@@ -251,7 +328,7 @@ TEST_F(FaitsDuDossier, UnFichierInconnuNEmpechePasLaGestionDEnregistrer) {
   ecrire_octets("faits.001", "Vimbalo faits 7\r\nPaul,quelque chose\r\n");
   SuiviRoster suivi = suivi_du_chargement(d);
   d.prenom[1] = "Paulo";
-  d.seuil_faits = 5;
+  d.seuil_faits = 50;
   const ResultatAdministration r = sauvegarde_administration(d, suivi);
   EXPECT_TRUE(r.ok()) << r.premier_echec().message();
   EXPECT_EQ(r.faits.file, "faits.001");
@@ -273,7 +350,7 @@ TEST_F(FaitsDuDossier, SansFichierLaGestionNEnCreeQuePourUnAutreSeuil) {
   SuiviRoster suivi = suivi_du_chargement(d);
   ASSERT_TRUE(sauvegarde_administration(d, suivi).ok());
   EXPECT_FALSE(lire_octets("faits.001"));
-  d.seuil_faits = 2;
+  d.seuil_faits = 20;
   ASSERT_TRUE(sauvegarde_administration(d, suivi).ok());
   EXPECT_EQ(lignes_du_fichier("faits.001"), (std::vector<std::string>{"Vimbalo faits 1,seuil=2"}));
 }
@@ -289,7 +366,7 @@ TEST_F(FaitsDuDossier, LaSuppressionDUneClasseRenumeroteLeFichier) {
   d.classe_courante = 2;
   ASSERT_TRUE(suppression_classe_fichiers(d).ok());
   const LectureFaits lu = lecture_faits(2);
-  EXPECT_EQ(lu.fichier.seuil, 4);
+  EXPECT_EQ(lu.fichier.seuil, 40);
   ASSERT_NE(lu.fichier.eleve("Max"), nullptr);
   EXPECT_EQ(lu.fichier.eleve("Lou"), nullptr);
   EXPECT_FALSE(lire_octets("faits.003"));

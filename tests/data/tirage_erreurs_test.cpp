@@ -33,10 +33,11 @@ TEST(TirageErreurs, RienAReviserSansFaitNonSuLentOuARevoir) {
     std::vector<Priorite> priorites;
     bool rien;
   };
-  for (const Cas& c : {Cas{{P::jamais, P::jamais, P::jamais}, true},  // a new pupil
-                       Cas{{P::sue, P::sue, P::jamais}, true},        // known lately
-                       Cas{{P::sue, P::lente, P::jamais}, false},
-                       Cas{{P::sue, P::sue, P::a_revoir}, false}, Cas{{P::pas_sue}, false}})
+  for (const Cas& c :
+       {Cas{{P::jamais, P::jamais, P::jamais}, true},  // a new pupil
+        Cas{{P::sue, P::sue, P::jamais}, true},        // known lately
+        Cas{{P::sue, P::lente, P::jamais}, false}, Cas{{P::sue, P::sue, P::a_revoir}, false},
+        Cas{{P::sue, P::a_confirmer, P::jamais}, false}, Cas{{P::pas_sue}, false}})
     EXPECT_EQ(TirageErreurs(candidats(c.priorites)).rien_a_revoir(), c.rien);
 }
 
@@ -48,6 +49,7 @@ TEST(TirageErreurs, PoidsDesTirages) {
   p[0] = p[1] = P::pas_sue;
   p[2] = p[3] = P::lente;
   p[4] = p[5] = P::a_revoir;
+  p[6] = p[7] = P::a_confirmer;
   p[17] = P::jamais;  // never asked while known ones exist: not drawn
   const auto c = candidats(p);
   std::map<Priorite, int> compte;
@@ -66,12 +68,14 @@ TEST(TirageErreurs, PoidsDesTirages) {
   const auto part = [&](Priorite x) { return static_cast<double>(compte[x]) / n; };
   EXPECT_NEAR(part(P::sue), 0.25, 0.02);
   EXPECT_EQ(compte[P::jamais], 0);
-  const double faibles = part(P::pas_sue) + part(P::lente) + part(P::a_revoir);
-  // Weights 4, 2 and 1; a fact just asked sits out the next draw, which takes a little from the
-  // heaviest and gives it to the others.
-  EXPECT_NEAR(part(P::pas_sue) / faibles, 4.0 / 7, 0.06);
-  EXPECT_NEAR(part(P::lente) / faibles, 2.0 / 7, 0.04);
-  EXPECT_NEAR(part(P::a_revoir) / faibles, 1.0 / 7, 0.04);
+  const double faibles =
+      part(P::pas_sue) + part(P::lente) + part(P::a_revoir) + part(P::a_confirmer);
+  // Weights 4, 2, 1 and 1; a fact just asked sits out the next draw, which takes a little from
+  // the heaviest and gives it to the others.
+  EXPECT_NEAR(part(P::pas_sue) / faibles, 4.0 / 8, 0.06);
+  EXPECT_NEAR(part(P::lente) / faibles, 2.0 / 8, 0.04);
+  EXPECT_NEAR(part(P::a_revoir) / faibles, 1.0 / 8, 0.04);
+  EXPECT_NEAR(part(P::a_confirmer) / faibles, 1.0 / 8, 0.04);
   EXPECT_GT(part(P::pas_sue), 1.5 * part(P::lente));
   EXPECT_GT(part(P::lente), 1.5 * part(P::a_revoir));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A real turn with every answer wrong, on table 8 only and long enough that 7 x 8 surely comes
 # (80 draws: it is missing once in more than ten thousand turns); then the pupil's results: the
-# cell 7 x 8 of the map shows "not known", in its red with its "!" (table 3, not played, does not),
+# cell 7 x 8 of the map shows "not known", in its red-orange with its "!" (table 3, not played,
+# does not),
 # and the fact file holds it.
 . "$(dirname "$0")/lib.sh"
 
@@ -29,17 +30,17 @@ sleep 0.5
 screenshot carte-eleve
 
 # The colour of cell A x B, a little left of its symbol: the map is a grid of 10 x 10 cells of
-# 24 pixels (the first row and column are the factors), the probe gives its centre.
+# 23 pixels (the first row and column are the factors), the probe gives its centre.
 couleur() {
   read -r x y <<<"${POS[Feleve:Ecarte]}"
   local sx sy
-  sx=$(awk -v o="$FX" -v p="$x" -v a="$1" -v s="$SCALE" 'BEGIN { printf "%d", o + (p + (a + 0.2 - 5) * 24) * s }')
-  sy=$(awk -v o="$FY" -v p="$y" -v b="$2" -v s="$SCALE" 'BEGIN { printf "%d", o + (p + (b + 0.5 - 5) * 24) * s }')
+  sx=$(awk -v o="$FX" -v p="$x" -v a="$1" -v s="$SCALE" 'BEGIN { printf "%d", o + (p + (a + 0.2 - 5) * 23) * s }')
+  sy=$(awk -v o="$FY" -v p="$y" -v b="$2" -v s="$SCALE" 'BEGIN { printf "%d", o + (p + (b + 0.5 - 5) * 23) * s }')
   convert "$ART/carte-eleve.png" -format "%[pixel:p{$sx,$sy}]" info:
 }
 rouge=$(couleur 7 8)
 case "$rouge" in
-  "srgb(215,25,28)" | "rgb(215,25,28)") ;;
+  "srgb(195,62,0)" | "rgb(195,62,0)") ;;
   *) fail "la case 7 x 8 n'est pas « pas sue » : $rouge" ;;
 esac
 gris=$(couleur 2 3)

@@ -82,7 +82,7 @@ TEST_F(Erreurs, LeTroisiemeJeuEstAuChoixSansChangerLesDeuxAutres) {
   EXPECT_EQ(f.Etps_valeur.caption(), "2 s");
   EXPECT_FALSE(f.Dpodium.visible()) << "no podium for this game";
   EXPECT_TRUE(f.Erevoir.visible());
-  EXPECT_EQ(f.Erevoir.caption(), "À revoir :\n1 multiplication pas sue");
+  EXPECT_EQ(f.Erevoir.caption(), "À revoir\u00a0:\n1 à apprendre");
 
   // Back to the choice, "Le 100 %" is still its own game.
   clic_souris(f.Echoix);
@@ -102,7 +102,8 @@ TEST_F(Erreurs, RienAReviserLeDitEtLaisseLe100) {
   EXPECT_FALSE(d_.jeu_erreurs);
   EXPECT_TRUE(f.Emessage2.visible());
   EXPECT_EQ(f.Emessage2.caption(),
-            "Tu n'as pas encore d'erreurs à revoir : joue au « 100 % », elles viendront ici.");
+            "Tu n'as pas encore d'erreurs à revoir\u00a0: joue au «\u00a0100\u00a0%\u00a0», elles "
+            "viendront ici.");
   EXPECT_TRUE(f.E100click.visible());
   EXPECT_TRUE(fs_.messages.shown.empty());
   capture("erreurs_3_rien_a_revoir");
@@ -112,8 +113,9 @@ TEST_F(Erreurs, RienAReviserLeDitEtLaisseLe100) {
   EXPECT_FALSE(f.Emessage2.visible());
 }
 
-// The pupil who does not know 6 x 8 is asked 6 x 8; a wrong answer leaves the right product on
-// screen, the countdown stops, and the next question comes only once he has typed it.
+// The pupil who does not know 6 x 8 is asked 6 x 8; a wrong answer puts what to copy in large
+// type in the question's place, the answer place empty below it, without the frowning pumpkin;
+// the countdown stops, and the next question comes only once he has typed it.
 TEST_F(Erreurs, UneFauteSeRecopieAvantLaQuestionSuivante) {
   Fgenerale& f = au_pret(2);  // Léa
   ASSERT_EQ(d_.etape, 5);
@@ -121,15 +123,22 @@ TEST_F(Erreurs, UneFauteSeRecopieAvantLaQuestionSuivante) {
   ASSERT_EQ(d_.etape, 6);
   EXPECT_EQ(f.Eoperation.caption(), " 6 X 8");
   EXPECT_TRUE(f.Mpied.enabled());
+  EXPECT_TRUE(f.Etitre.visible()) << "the game's name over its questions";
+  EXPECT_EQ(f.Etitre.caption(), "Mes erreurs");
   fs_.clock.advance(1);
   repond(46);
 
   EXPECT_TRUE(f.recopie);
-  EXPECT_EQ(f.Eoperation.caption(), " 6 X 8") << "the question stays";
+  EXPECT_EQ(f.Eoperation.caption(), "Recopie\u00a0: 6 X 8 = 48");
+  EXPECT_TRUE(f.Eoperation.visible());
+  EXPECT_FALSE(f.Eegalrep.visible());
   EXPECT_EQ(f.Eperdu.caption(), " 6 X 8");
   EXPECT_EQ(f.Erepperdu.caption(), " 48");
-  EXPECT_TRUE(f.Dperdu.visible());
-  EXPECT_EQ(f.Econsigne1.caption(), "Recopie la bonne réponse : 48, puis appuie sur ENTREE.");
+  EXPECT_FALSE(f.Dperdu.visible()) << "copying is not a mistake";
+  EXPECT_TRUE(f.Erep.visible());
+  EXPECT_EQ(f.Erep.caption(), "") << "the answer place, ready";
+  EXPECT_GT(f.Erep.top(), f.Eoperation.top() + f.Eoperation.height() / 2) << "below what to copy";
+  EXPECT_EQ(f.Econsigne1.caption(), "Tape le résultat, puis appuie sur ENTREE.");
   EXPECT_TRUE(f.Econsigne1.visible());
   EXPECT_FALSE(f.Mpied.enabled());
   EXPECT_EQ(f.Enbperdu.caption(), " 1 /  5");
@@ -140,14 +149,17 @@ TEST_F(Erreurs, UneFauteSeRecopieAvantLaQuestionSuivante) {
   temps_ecoule();
   EXPECT_TRUE(f.recopie);
   EXPECT_EQ(d_.nb_mauvaises_reponses, 1);
-  // A wrong copy is emptied and asked again; it is not an answer.
+  // A wrong copy is emptied and asked again, with a word; it is not an answer.
   repond(84);
   EXPECT_TRUE(f.recopie);
   EXPECT_EQ(f.Erep.caption(), "");
-  EXPECT_EQ(f.Eoperation.caption(), " 6 X 8");
+  EXPECT_EQ(f.Eoperation.caption(), "Regarde bien\u00a0: 6 X 8 = 48");
   repond(48);
   EXPECT_FALSE(f.recopie);
   EXPECT_FALSE(f.Econsigne1.visible());
+  // The question's place is a question again.
+  EXPECT_TRUE(f.Eegalrep.visible());
+  EXPECT_EQ(f.Erep.top(), f.Eoperation.top());
   EXPECT_NE(f.Eoperation.caption(), " 6 X 8") << "never twice in a row";
   EXPECT_TRUE(f.Mpied.enabled());
   EXPECT_EQ(f.nb_tops, 0);
@@ -156,11 +168,15 @@ TEST_F(Erreurs, UneFauteSeRecopieAvantLaQuestionSuivante) {
   ASSERT_EQ(d_.tentatives_tour.size(), 1u) << "the copy is not scored";
   EXPECT_EQ(d_.tentatives_tour[0].issue, IssueEssai::faux);
 
-  // A time-out is copied too.
+  // A time-out is copied too, and said as one.
+  const std::string question = f.Eoperation.caption().substr(1);
   temps_ecoule();
   EXPECT_TRUE(f.recopie);
   EXPECT_EQ(d_.tentatives_tour.back().issue, IssueEssai::temps_ecoule);
   EXPECT_EQ(d_.nb_mauvaises_reponses, 2);
+  EXPECT_EQ(f.Eoperation.caption(),
+            "Le temps est passé.\nRecopie\u00a0: " + question + " = " + std::to_string(f.produit));
+  capture("erreurs_4_recopie_temps_passe");
 }
 
 // 6 x 8 missed at question 1 comes back two to four questions later, and the turn's every
@@ -201,8 +217,8 @@ TEST_F(Erreurs, LaFauteRevientEtSeulLeFichierDesFaitsEstEcrit) {
   EXPECT_EQ(essais, 1 + 5) << "the five answers, not the copy";
   ASSERT_NE(lu.fichier.eleve("Paul"), nullptr);
   EXPECT_EQ(lu.fichier.eleve("Paul")->fait(7, 8).posees, 2) << "Paul's line as it was";
-  EXPECT_EQ(f.Emessage2.caption().rfind("4 bonnes réponses sur 5 en ", 0), 0u)
-      << f.Emessage2.caption();
+  EXPECT_EQ(f.Emessage1.caption(), "4 bonnes réponses sur 5\u00a0!");
+  EXPECT_EQ(f.Emessage2.caption().rfind("Tour joué en ", 0), 0u) << f.Emessage2.caption();
 }
 
 // Paul, at a level of table 8 alone, knows all of it but 7 x 8, right and fast twice: once it
@@ -218,7 +234,7 @@ TEST_F(Erreurs, LeResumeCompteLesMultiplicationsDevenuesSues) {
             "x8=" + (a == 7 ? "2/2/15 12/2026-12-20" : "3/3/10 10 10/2026-12-22");
   ecrire("faits.001", {"Vimbalo faits 1,seuil=3", paul});
   Fgenerale& f = au_pret(1);
-  EXPECT_EQ(f.Erevoir.caption(), "À revoir :\n1 juste mais lente");
+  EXPECT_EQ(f.Erevoir.caption(), "À revoir\u00a0:\n1 à confirmer");
   touche(ui::vk::enter);
   EXPECT_EQ(f.Eoperation.caption(), " 7 X 8");
   while (d_.etape == 6) {
@@ -226,10 +242,12 @@ TEST_F(Erreurs, LeResumeCompteLesMultiplicationsDevenuesSues) {
     repond(f.produit);
   }
   ASSERT_EQ(d_.etape, 5);
-  EXPECT_EQ(f.Emessage1.caption(), "Bravo, tu sais 1 multiplication de plus !");
-  EXPECT_EQ(f.Emessage2.caption(), "5 bonnes réponses sur 5 en 5 secondes");
+  EXPECT_EQ(f.Emessage1.caption(), "5 bonnes réponses sur 5\u00a0!");
+  EXPECT_EQ(f.Emessage2.caption(),
+            "Tu sais maintenant 1 multiplication de plus. Tour joué en 5 secondes.");
   EXPECT_EQ(f.Econsigne1.caption(),
-            "Tu n'as plus d'erreurs à revoir : clique sur CHANGER DE JEU pour jouer au « 100 % ».");
+            "Tu n'as plus d'erreurs à revoir\u00a0: clique sur CHANGER DE JEU pour jouer au "
+            "«\u00a0100\u00a0%\u00a0».");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Emessage1, &f.Emessage2,
                                                             &f.Econsigne1, &f.Echoix, &f.Enbx})
     EXPECT_TRUE(c->visible()) << c->name();
@@ -239,7 +257,10 @@ TEST_F(Erreurs, LeResumeCompteLesMultiplicationsDevenuesSues) {
   touche(ui::vk::enter);
   EXPECT_EQ(d_.etape, 5);
   ASSERT_EQ(fs_.messages.shown.size(), 1u);
-  EXPECT_NE(fs_.messages.shown[0].text.find("pas encore d'erreurs"), std::string::npos);
+  // He knows every multiplication of his tables: congratulated, not told he is new.
+  EXPECT_EQ(fs_.messages.shown[0].text,
+            "Bravo, tu sais toutes les multiplications de tes tables\u00a0! Reviens dans quelques "
+            "jours pour les revoir.");
 }
 
 // Enter on the summary starts the next turn only two seconds after it came, drawn from the
@@ -253,7 +274,8 @@ TEST_F(Erreurs, EntreeSurLeResumeApresDeuxSecondes) {
     if (f.recopie) repond(f.produit);
   }
   ASSERT_EQ(d_.etape, 5);
-  EXPECT_EQ(f.Emessage1.caption(), "Pas de nouvelle multiplication sue : continue !");
+  EXPECT_EQ(f.Emessage1.caption(), "3 bonnes réponses sur 5\u00a0!") << "what went right first";
+  EXPECT_EQ(f.Emessage2.caption(), "Tour joué en 5 secondes.");
   EXPECT_EQ(f.Econsigne1.caption(), "Cliquer sur un choix ou appuyer sur ENTREE pour recommencer");
   fs_.clock.advance(1);
   touche(ui::vk::enter);
@@ -277,7 +299,8 @@ TEST_F(Erreurs, LaDerniereFauteSeRecopieAussi) {
   EXPECT_TRUE(f.recopie);
   repond(48);
   EXPECT_EQ(d_.etape, 5);
-  EXPECT_EQ(f.Emessage2.caption(), "0 bonne réponse sur 1 en 0 seconde");
+  EXPECT_EQ(f.Emessage1.caption(), "Tu as recopié 1 bonne réponse\u00a0!");
+  EXPECT_EQ(f.Emessage2.caption(), "Tour joué en 0 seconde.");
   EXPECT_EQ(lecture_faits(1).fichier.eleve("Léa")->fait(6, 8).posees, 2);
 }
 
@@ -305,7 +328,7 @@ TEST_F(Erreurs, LePretDitCeQuIlYAARevoir) {
           "3x3=1/1/10/2026-12-23,4x4=3/3/10 10 10/2026-12-01,5x4=3/3/9 9 9/2026-11-01"});
   Fgenerale& f = au_pret(2);
   EXPECT_EQ(f.Erevoir.caption(),
-            "À revoir :\n2 multiplications pas sues\n2 justes mais lentes\n2 sues il y a "
+            "À revoir\u00a0:\n2 à apprendre\n1 à dire plus vite\n1 à confirmer\n2 sues il y a "
             "longtemps");
   EXPECT_GE(f.Erevoir.width(), f.Erevoir.text_width());
   EXPECT_LE(f.Erevoir.left() + f.Erevoir.width(), f.width());

@@ -51,6 +51,11 @@ TEST_F(FeleveClavier, TabVaAImprimerPuisAuRetourEtEspaceImprime) {
   EXPECT_EQ(fs_.printer.pages.size(), 1u);
   cle(Qt::Key_Tab);
   EXPECT_EQ(focus(), "Equitter");
+  // The fact map and its key come next: their cells are read and moved through with the arrows.
+  cle(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "Ecarte");
+  cle(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "Ecle");
   cle(Qt::Key_Tab);
   EXPECT_EQ(focus(), "") << "then back to none";
   EXPECT_FALSE(f.unloaded());

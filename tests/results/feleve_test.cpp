@@ -230,6 +230,14 @@ TEST_F(FeleveTest, SansImprimanteLaPageVaEnPdfEtLeMessageDitOu) {
   EXPECT_EQ(m.title, "Attention !");
   EXPECT_NE(m.text.find("aucune imprimante n'est disponible"), std::string::npos) << m.text;
   EXPECT_NE(m.text.find("/docs/Vimbalo résultats Léa.pdf"), std::string::npos) << m.text;
+  // The child reads first where his page went, in his words; the file is for the teacher.
+  EXPECT_EQ(m.text.rfind("Ta page n'est pas sortie de l'imprimante, mais elle est gardée dans "
+                         "l'ordinateur\u00a0: ton maître ou ta maîtresse pourra l'imprimer.\n\n"
+                         "Pour l'enseignant\u00a0: ",
+                         0),
+            0u)
+      << m.text;
+  EXPECT_GT(m.text.find("/docs/"), m.text.find("Pour l'enseignant"));
 
   fs_.printer.result = {ui::PrintResult::Outcome::failed, "/docs/x.pdf",
                         "aucune imprimante n'est disponible", "Permission non accordée"};
@@ -238,6 +246,10 @@ TEST_F(FeleveTest, SansImprimanteLaPageVaEnPdfEtLeMessageDitOu) {
   EXPECT_EQ(fs_.messages.shown[1].icon, ui::Icon::critical);
   EXPECT_NE(fs_.messages.shown[1].text.find("Permission non accordée"), std::string::npos);
   EXPECT_NE(fs_.messages.shown[1].text.find("/docs/x.pdf"), std::string::npos);
+  EXPECT_EQ(fs_.messages.shown[1].text.rfind("Ta page n'a pas pu être imprimée\u00a0: appelle ton "
+                                             "maître ou ta maîtresse.",
+                                             0),
+            0u);
   EXPECT_TRUE(f.Lprint.visible() && f.Equitter.visible());
 }
 

@@ -50,19 +50,22 @@ const std::vector<FicheEleve> petite_classe{
     {"Inès", " 4"},
 };
 
-TEST_F(FstatsTest, AucuneVueALOuverture) {
+// The window opens on its first view, «100 %», ready to print: never an empty page.
+TEST_F(FstatsTest, LaPremiereVueALOuverture) {
   roster(petite_classe);
   Fstats& f = ouvrir();
   EXPECT_EQ(f.caption(), "Vimbalo 1.3");
   EXPECT_FALSE(f.has_title_bar());
-  EXPECT_TRUE(f.drawing().empty());
-  EXPECT_EQ(elements_de_lignes(), 0);
-  EXPECT_FALSE(f.O100.value() || f.Omulti.value() || f.Oparties.value());
+  EXPECT_FALSE(f.drawing().empty());
+  EXPECT_TRUE(f.O100.value());
+  EXPECT_FALSE(f.Omulti.value() || f.Oparties.value());
+  EXPECT_EQ(f.Etitre.caption(), "Résultats de la classe au 100%");
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&f.Etitre, &f.Eniveau, &f.Etexte1, &f.Etexte2,
                                            &f.Ltexte1, &f.Ltexte2, &f.Etexte4, &f.Etexte5})
-    EXPECT_FALSE(c->visible()) << c->name();
-  EXPECT_TRUE(f.premier_affichage);
+    EXPECT_TRUE(c->visible()) << c->name();
+  EXPECT_FALSE(f.premier_affichage);
+  EXPECT_TRUE(f.Bprint.enabled());
   EXPECT_EQ(f.Ftri.caption(), "Méthode de tri");
   EXPECT_TRUE(f.Bprint.visible() && f.Bquitter.visible() && f.Bexporter.visible());
 }
@@ -136,7 +139,7 @@ TEST_F(FstatsTest, Vue100) {
 TEST_F(FstatsTest, LesElevesHorsDesNiveauxSontSignales) {
   roster(petite_classe);
   Fstats& f = ouvrir();
-  EXPECT_FALSE(f.Ehors_niveaux.visible());
+  EXPECT_TRUE(f.Ehors_niveaux.visible()) << "the first view, shown at the opening";
   for (ui::OptionButton* o : {&f.O100, &f.Omulti, &f.Oparties}) {
     clic_souris(o->widget());
     EXPECT_TRUE(f.Ehors_niveaux.visible()) << o->name();
@@ -261,15 +264,18 @@ TEST_F(FstatsTest, ImprimerCacheLesControlesPuisLesRemontre) {
   EXPECT_FALSE(tout_blanc(f.grab(), f, f.Ftri));
 }
 
-// Before a view is chosen the page would be an empty chart: printing is not offered yet.
-TEST_F(FstatsTest, ImprimerNEstOffertQuApresUneVue) {
+// The window opens on a view: printing is offered at once, and prints the view shown.
+TEST_F(FstatsTest, ImprimerEstOffertDesLOuverture) {
   classe_de(3);
   Fstats& f = ouvrir();
   EXPECT_TRUE(f.Bprint.visible());
-  EXPECT_FALSE(f.Bprint.enabled());
-  f.Bprint_Click();
-  EXPECT_TRUE(fs_.printer.pages.empty());
+  EXPECT_TRUE(f.Bprint.enabled());
+  clic_sur(f.Bprint);
+  ASSERT_EQ(fs_.printer.pages.size(), 1u);
+  EXPECT_EQ(fs_.printer.headings[0][1], "Vue : Résultats de la classe au 100%");
   EXPECT_TRUE(fs_.messages.shown.empty());
+  fs_.printer.pages.clear();
+  fs_.printer.headings.clear();
   clic_sur(f.Oparties);
   EXPECT_TRUE(f.Bprint.enabled());
   clic_sur(f.Bprint);

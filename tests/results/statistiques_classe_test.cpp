@@ -223,3 +223,40 @@ TEST(StatistiquesClasse, JamaisAuDelaDesCasesDuRoster) {
 
 }  // namespace
 }  // namespace vimbalo
+
+namespace vimbalo::test {
+namespace {
+
+// The class's weakest facts: one pupil's single miss of 2 x 5 must not lead, nor push out 9 x 7;
+// 6 x 8, known by 2 of the 25 asked, comes first. Indices as the fact file's: (table - 1) * 9 +
+// (factor - 1).
+TEST(MoinsSues, ParLaPartDesElevesInterroges) {
+  const auto j = [](int a, int b) { return static_cast<std::size_t>((b - 1) * 9 + (a - 1)); };
+  std::array<int, 81> sues{}, posees{}, pas_sues{};
+  const auto fait = [&](int a, int b, int su, int pose, int pas_su) {
+    sues[j(a, b)] = su;
+    posees[j(a, b)] = pose;
+    pas_sues[j(a, b)] = pas_su;
+  };
+  fait(2, 5, 0, 1, 1);    // one pupil's single miss
+  fait(6, 8, 2, 25, 20);  // known by 2 of 25
+  fait(9, 7, 6, 25, 15);  // 6 of 25
+  fait(3, 4, 10, 20, 5);  // half
+  fait(7, 8, 6, 12, 6);   // half as well, more often not known than 3 x 4
+  fait(4, 4, 20, 22, 1);
+  fait(5, 5, 24, 24, 0);
+  fait(8, 9, 0, 2, 2);  // two pupils only
+  EXPECT_EQ(moins_sues(sues, posees, pas_sues, 25),
+            (std::vector<std::size_t>{j(6, 8), j(9, 7), j(7, 8), j(3, 4), j(4, 4)}));
+  // A class of 8: a quarter of it, two pupils, is enough.
+  EXPECT_EQ(moins_sues(sues, posees, pas_sues, 8),
+            (std::vector<std::size_t>{j(8, 9), j(6, 8), j(9, 7), j(7, 8), j(3, 4)}));
+  // A class of 3: a fact asked to one pupil of three counts; of two known by nobody asked, the
+  // one more pupils do not know first.
+  EXPECT_EQ(moins_sues(sues, posees, pas_sues, 3),
+            (std::vector<std::size_t>{j(8, 9), j(2, 5), j(6, 8), j(9, 7), j(7, 8)}));
+  EXPECT_TRUE(moins_sues({}, {}, {}, 25).empty()) << "nothing asked yet";
+}
+
+}  // namespace
+}  // namespace vimbalo::test
