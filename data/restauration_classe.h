@@ -15,9 +15,9 @@ namespace vimbalo {
 // their date and their first pupils.
 
 struct ClasseMiseALEcart {
-  int numero = 0;      // the class number its files were named after (10 for ".000")
-  std::string fin;     // ".supprimee", ".supprimee2", ...
-  std::string nom;     // as kept at its deletion; empty when unknown or illegible
+  int numero = 0;   // the class number its files were named after (10 for ".000")
+  std::string fin;  // ".supprimee", ".supprimee2", ...
+  std::string nom;  // as kept at its deletion; empty when unknown or illegible
   // A name was kept but breaks the rule of class names (nom_classe.h): shown «(nom illisible)».
   bool nom_illisible = false;
   long long date = 0;  // seconds since the epoch: its deletion, else the last change of its files
@@ -51,9 +51,9 @@ std::string nom_de_restauration(const Donnees& d, const ClasseMiseALEcart& c);
 // nb_classes + 1, and the class list gains `nom` there. Nothing of it may be at that number
 // already (the screen sets such files aside first). The class list written is the one on disk
 // with the class at its end (refused when it no longer ends at nb_classes); nom_classe then
-// holds it. `nom` keeps the rule of class names, beside the classes on disk. The renames and the list go through the journal of the classes (journal_classes.h):
-// all or nothing across a crash; on failure memory stays as it was and the status says what
-// state the folder is in.
+// holds it. `nom` keeps the rule of class names, beside the classes on disk. The renames and the
+// list go through the journal of the classes (journal_classes.h): all or nothing across a crash; on
+// failure memory stays as it was and the status says what state the folder is in.
 WriteStatus restauration_classe(Donnees& d, const ClasseMiseALEcart& c, const std::string& nom);
 
 }  // namespace vimbalo

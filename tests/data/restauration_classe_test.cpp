@@ -98,8 +98,8 @@ TEST_F(Restauration, UnNomGardeHorsDeLaRegleEstIllisibleEtLeNomDonneLaSuitToujou
     std::string garde;
     bool illisible;
   };
-  for (const Cas& cas : {Cas{trente + "x", true}, Cas{"X", true}, Cas{"", true},
-                         Cas{trente, false}, Cas{"CE1", false}}) {
+  for (const Cas& cas : {Cas{trente + "x", true}, Cas{"X", true}, Cas{"", true}, Cas{trente, false},
+                         Cas{"CE1", false}}) {
     SCOPED_TRACE(cas.garde);
     ecrire_octets("nom.002.supprimee", utf8_to_cp1252(cas.garde) + "\r\n");
     const ClasseMiseALEcart c = classes_mises_a_l_ecart().at(0);

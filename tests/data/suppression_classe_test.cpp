@@ -359,6 +359,84 @@ INSTANTIATE_TEST_SUITE_P(
         Panne{"DisqueEnPanneALaListe", 35, true, "terminera l'opération", true}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// Every file of the folder with its bytes: what tells that nothing at all was done.
+std::vector<std::pair<std::string, std::string>> photo_du_dossier() {
+  std::vector<std::pair<std::string, std::string>> photo;
+  for (const auto& nom : noms_du_dossier()) photo.emplace_back(nom, lire_octets(nom).value_or(""));
+  return photo;
+}
+
+std::vector<std::pair<std::string, std::string>> photo_apres_reprise;
+
+// Frozen before step `rang` past the lock's time limit: another computer takes the folder over
+// (as it does a stale lock), which finishes the journal, and gives it back; then the frozen
+// program goes on.
+int rang_du_gel = -1;
+int gel_et_reprise(int rang) {
+  if (rang != rang_du_gel) return 0;
+  essai_avant_etape = nullptr;
+  ::unlink(nom_verrou_dossier);
+  {
+    TentativeVerrou autre = verrou_du_dossier_en_ordre();
+    EXPECT_TRUE(autre.tenu()) << autre.raison();
+  }
+  EXPECT_FALSE(lire_octets(nom_journal_classes));
+  photo_apres_reprise = photo_du_dossier();
+  return 0;
+}
+
+// A deletion or a restore frozen at any step while another computer finished its journal: once
+// thawed it changes nothing more, undoes nothing, and says the other computer finished it.
+TEST_F(SuppressionInterrompue, UnProgrammeGeleQuiReprendNeDefaitRienDeCeQuUnAutreATermine) {
+  for (const bool restauration : {false, true}) {
+    bool fini = false;
+    for (int rang = 0; !fini; ++rang) {
+      SCOPED_TRACE(std::string(restauration ? "restauration" : "suppression") +
+                   ", gelée avant l'étape " + std::to_string(rang));
+      Donnees d = memoire();
+      d.classe_courante = 2;
+      std::optional<ClasseMiseALEcart> mise;
+      if (restauration) {
+        ASSERT_TRUE(suppression_classe_fichiers(d).ok());
+        mise = classes_mises_a_l_ecart().at(0);
+      }
+      photo_apres_reprise.clear();
+      essai_rang_etape = 0;
+      rang_du_gel = rang;
+      essai_avant_etape = gel_et_reprise;
+      const WriteStatus s =
+          restauration ? restauration_classe(d, *mise, "K2") : suppression_classe_fichiers(d);
+      essai_avant_etape = nullptr;
+      fini = photo_apres_reprise.empty();
+      if (fini) {
+        EXPECT_TRUE(s.ok()) << s.message();
+        EXPECT_EQ(rang, restauration ? 10 : 37);
+        TearDown();
+        SetUp();
+        break;
+      }
+      EXPECT_EQ(photo_du_dossier(), photo_apres_reprise) << "nothing done after the thaw";
+      if (!s.ok()) {
+        EXPECT_EQ(s.message().find("Rien n'a été changé : tout a été remis"), std::string::npos)
+            << s.message();
+        const bool dit_ailleurs =
+            s.message().find("Un autre ordinateur a repris le dossier des données") !=
+            std::string::npos;
+        EXPECT_EQ(dit_ailleurs, rang > 0) << s.message();
+      }
+      // Frozen before its journal was written, the operation is not done; after, it is done
+      // once, by the other computer.
+      auto attendues = avant;
+      if (restauration || rang > 0) attendues.erase(attendues.begin() + 1);
+      if (restauration && rang > 0) attendues.push_back("K2");
+      EXPECT_EQ(classes_entieres(), attendues);
+      if (!restauration && rang > 0) mise_de_cote_entiere(2);
+      TearDown();
+      SetUp();
+    }
+  }
+}
+
 TEST(FichiersDeClasse, LaClasseDixUtiliseLeSuffixe000) {
   EXPECT_EQ(fichiers_de_classe(10),
             (std::vector<std::string>{"classe.000", "options.000", "record1.000", "record2.000",
