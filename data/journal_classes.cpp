@@ -109,14 +109,26 @@ std::optional<PlanClasses> lire_plan(const std::vector<std::string>& l) {
   return std::nullopt;  // the class list line is always last: a journal without it is not whole
 }
 
+// A name read from a journal, fit to be shown: any account may have written it.
+std::string cite(const std::string& nom) {
+  std::string c;
+  std::size_t lettres = 0;
+  for (const char ch : nom) {
+    const auto u = static_cast<unsigned char>(ch);
+    if ((u & 0xC0) != 0x80 && ++lettres > 40) return "« " + c + "… »";
+    c += u < 0x20 || u == 0x7F ? '?' : ch;
+  }
+  return "« " + c + " »";
+}
+
 // Why the rename `de` to `vers` of a stage is refused, "" when it may be run.
 std::string refus_du_renommage(const std::string& de, const std::string& vers) {
   const auto source = famille_de_classe(de);
   const auto cible = famille_de_classe(vers);
-  if (!source) return "« " + de + " » n'est pas un fichier d'une classe";
-  if (!cible) return "« " + vers + " » n'est pas un fichier d'une classe";
+  if (!source) return cite(de) + " n'est pas un fichier d'une classe";
+  if (!cible) return cite(vers) + " n'est pas un fichier d'une classe";
   if (source->genre != cible->genre)
-    return "« " + de + " » et « " + vers + " » ne sont pas le même fichier d'une classe";
+    return cite(de) + " et " + cite(vers) + " ne sont pas le même fichier d'une classe";
   return {};
 }
 
@@ -124,9 +136,9 @@ std::string refus_du_remplacement(const std::string& de, const std::string& vers
   const auto cible = famille_de_classe(vers);
   const bool fichier =
       vers == "classes" || (cible && cible->forme == FormeNom::fichier && cible->genre != "nom");
-  if (!fichier) return "« " + vers + " » n'est pas un fichier d'une classe";
+  if (!fichier) return cite(vers) + " n'est pas un fichier d'une classe";
   if (!nom_temporaire_de(de, vers))
-    return "« " + de + " » n'est pas un nom d'attente de « " + vers + " »";
+    return cite(de) + " n'est pas un nom d'attente de " + cite(vers);
   return {};
 }
 
@@ -257,17 +269,15 @@ WriteStatus mettre_de_cote(const Verrou& verrou, const std::string& pourquoi) {
   const std::string suite =
       "Toutes les classes restent utilisables. Si une classe était en train d'être supprimée ou "
       "restaurée sur un autre ordinateur, il faudra peut-être refaire cette opération.";
+  const std::string debut = "Le journal des classes (" + std::string(nom_journal_classes) +
+                            "), trouvé dans le dossier des données, " + pourquoi + ".\n";
   if (std::rename(nom_journal_classes, nom.c_str()) == 0) {
     synchroniser_dossier();
-    retenir_avis("Le journal des classes « " + std::string(nom_journal_classes) +
-                 " », trouvé dans le dossier des données, " + pourquoi +
-                 ".\nIl a été mis de côté sous le nom « " + nom + " ».\n" + suite);
+    retenir_avis(debut + "Il a été mis de côté sous le nom :\n" + nom + "\n" + suite);
   } else {
     // Never run all the same: it is met again, and set aside, by the next program.
-    retenir_avis("Le journal des classes « " + std::string(nom_journal_classes) +
-                 " », trouvé dans le dossier des données, " + pourquoi +
-                 ".\nIl n'a pas pu être mis de côté (" + raison_systeme(errno) +
-                 ") : il est laissé tel quel et n'est pas exécuté.\n" + suite);
+    retenir_avis(debut + "Il n'a pas pu être mis de côté (" + raison_systeme(errno) +
+                 ") : il est laissé tel quel, sans être exécuté.\n" + suite);
   }
   return WriteStatus::success();
 }

@@ -303,7 +303,7 @@ TEST_F(SuppressionInterrompue, UnJournalIllisibleEstMisDeCoteSansArreterLaLectur
     EXPECT_EQ(lire_octets(mis_de_cote), contenu);
     const auto avis = avis_journal_mis_de_cote();
     ASSERT_TRUE(avis);
-    EXPECT_NE(avis->find("« " + mis_de_cote + " »"), std::string::npos) << *avis;
+    EXPECT_NE(avis->find("\n" + mis_de_cote + "\n"), std::string::npos) << *avis;
     EXPECT_NE(avis->find("il faudra peut-être refaire cette opération"), std::string::npos);
     EXPECT_FALSE(avis_journal_mis_de_cote()) << "told once";
     std::remove(mis_de_cote.c_str());

@@ -120,7 +120,7 @@ TEST_F(LecturesHostiles, UnJournalDesClassesIllisibleEstMisDeCoteEtLeJeuDemarre)
     ASSERT_FALSE(mis_de_cote.empty());
     ASSERT_EQ(textes().size(), 1u);
     const std::string avis = textes()[0];
-    EXPECT_NE(avis.find("« " + mis_de_cote + " »"), std::string::npos) << avis;
+    EXPECT_NE(avis.find("\n" + mis_de_cote + "\n"), std::string::npos) << avis;
     EXPECT_NE(avis.find("Toutes les classes restent utilisables. Si une classe était en train "
                         "d'être supprimée ou restaurée sur un autre ordinateur, il faudra "
                         "peut-être refaire cette opération."),
