@@ -203,6 +203,37 @@ TEST_F(JournalHostile, UnSeulNomHorsDesFichiersDesClassesFaitRefuserToutLeJourna
   }
 }
 
+// Something else than a journal at its name: a folder, a link out of the data folder, a file too
+// big to be one. Set aside as it is, whatever it is, and the link's target left alone.
+TEST_F(JournalHostile, CeQuiNEstPasUnFichierDeJournalEstMisDeCoteTelQuel) {
+  const std::string cible = ailleurs + "/secret";
+  ecrire_octets(cible, "Vimbalo : journal des classes\r\nclasses -\r\n");
+  for (const int cas : {0, 1, 2}) {
+    SCOPED_TRACE(cas);
+    if (cas == 0) std::filesystem::create_directory(nom_journal_classes);
+    if (cas == 1) std::filesystem::create_symlink(cible, nom_journal_classes);
+    if (cas == 2)
+      ecrire_octets(nom_journal_classes,
+                    journal({"classes -"}) + std::string(std::size_t{2} << 20, '\n'));
+    {
+      TentativeVerrou t = verrou_du_dossier_en_ordre();
+      ASSERT_TRUE(t.tenu()) << t.raison();
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nom_journal_classes)));
+    std::string mis_de_cote;
+    for (const auto& nom : noms_du_dossier())
+      if (nom.rfind(debut_journal_mis_de_cote, 0) == 0) mis_de_cote = nom;
+    ASSERT_FALSE(mis_de_cote.empty());
+    const auto etat = std::filesystem::symlink_status(mis_de_cote).type();
+    EXPECT_EQ(etat, cas == 0   ? std::filesystem::file_type::directory
+                    : cas == 1 ? std::filesystem::file_type::symlink
+                               : std::filesystem::file_type::regular);
+    EXPECT_EQ(lire_octets(cible), "Vimbalo : journal des classes\r\nclasses -\r\n");
+    ASSERT_TRUE(avis_journal_mis_de_cote());
+    std::filesystem::remove(mis_de_cote);
+  }
+}
+
 // A journal of a class's own names runs, set-aside, moving and temporary names included.
 TEST_F(JournalHostile, UnJournalDesFichiersDesClassesEstTermine) {
   const std::string t2 = ".classe.002.salle-3-1a2b3c4d.812" + tmp;
