@@ -29,14 +29,6 @@ namespace {
 
 constexpr std::string_view marque = ".supprimee";
 
-// "", "2", "3"...: the rank of a set after its mark; nothing else is a set's.
-bool rang_valide(std::string_view reste) {
-  if (reste.empty()) return true;
-  if (reste[0] < '2' && reste.size() == 1) return false;
-  if (reste[0] == '0') return false;
-  return std::all_of(reste.begin(), reste.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 long long date_de(const std::string& nom) {
   struct stat st {};
   if (::lstat(nom.c_str(), &st) != 0) return 0;
@@ -73,7 +65,7 @@ std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
             std::string_view(nom).substr(f.size(), marque.size()) != marque)
           continue;
         const std::string_view rang = std::string_view(nom).substr(f.size() + marque.size());
-        if (!rang_valide(rang)) continue;
+        if (!rang_de_nom_valide(rang)) continue;
         ClasseMiseALEcart& c = ensembles[{classe, nom.substr(f.size())}];
         c.numero = classe;
         c.fin = nom.substr(f.size());
