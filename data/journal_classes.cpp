@@ -27,6 +27,9 @@ namespace {
 constexpr std::string_view entete = "Vimbalo : journal des classes";
 constexpr std::size_t max_octets_journal = std::size_t{1} << 20;
 constexpr const char* raison_reprise = "dossier des données repris par un autre ordinateur";
+// Why a rename can never be done, whoever tries it: the journal is then set aside.
+constexpr const char* raison_nom_pris = "ce nom est déjà pris";
+constexpr const char* raison_pas_un_fichier = "ce n'est pas un fichier";
 
 bool existe(const std::string& nom) {
   struct stat st {};
@@ -154,8 +157,8 @@ WriteStatus deplacer(const Verrou& verrou, const std::string& de, const std::str
   struct stat st {};
   if (::lstat(de.c_str(), &st) != 0) return WriteStatus::success();
   // A replacement's new file is one this program's kind wrote, never a folder or a link.
-  if (remplace && !S_ISREG(st.st_mode)) return WriteStatus::failure(de, "ce n'est pas un fichier");
-  if (!remplace && existe(vers)) return WriteStatus::failure(vers, "ce nom est déjà pris");
+  if (remplace && !S_ISREG(st.st_mode)) return WriteStatus::failure(de, raison_pas_un_fichier);
+  if (!remplace && existe(vers)) return WriteStatus::failure(vers, raison_nom_pris);
   if (const int e = panne_d_essai()) return WriteStatus::failure(de, raison_systeme(e));
   if (auto s = garde(verrou); !s.ok()) return s;
   if (std::rename(de.c_str(), vers.c_str()) != 0)
@@ -190,6 +193,7 @@ ExecutionPlan derouler(const Verrou& verrou, const PlanClasses& plan,
   ExecutionPlan d;
   auto echec = [&](WriteStatus s, std::optional<std::size_t> etape) {
     d.repris_ailleurs = s.reason == raison_reprise;
+    d.impossible = s.reason == raison_nom_pris || s.reason == raison_pas_un_fichier;
     d.statut = std::move(s);
     if (etape)
       d.inverse = inverse_jusqua(plan, *etape, avant);
@@ -365,8 +369,9 @@ WriteStatus reprise_du_journal(const Verrou& verrou) {
   if (const std::string refus = refus_du_plan(*plan); !refus.empty())
     return mettre_de_cote(verrou, "a été refusé sans être exécuté : " + refus);
   const ExecutionPlan fin = derouler(verrou, *plan, std::nullopt, false);
-  if (fin.statut.ok() || fin.repris_ailleurs) return fin.statut;
-  return mettre_de_cote(verrou, "n'a pas pu être terminé (" + fin.statut.message() + ")");
+  // A disk that failed may work again: the journal stays for the next program.
+  if (!fin.impossible) return fin.statut;
+  return mettre_de_cote(verrou, "ne peut pas être terminé (" + fin.statut.message() + ")");
 }
 
 TentativeVerrou verrou_du_dossier_en_ordre() {
@@ -388,6 +393,19 @@ ReadStatus classes_en_ordre() {
                              "une opération sur les classes n'est pas terminée : "
                              "dossier des données " +
                                  t.raison());
+}
+
+bool classes_en_ordre_sinon_avis() {
+  const ReadStatus s = classes_en_ordre();
+  if (s.ok()) return true;
+  retenir_avis(
+      "Une opération sur les classes (une suppression ou une restauration) n'a pas pu "
+      "être terminée : " +
+      s.message() +
+      ".\nLes classes sont montrées comme elles sont, et rien ne peut être enregistré "
+      "dans le dossier des données tant qu'elle n'est pas terminée : le prochain Vimbalo "
+      "qui le pourra la terminera.");
+  return false;
 }
 
 std::optional<std::string> avis_journal_mis_de_cote() {

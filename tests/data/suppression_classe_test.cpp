@@ -310,6 +310,43 @@ TEST_F(SuppressionInterrompue, UnJournalIllisibleEstMisDeCoteSansArreterLaLectur
   }
 }
 
+// A journal whose plan can never be finished (a rename onto a name another file has) is set
+// aside after what it could do; one that a failing disk stops stays for the next program, and
+// the classes are read meanwhile, the teacher told why nothing can be saved.
+TEST_F(SuppressionInterrompue, UnJournalImpossibleEstMisDeCoteUnDisqueEnPanneLeGarde) {
+  ecrire_octets(nom_journal_classes,
+                "Vimbalo : journal des classes\r\netape 1\r\nclasse.001\r\nclasse.002\r\n"
+                "classes -\r\n");
+  EXPECT_EQ(classes_entieres(), avant);
+  EXPECT_FALSE(lire_octets(nom_journal_classes));
+  auto avis = avis_journal_mis_de_cote();
+  ASSERT_TRUE(avis);
+  EXPECT_NE(avis->find("ne peut pas être terminé (Impossible d'écrire classe.002 : ce nom est "
+                       "déjà pris)"),
+            std::string::npos)
+      << *avis;
+  for (const auto& nom : noms_du_dossier())
+    if (nom.rfind(debut_journal_mis_de_cote, 0) == 0) std::remove(nom.c_str());
+
+  ASSERT_FALSE(suppression_tuee(memoire(), 2, 5));
+  essai_rang_etape = 0;
+  panne_depuis = 0;
+  essai_avant_etape = disque_en_panne;
+  Donnees r;
+  const LectureClasses l = initialisation_classes(r);
+  EXPECT_EQ(l.etat, EtatClasses::lue);
+  EXPECT_EQ(r.nb_classes, 4);
+  avis = avis_journal_mis_de_cote();
+  ASSERT_TRUE(avis);
+  EXPECT_NE(avis->find("n'a pas pu être terminée"), std::string::npos) << *avis;
+  EXPECT_NE(avis->find("rien ne peut être enregistré"), std::string::npos) << *avis;
+  EXPECT_TRUE(lire_octets(nom_journal_classes));
+  EXPECT_FALSE(verrou_du_dossier_en_ordre().tenu()) << "no save before the journal is finished";
+  essai_avant_etape = nullptr;
+  EXPECT_EQ(classes_entieres(), (std::vector<std::string>{"K1", "K3", "K4"}));
+  mise_de_cote_entiere(2);
+}
+
 struct Panne {
   const char* nom;
   int etape;
