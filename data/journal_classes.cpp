@@ -396,15 +396,16 @@ ReadStatus classes_en_ordre() {
 }
 
 bool classes_en_ordre_sinon_avis() {
-  const ReadStatus s = classes_en_ordre();
-  if (s.ok()) return true;
+  if (!existe(nom_journal_classes)) return true;
+  const TentativeVerrou t = verrou_du_dossier_en_ordre();
+  if (t.tenu()) return true;
   retenir_avis(
-      "Une opération sur les classes (une suppression ou une restauration) n'a pas pu "
-      "être terminée : " +
-      s.message() +
-      ".\nLes classes sont montrées comme elles sont, et rien ne peut être enregistré "
-      "dans le dossier des données tant qu'elle n'est pas terminée : le prochain Vimbalo "
-      "qui le pourra la terminera.");
+      "Une opération sur les fichiers des classes, commencée plus tôt, n'a pas pu être terminée "
+      "(dossier des données " +
+      t.raison() +
+      ").\nLes classes sont montrées comme elles sont, et rien ne peut être enregistré dans le "
+      "dossier des données tant qu'elle n'est pas terminée : le prochain Vimbalo qui le pourra "
+      "la terminera.");
   return false;
 }
 
