@@ -3,6 +3,8 @@
 
 #include "data/journal_classes.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "data/ecriture_atomique.h"
@@ -232,6 +234,25 @@ TEST_F(JournalHostile, CeQuiNEstPasUnFichierDeJournalEstMisDeCoteTelQuel) {
     ASSERT_TRUE(avis_journal_mis_de_cote());
     std::filesystem::remove(mis_de_cote);
   }
+}
+
+// Another account's journal that this one may not read (made with a narrow umask): set aside
+// all the same, never a reason not to start. Root reads it anyway: run as another user.
+TEST_F(JournalHostile, UnJournalQueCeCompteNePeutPasLireEstMisDeCote) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  ecrire_octets(nom_journal_classes, journal({"classes -"}));
+  std::filesystem::permissions(nom_journal_classes, std::filesystem::perms::none);
+  {
+    TentativeVerrou t = verrou_du_dossier_en_ordre();
+    ASSERT_TRUE(t.tenu()) << t.raison();
+  }
+  EXPECT_FALSE(std::filesystem::exists(nom_journal_classes));
+  const auto avis = avis_journal_mis_de_cote();
+  ASSERT_TRUE(avis);
+  EXPECT_NE(avis->find("ne peut pas être lu (accès refusé)"), std::string::npos) << *avis;
+  for (const auto& nom : noms_du_dossier())
+    if (nom.rfind(debut_journal_mis_de_cote, 0) == 0)
+      std::filesystem::permissions(nom, std::filesystem::perms::owner_all);
 }
 
 // A journal of a class's own names runs, set-aside, moving and temporary names included.
