@@ -10,6 +10,7 @@
 #include "data/donnees.h"
 #include "data/fichier_texte.h"
 #include "data/import_eleves.h"
+#include "data/nom_classe.h"
 #include "data/prenoms.h"
 #include "data/sauvegarde_administration.h"
 #include "data/verrou.h"
@@ -39,12 +40,8 @@ class Frestauration;
 // files cannot hold), or nullopt.
 std::optional<std::string> probleme_mot_de_passe(const std::string& texte);
 
-// The longest names the screen accepts, in letters: they fit, in smaller type at worst, where
-// the play screen, its podium and the results windows show them.
-inline constexpr std::size_t lettres_max_nom_classe = 30;
-
-// Letters, not bytes: "É" is one letter.
-std::size_t nb_lettres(const std::string& texte);
+// The first names follow the rule of data/prenoms.h, a class's name the rule of
+// data/nom_classe.h.
 
 class Finstit : public ui::Window {
  public:

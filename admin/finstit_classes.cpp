@@ -6,6 +6,7 @@
 #include "admin/finstit.h"
 #include "data/journal_classes.h"
 #include "data/liste_classes.h"
+#include "data/nom_classe.h"
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/restauration_classe.h"
@@ -13,12 +14,6 @@
 #include "data/textes.h"
 
 namespace vimbalo {
-
-std::size_t nb_lettres(const std::string& texte) {
-  std::size_t n = 0;
-  for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
 
 namespace {
 
@@ -227,34 +222,34 @@ void Finstit::abandon_creation() {
 
 void Finstit::Bvalider2_Click() {
   const std::string t = Lclasse.text();
-  if (nb_lettres(t) == 1) {
-    refus("Le nom de la classe\ndoit avoir plus d'une lettre !");
-    Lclasse.set_text("");
-    Lclasse.set_focus();
-    return;
-  }
-  if (t.empty()) {
-    refus("Il faut saisir un nom de classe\navant de cliquer sur valider !");
-    Lclasse.set_focus();
-    return;
-  }
-  if (nb_lettres(t) > lettres_max_nom_classe) {
-    refus("Le nom de la classe ne peut pas dépasser " + std::to_string(lettres_max_nom_classe) +
-          " lettres :\nil doit tenir sur l'écran de jeu.\nChoisissez un nom plus court.");
-    Lclasse.set_focus();
-    return;
-  }
-  if (const auto probleme = probleme_texte(t, GenreTexte::nom_classe)) {
-    refus(*probleme + "\nChoisissez un autre nom de classe.");
-    Lclasse.set_focus();
-    return;
-  }
-  for (int i = 1; i <= d_.nb_classes; ++i) {
-    if (d_.nom_classe[i] == t && i != d_.classe_courante) {
+  std::vector<std::string> autres;
+  for (int i = 1; i <= d_.nb_classes; ++i)
+    if (i != d_.classe_courante) autres.push_back(d_.nom_classe[i]);
+  const VerdictNomClasse verdict = verdict_nom_classe(t, autres);
+  switch (verdict.defaut) {
+    case DefautNomClasse::aucun:
+      break;
+    case DefautNomClasse::une_lettre:
+      refus("Le nom de la classe\ndoit avoir plus d'une lettre !");
+      Lclasse.set_text("");
+      break;
+    case DefautNomClasse::vide:
+      refus("Il faut saisir un nom de classe\navant de cliquer sur valider !");
+      break;
+    case DefautNomClasse::trop_long:
+      refus("Le nom de la classe ne peut pas dépasser " + std::to_string(lettres_max_nom_classe) +
+            " lettres :\nil doit tenir sur l'écran de jeu.\nChoisissez un nom plus court.");
+      break;
+    case DefautNomClasse::caractere:
+      refus(verdict.probleme + "\nChoisissez un autre nom de classe.");
+      break;
+    case DefautNomClasse::deja_pris:
       message_classe_non_unique();
-      Lclasse.set_focus();
-      return;
-    }
+      break;
+  }
+  if (!verdict.ok()) {
+    Lclasse.set_focus();
+    return;
   }
   if (d_.premier_lancement || nommage_en_cours()) {
     etat_premier_eleve();

@@ -52,7 +52,10 @@ Frestauration::Frestauration(const std::vector<ClasseMiseALEcart>& classes, int 
   Lclasses.move(marge, 1050, largeur - 2 * marge, 3150);
   Lclasses.set_columns({"Classe", "Date", "Élèves"}, {3000, 1500, 3000});
   for (const ClasseMiseALEcart& c : classes)
-    Lclasses.add_row({c.nom.empty() ? "(nom inconnu)" : c.nom, date_courte(c.date), eleves(c)});
+    Lclasses.add_row({c.nom_illisible ? "(nom illisible)"
+                      : c.nom.empty() ? "(nom inconnu)"
+                                      : c.nom,
+                      date_courte(c.date), eleves(c)});
   texte(Enote,
         "Elle revient comme classe " + std::to_string(numero_libre) +
             ", avec ses élèves, ses paramètres, ses podiums et le suivi de ses tables.",

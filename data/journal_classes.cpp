@@ -7,16 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <set>
 
-#include "data/donnees.h"
 #include "data/ecriture_atomique.h"
-#include "data/fichiers_classe.h"
+#include "data/journal_texte.h"
 #include "data/machine.h"
 #include "data/nom_classe.h"
 #include "data/raisons_systeme.h"
@@ -24,9 +22,11 @@
 namespace vimbalo {
 namespace {
 
-constexpr std::string_view entete = "Vimbalo : journal des classes";
 constexpr std::size_t max_octets_journal = std::size_t{1} << 20;
 constexpr const char* raison_reprise = "dossier des données repris par un autre ordinateur";
+// Why a rename can never be done, whoever tries it: the journal is then set aside.
+constexpr const char* raison_nom_pris = "ce nom est déjà pris";
+constexpr const char* raison_pas_un_fichier = "ce n'est pas un fichier";
 
 bool existe(const std::string& nom) {
   struct stat st {};
@@ -38,96 +38,6 @@ void synchroniser_dossier() {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-FileContent contenu_du_journal(const PlanClasses& plan, std::size_t premiere_etape) {
-  FileContent f{nom_journal_classes, {std::string(entete)}, {}};
-  for (std::size_t e = premiere_etape; e < plan.etapes.size(); ++e) {
-    f.lines.push_back("etape " + std::to_string(plan.etapes[e].size()));
-    for (const auto& [de, vers] : plan.etapes[e]) {
-      f.lines.push_back(de);
-      f.lines.push_back(vers);
-    }
-  }
-  if (!plan.remplacements.empty()) {
-    f.lines.push_back("remplace " + std::to_string(plan.remplacements.size()));
-    for (const auto& [de, vers] : plan.remplacements) {
-      f.lines.push_back(de);
-      f.lines.push_back(vers);
-    }
-  }
-  if (plan.liste) {
-    f.lines.push_back("classes " + std::to_string(plan.liste->size()));
-    f.lines.insert(f.lines.end(), plan.liste->begin(), plan.liste->end());
-  } else {
-    f.lines.emplace_back("classes -");
-  }
-  return f;
-}
-
-// "etape 3" gives 3.
-std::optional<std::size_t> compte(const std::string& ligne, std::string_view mot) {
-  if (ligne.size() <= mot.size() + 1 || ligne.compare(0, mot.size(), mot) != 0 ||
-      ligne[mot.size()] != ' ')
-    return std::nullopt;
-  std::size_t n = 0;
-  for (std::size_t i = mot.size() + 1; i < ligne.size(); ++i) {
-    if (ligne[i] < '0' || ligne[i] > '9' || n > 1000) return std::nullopt;
-    n = n * 10 + static_cast<std::size_t>(ligne[i] - '0');
-  }
-  return n;
-}
-
-// The plan of a journal's lines, or nullopt when they are not a whole journal.
-std::optional<PlanClasses> lire_plan(const std::vector<std::string>& l) {
-  if (l.empty() || l[0] != entete) return std::nullopt;
-  PlanClasses plan;
-  std::size_t i = 1;
-  auto paires = [&](std::size_t n, PlanClasses::Renommages& r) {
-    if (l.size() - i - 1 < 2 * n) return false;
-    for (std::size_t k = 0; k < n; ++k) r.emplace_back(l[i + 1 + 2 * k], l[i + 2 + 2 * k]);
-    i += 1 + 2 * n;
-    return true;
-  };
-  while (i < l.size()) {
-    if (const auto n = compte(l[i], "etape"); n && plan.remplacements.empty()) {
-      plan.etapes.emplace_back();
-      if (!paires(*n, plan.etapes.back())) return std::nullopt;
-      continue;
-    }
-    if (const auto n = compte(l[i], "remplace"); n && *n > 0 && plan.remplacements.empty()) {
-      if (!paires(*n, plan.remplacements)) return std::nullopt;
-      continue;
-    }
-    if (l[i] == "classes -" && i + 1 == l.size()) return plan;
-    if (const auto n = compte(l[i], "classes"); n && l.size() - i - 1 == *n) {
-      plan.liste.emplace(l.begin() + static_cast<std::ptrdiff_t>(i) + 1, l.end());
-      return plan;
-    }
-    return std::nullopt;
-  }
-  return std::nullopt;  // the class list line is always last: a journal without it is not whole
-}
-
-// Why the rename `de` to `vers` of a stage is refused, "" when it may be run.
-std::string refus_du_renommage(const std::string& de, const std::string& vers) {
-  const auto source = famille_de_classe(de);
-  const auto cible = famille_de_classe(vers);
-  if (!source) return "« " + de + " » n'est pas un fichier d'une classe";
-  if (!cible) return "« " + vers + " » n'est pas un fichier d'une classe";
-  if (source->genre != cible->genre)
-    return "« " + de + " » et « " + vers + " » ne sont pas le même fichier d'une classe";
-  return {};
-}
-
-std::string refus_du_remplacement(const std::string& de, const std::string& vers) {
-  const auto cible = famille_de_classe(vers);
-  const bool fichier =
-      vers == "classes" || (cible && cible->forme == FormeNom::fichier && cible->genre != "nom");
-  if (!fichier) return "« " + vers + " » n'est pas un fichier d'une classe";
-  if (!nom_temporaire_de(de, vers))
-    return "« " + de + " » n'est pas un nom d'attente de « " + vers + " »";
-  return {};
 }
 
 // The folder's lock is still ours, else the step stops: the folder was taken over.
@@ -142,8 +52,8 @@ WriteStatus deplacer(const Verrou& verrou, const std::string& de, const std::str
   struct stat st {};
   if (::lstat(de.c_str(), &st) != 0) return WriteStatus::success();
   // A replacement's new file is one this program's kind wrote, never a folder or a link.
-  if (remplace && !S_ISREG(st.st_mode)) return WriteStatus::failure(de, "ce n'est pas un fichier");
-  if (!remplace && existe(vers)) return WriteStatus::failure(vers, "ce nom est déjà pris");
+  if (remplace && !S_ISREG(st.st_mode)) return WriteStatus::failure(de, raison_pas_un_fichier);
+  if (!remplace && existe(vers)) return WriteStatus::failure(vers, raison_nom_pris);
   if (const int e = panne_d_essai()) return WriteStatus::failure(de, raison_systeme(e));
   if (auto s = garde(verrou); !s.ok()) return s;
   if (std::rename(de.c_str(), vers.c_str()) != 0)
@@ -182,6 +92,7 @@ ExecutionPlan derouler(const Verrou& verrou, const PlanClasses& plan,
   ExecutionPlan d;
   auto echec = [&](WriteStatus s, std::optional<std::size_t> etape) {
     d.repris_ailleurs = s.reason == raison_reprise;
+    d.impossible = s.reason == raison_nom_pris || s.reason == raison_pas_un_fichier;
     d.statut = std::move(s);
     if (etape)
       d.inverse = inverse_jusqua(plan, *etape, avant);
@@ -261,17 +172,15 @@ WriteStatus mettre_de_cote(const Verrou& verrou, const std::string& pourquoi) {
   const std::string suite =
       "Toutes les classes restent utilisables. Si une classe était en train d'être supprimée ou "
       "restaurée sur un autre ordinateur, il faudra peut-être refaire cette opération.";
+  const std::string debut = "Le journal des classes (" + std::string(nom_journal_classes) +
+                            "), trouvé dans le dossier des données, " + pourquoi + ".\n";
   if (std::rename(nom_journal_classes, nom.c_str()) == 0) {
     synchroniser_dossier();
-    retenir_avis("Le journal des classes « " + std::string(nom_journal_classes) +
-                 " », trouvé dans le dossier des données, " + pourquoi +
-                 ".\nIl a été mis de côté sous le nom « " + nom + " ».\n" + suite);
+    retenir_avis(debut + "Il a été mis de côté sous le nom :\n" + nom + "\n" + suite);
   } else {
     // Never run all the same: it is met again, and set aside, by the next program.
-    retenir_avis("Le journal des classes « " + std::string(nom_journal_classes) +
-                 " », trouvé dans le dossier des données, " + pourquoi +
-                 ".\nIl n'a pas pu être mis de côté (" + raison_systeme(errno) +
-                 ") : il est laissé tel quel et n'est pas exécuté.\n" + suite);
+    retenir_avis(debut + "Il n'a pas pu être mis de côté (" + raison_systeme(errno) +
+                 ") : il est laissé tel quel, sans être exécuté.\n" + suite);
   }
   return WriteStatus::success();
 }
@@ -279,29 +188,6 @@ WriteStatus mettre_de_cote(const Verrou& verrou, const std::string& pourquoi) {
 }  // namespace
 
 int panne_d_essai() { return essai_avant_etape ? essai_avant_etape(essai_rang_etape++) : 0; }
-
-std::string refus_du_plan(const PlanClasses& plan) {
-  for (const auto& etape : plan.etapes) {
-    std::set<std::string> noms;
-    for (const auto& [de, vers] : etape) {
-      if (auto refus = refus_du_renommage(de, vers); !refus.empty()) return refus;
-      if (!noms.insert(de).second || !noms.insert(vers).second)
-        return "un nom est donné deux fois dans une même étape";
-    }
-  }
-  std::set<std::string> noms;
-  for (const auto& [de, vers] : plan.remplacements) {
-    if (auto refus = refus_du_remplacement(de, vers); !refus.empty()) return refus;
-    if (!noms.insert(vers).second) return "un fichier y est remplacé deux fois";
-  }
-  if (plan.liste) {
-    // An empty list would start the first run over the school's classes.
-    if (plan.liste->empty() || plan.liste->size() > static_cast<std::size_t>(max_classes))
-      return "la liste des classes y a " + std::to_string(plan.liste->size()) + " classes";
-    if (auto refus = refus_des_noms_de_classes(*plan.liste); !refus.empty()) return refus;
-  }
-  return {};
-}
 
 ExecutionPlan executer_plan(const Verrou& verrou, const PlanClasses& plan,
                             const std::optional<std::vector<std::string>>& avant) {
@@ -359,8 +245,9 @@ WriteStatus reprise_du_journal(const Verrou& verrou) {
   if (const std::string refus = refus_du_plan(*plan); !refus.empty())
     return mettre_de_cote(verrou, "a été refusé sans être exécuté : " + refus);
   const ExecutionPlan fin = derouler(verrou, *plan, std::nullopt, false);
-  if (fin.statut.ok() || fin.repris_ailleurs) return fin.statut;
-  return mettre_de_cote(verrou, "n'a pas pu être terminé (" + fin.statut.message() + ")");
+  // A disk that failed may work again: the journal stays for the next program.
+  if (!fin.impossible) return fin.statut;
+  return mettre_de_cote(verrou, "ne peut pas être terminé (" + fin.statut.message() + ")");
 }
 
 TentativeVerrou verrou_du_dossier_en_ordre() {
@@ -382,6 +269,20 @@ ReadStatus classes_en_ordre() {
                              "une opération sur les classes n'est pas terminée : "
                              "dossier des données " +
                                  t.raison());
+}
+
+bool classes_en_ordre_sinon_avis() {
+  if (!existe(nom_journal_classes)) return true;
+  const TentativeVerrou t = verrou_du_dossier_en_ordre();
+  if (t.tenu()) return true;
+  retenir_avis(
+      "Une opération sur les fichiers des classes, commencée plus tôt, n'a pas pu être terminée "
+      "(dossier des données " +
+      t.raison() +
+      ").\nLes classes sont montrées comme elles sont, et rien ne peut être enregistré dans le "
+      "dossier des données tant qu'elle n'est pas terminée : le prochain Vimbalo qui le pourra "
+      "la terminera.");
+  return false;
 }
 
 std::optional<std::string> avis_journal_mis_de_cote() {

@@ -73,6 +73,9 @@ struct ExecutionPlan {
   // The folder's lock was no longer ours at a step: nothing more was done, and whoever took the
   // folder over carries the journal forward (it may have already).
   bool repris_ailleurs = false;
+  // The step failed because it can never be done (a rename's target taken, a replacement that is
+  // not a file): whoever tries again fails the same way.
+  bool impossible = false;
 };
 
 // With the folder's lock `verrou` held: writes the plan to the journal, then carries it out
@@ -90,10 +93,11 @@ WriteStatus plan_tout_ou_rien(const Verrou& verrou, const PlanClasses& plan,
                               const std::optional<std::vector<std::string>>& avant);
 
 // With the folder's lock held: when a journal is there, finishes its plan. A journal that cannot
-// be read, is refused, or fails on the way is renamed out of the way (debut_journal_mis_de_cote,
-// the date, a random part) and the teacher is to be told (avis_journal_mis_de_cote); the classes
-// are then usable as they are. Success when there is no journal left to run; a failure only when
-// the lock was lost on the way.
+// be read, is refused, or can never be finished (ExecutionPlan::impossible) is renamed out of
+// the way (debut_journal_mis_de_cote, the date, a random part) and the teacher is to be told
+// (avis_journal_mis_de_cote); the classes are then usable as they are. Success when there is no
+// journal left to run; a failure when the lock was lost on the way, or the disk failed (the
+// journal then stays, for the next program to finish).
 WriteStatus reprise_du_journal(const Verrou& verrou);
 
 // The data folder's lock (verrou_du_dossier), once the journal's plan is finished: whoever takes
@@ -105,9 +109,16 @@ TentativeVerrou verrou_du_dossier_en_ordre();
 // waits for another computer in the middle of it). Success when the classes can be read.
 ReadStatus classes_en_ordre();
 
-// What this program set aside since it was last asked, for the teacher, in French (the file set
-// aside, and that a deletion or restore under way elsewhere may have to be done again); nullopt
-// when nothing. Each journal set aside is told once, by the program that set it aside.
+// For the start: classes_en_ordre, but a journal that cannot be finished now (the lock held
+// elsewhere, a failing disk) never stops the classes from being read: the teacher is told why
+// (avis_journal_mis_de_cote), and the saves, which finish the journal first, wait for it. False
+// in that case.
+bool classes_en_ordre_sinon_avis();
+
+// What this program has to tell the teacher of the journal since it was last asked, in French
+// (the file set aside, and that a deletion or restore under way elsewhere may have to be done
+// again; or an operation that could not be finished); nullopt when nothing. Each journal set
+// aside is told once, by the program that set it aside.
 std::optional<std::string> avis_journal_mis_de_cote();
 
 // For the tests: called before each step of a plan (each rename, each writing of the journal or

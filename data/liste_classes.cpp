@@ -36,11 +36,9 @@ LectureClasses lecture_classes(Donnees& d) {
 }  // namespace
 
 LectureClasses initialisation_classes(Donnees& d) {
-  if (const ReadStatus s = classes_en_ordre(); !s.ok()) {
-    d.nb_classes = 0;
-    for (auto& nom : d.nom_classe) nom.clear();
-    return {EtatClasses::illisible, s};
-  }
+  // A journal that cannot be finished now never stops a start: the teacher is told, and no save
+  // is made before it is finished.
+  classes_en_ordre_sinon_avis();
   return lecture_classes(d);
 }
 

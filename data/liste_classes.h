@@ -20,7 +20,8 @@ struct LectureClasses {
 };
 
 // Reads "classes", once an operation on the classes interrupted by a crash is finished (see
-// journal_classes.h; when it cannot be, the list is illisible and says why). A missing or empty
+// journal_classes.h; when it cannot be now, the list is read as it is and the teacher is told:
+// classes_en_ordre_sinon_avis). A missing or empty
 // file, like the one-byte marker, asks for the first run; lines after the tenth are ignored. A
 // folder, a pipe, a device, an oversized or unreadable file in its place is illisible: the first
 // class must not be created over it. Never touches the file.

@@ -16,6 +16,7 @@
 #include "data/fichiers_classe.h"
 #include "data/journal_classes.h"
 #include "data/liste_classes.h"
+#include "data/nom_classe.h"
 #include "data/nombres.h"
 #include "data/noms.h"
 #include "data/raisons_systeme.h"
@@ -27,14 +28,6 @@ namespace vimbalo {
 namespace {
 
 constexpr std::string_view marque = ".supprimee";
-
-// "", "2", "3"...: the rank of a set after its mark; nothing else is a set's.
-bool rang_valide(std::string_view reste) {
-  if (reste.empty()) return true;
-  if (reste[0] < '2' && reste.size() == 1) return false;
-  if (reste[0] == '0') return false;
-  return std::all_of(reste.begin(), reste.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 long long date_de(const std::string& nom) {
   struct stat st {};
@@ -72,7 +65,7 @@ std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
             std::string_view(nom).substr(f.size(), marque.size()) != marque)
           continue;
         const std::string_view rang = std::string_view(nom).substr(f.size() + marque.size());
-        if (!rang_valide(rang)) continue;
+        if (!rang_de_nom_valide(rang)) continue;
         ClasseMiseALEcart& c = ensembles[{classe, nom.substr(f.size())}];
         c.numero = classe;
         c.fin = nom.substr(f.size());
@@ -87,7 +80,11 @@ std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
     const std::string fichier_nom = nom_fichier_nom_mis_a_l_ecart(c.numero, c.fin);
     if (const auto lignes = read_file_lines(fichier_nom, max_octets_liste_classes).lines;
         lignes && !lignes->empty()) {
-      c.nom = lignes->front();
+      // Written by any account of the share: a name the screen would not take is not shown.
+      if (verdict_nom_classe(lignes->front(), {}).ok())
+        c.nom = lignes->front();
+      else
+        c.nom_illisible = !lignes->front().empty();
       c.date = date_de(fichier_nom);
     }
     if (const auto lignes =
@@ -142,15 +139,24 @@ std::string date_courte(long long secondes) {
 
 std::string nom_de_restauration(const Donnees& d, const ClasseMiseALEcart& c) {
   std::string base = c.nom;
-  if (base.size() < 2 || probleme_texte(base, GenreTexte::nom_classe))
-    base = "Classe retrouvée du " + date_courte(c.date);
-  const auto pris = [&](const std::string& n) {
-    for (int i = 1; i <= d.nb_classes; ++i)
-      if (d.nom_classe[i] == n) return true;
-    return false;
-  };
+  if (!verdict_nom_classe(base, {}).ok()) base = "Retrouvée le " + date_courte(c.date);
+  std::vector<std::string> prises;
+  for (int i = 1; i <= std::min(d.nb_classes, max_classes); ++i)
+    prises.push_back(d.nom_classe[static_cast<std::size_t>(i)]);
   std::string nom = base;
-  for (int k = 2; pris(nom); ++k) nom = base + " (" + std::to_string(k) + ")";
+  for (int k = 2; !verdict_nom_classe(nom, prises).ok(); ++k) {
+    const std::string rang = " (" + std::to_string(k) + ")";
+    // The name cut at a letter, and before its spaces, for the rank to fit.
+    std::string debut;
+    std::size_t lettres = 0;
+    for (const char ch : base) {
+      const bool nouvelle = (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+      if (nouvelle && lettres++ == lettres_max_nom_classe - rang.size()) break;
+      debut += ch;
+    }
+    while (!debut.empty() && debut.back() == ' ') debut.pop_back();
+    nom = debut + rang;
+  }
   return nom;
 }
 
@@ -159,8 +165,8 @@ WriteStatus restauration_classe(Donnees& d, const ClasseMiseALEcart& c, const st
   if (numero > max_classes)
     return WriteStatus::failure("classes",
                                 "il y a déjà " + std::to_string(max_classes) + " classes");
-  if (const auto probleme = probleme_texte(nom, GenreTexte::nom_classe))
-    return WriteStatus::failure("classes", raison_refus(*probleme, "nom de la classe"));
+  if (const auto v = verdict_nom_classe(nom, {}); !v.ok())
+    return WriteStatus::failure("classes", raison_nom_classe(nom, v));
   const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu())
     return WriteStatus::failure("classes", "dossier des données " + verrou.raison());
@@ -170,6 +176,8 @@ WriteStatus restauration_classe(Donnees& d, const ClasseMiseALEcart& c, const st
   if (liste.noms.size() + 1 != static_cast<std::size_t>(numero))
     return WriteStatus::failure("classes",
                                 "la liste des classes a été changée sur un autre ordinateur");
+  if (const auto v = verdict_nom_classe(nom, liste.noms); !v.ok())
+    return WriteStatus::failure("classes", raison_nom_classe(nom, v));
 
   // The renames and the class list go through the journal of the classes: all or nothing.
   const std::vector<std::string> de = fichiers_de_classe(c.numero);

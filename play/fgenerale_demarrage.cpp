@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/faits.h"
+#include "data/journal_classes.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
 #include "data/noms.h"
@@ -51,6 +52,10 @@ void Fgenerale::signaler_lecture(const ui::Message& m) {
 }
 
 void Fgenerale::initialisation() {
+  // A journal of the classes that this program set aside (at start, or at a save since): the
+  // teacher hears of it once, from this program.
+  if (const auto avis = avis_journal_mis_de_cote())
+    message({*avis, "Attention !", ui::Icon::exclamation, ui::Buttons::ok, ui::Answer::ok});
   const ReadStatus options = initialisation_options(d_);
   const ReadStatus noms = initialisation_noms(d_);
   if (!options.ok())

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include "data/cp1252.h"
 #include "data/fichiers_classe.h"
+#include "data/nom_classe.h"
 #include "data/suppression_classe.h"
 #include "tests/support/dossier_temporaire.h"
 
@@ -78,9 +80,55 @@ TEST_F(Restauration, SansNomGardeLaClasseEstConnueParSaDateEtUnNomPrisNestPasRep
   ClasseMiseALEcart c = classes_mises_a_l_ecart().at(0);
   EXPECT_EQ(c.nom, "");
   EXPECT_GT(c.date, 0);
-  EXPECT_EQ(nom_de_restauration(d, c), "Classe retrouvée du " + date_courte(c.date));
+  EXPECT_EQ(nom_de_restauration(d, c), "Retrouvée le " + date_courte(c.date));
   c.nom = "CP";  // a class of that name exists now
   EXPECT_EQ(nom_de_restauration(d, c), "CP (2)");
+}
+
+// The name kept beside a deleted class's files may have been written by any account of the
+// share: one the administration screen would refuse is not shown, and whatever name a restored
+// class is given keeps that screen's rule, ranks included.
+TEST_F(Restauration, UnNomGardeHorsDeLaRegleEstIllisibleEtLeNomDonneLaSuitToujours) {
+  trois_classes();
+  d.classe_courante = 2;
+  ASSERT_TRUE(suppression_classe_fichiers(d).ok());
+  const std::string trente = "Classe de madame Bérangère CM2";  // 30 letters
+  ASSERT_EQ(nb_lettres(trente), lettres_max_nom_classe);
+  struct Cas {
+    std::string garde;
+    bool illisible;
+  };
+  for (const Cas& cas : {Cas{trente + "x", true}, Cas{"X", true}, Cas{"", true}, Cas{trente, false},
+                         Cas{"CE1", false}}) {
+    SCOPED_TRACE(cas.garde);
+    ecrire_octets("nom.002.supprimee", utf8_to_cp1252(cas.garde) + "\r\n");
+    const ClasseMiseALEcart c = classes_mises_a_l_ecart().at(0);
+    EXPECT_EQ(c.nom_illisible, cas.illisible && !cas.garde.empty());
+    EXPECT_EQ(c.nom, cas.illisible ? "" : cas.garde);
+  }
+  // Taken names: every rank keeps within the letters a class name may have.
+  ClasseMiseALEcart c = classes_mises_a_l_ecart().at(0);
+  for (const bool connu : {true, false}) {
+    c.nom = connu ? trente : "";
+    d.nb_classes = 1;
+    d.nom_classe[1] = connu ? trente : "Retrouvée le " + date_courte(c.date);
+    std::vector<std::string> donnes{d.nom_classe[1]};
+    for (int k = 2; k <= max_classes; ++k) {
+      const std::string nom = nom_de_restauration(d, c);
+      EXPECT_TRUE(verdict_nom_classe(nom, donnes).ok()) << nom;
+      EXPECT_EQ(nom.substr(nom.size() - 3 - std::to_string(k).size()),
+                " (" + std::to_string(k) + ")");
+      donnes.push_back(nom);
+      d.nom_classe[static_cast<std::size_t>(++d.nb_classes)] = nom;
+    }
+    EXPECT_EQ(d.nom_classe[2], connu ? "Classe de madame Bérangère (2)"
+                                     : "Retrouvée le " + date_courte(c.date) + " (2)");
+  }
+  // A name given by hand goes through the same rule.
+  d.nb_classes = 2;
+  const WriteStatus s = restauration_classe(d, c, trente + "x");
+  EXPECT_FALSE(s.ok());
+  EXPECT_NE(s.reason.find("plus de 30 lettres"), std::string::npos) << s.reason;
 }
 
 TEST_F(Restauration, DeuxSuppressionsDuMemeNumeroSontDeuxClassesDistinctes) {

@@ -100,6 +100,41 @@ TEST_F(LecturesHostiles, ListeDesClassesIllisibleLeProgrammeSArreteEnLeDisant) {
   EXPECT_FALSE(f.Emessage1.visible());
 }
 
+// Garbage at the journal of the classes' name (or a journal that names a file outside the data
+// folder) never stops the start: it is set aside, the class is shown, and the teacher is told
+// once which file it was.
+TEST_F(LecturesHostiles, UnJournalDesClassesIllisibleEstMisDeCoteEtLeJeuDemarre) {
+  for (const std::string& journal :
+       {std::string("\x01\x02 pas un journal\r\n\r\n\xff"),
+        std::string("Vimbalo : journal des classes\r\netape 1\r\nclasse.001\r\n"
+                    "/tmp/classe.001\r\nclasses -\r\n")}) {
+    ecrire_octets(dossier_ / ".journal_classes", journal);
+    fs_.messages.shown.clear();
+    Fgenerale& f = ouvrir();
+    EXPECT_EQ(nav_.quitte, 0);
+    EXPECT_TRUE(fs::exists(dossier_ / "classe.001"));
+    std::string mis_de_cote;
+    for (const auto& e : fs::directory_iterator(dossier_))
+      if (e.path().filename().string().rfind(".journal_classes.refuse.", 0) == 0)
+        mis_de_cote = e.path().filename().string();
+    ASSERT_FALSE(mis_de_cote.empty());
+    ASSERT_EQ(textes().size(), 1u);
+    const std::string avis = textes()[0];
+    EXPECT_NE(avis.find("\n" + mis_de_cote + "\n"), std::string::npos) << avis;
+    EXPECT_NE(avis.find("Toutes les classes restent utilisables. Si une classe était en train "
+                        "d'être supprimée ou restaurée sur un autre ordinateur, il faudra "
+                        "peut-être refaire cette opération."),
+              std::string::npos)
+        << avis;
+    EXPECT_TRUE(f.Eprenoms.exists(1) && f.Eprenoms[1].visible());
+    // Told once: a class picked again says nothing more.
+    f.Eclasses_Click(1);
+    EXPECT_EQ(textes().size(), 1u);
+    fs::remove(dossier_ / mis_de_cote);
+    f_.reset();
+  }
+}
+
 TEST_F(LecturesHostiles, RecordsIllisiblesLePodiumPartVide) {
   ASSERT_EQ(::mkfifo((dossier_ / "record1.001").c_str(), 0644), 0);
   Fgenerale& f = ouvrir();
