@@ -134,9 +134,11 @@ ExecutionPlan derouler(const Verrou& verrou, const PlanClasses& plan,
   // The plan is carried out: a journal that could not be removed is only replayed for nothing,
   // by the next taker of the lock, before anybody can have given those names to other files.
   // One that took the folder over may have written a journal of its own since.
+  // A plan of replacements only needs no flush for that: its sources are temporary names that
+  // no file ever takes again, so a journal that comes back after a crash finds nothing to do.
   if (panne_d_essai() == 0 && verrou.encore_tenu()) {
     ::unlink(nom_journal_classes);
-    synchroniser_dossier();
+    if (nb > 0 || plan.liste) synchroniser_dossier();
   }
   return d;
 }
