@@ -249,6 +249,56 @@ TEST_F(FinDeTour, UnElevePartiNeDonnePasSonTourAUnAutre) {
   EXPECT_EQ(lire_octets("record1.001"), podium);
 }
 
+struct CasCoupe {
+  const char* nom;
+  const char* fichier;  // the file another computer's newer write reached this one cut short
+  std::string octets;
+};
+
+void PrintTo(const CasCoupe& c, std::ostream* os) { *os << c.nom; }
+
+class FichierCoupe : public FinDeTour, public ::testing::WithParamInterface<CasCoupe> {};
+
+// A file read cut short is never written back: the turn stays in memory and the pupil is told,
+// the file stays as it is; the fact file's refusal leaves the rest of the turn saved.
+TEST_P(FichierCoupe, ResteCommeIlEstEtLeTourLeDit) {
+  const CasCoupe& c = GetParam();
+  ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0", "Lea,,1,0,0,0,0,0,0"}));
+  ecrire_octets("faits.001", "Vimbalo faits 1,seuil=3\r\nLea,1x1=4/4/9/2026-12-01\r\n");
+  choisir(1);
+  ecrire_octets(c.fichier, c.octets);
+  d.nb_bonnes_reponses = 5;
+  d.duree = 25;
+  d.tentatives_tour = {{7, 8, IssueEssai::juste, 12, 20261224}};
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_EQ(lire_octets(c.fichier), c.octets);
+  const bool faits = std::string(c.fichier) == "faits.001";
+  const WriteStatus& refus = faits ? r.faits : r.statut;
+  EXPECT_FALSE(refus.ok());
+  EXPECT_EQ(refus.file, c.fichier);
+  EXPECT_EQ(d.nb_parties_100[1], "1") << "counted in memory";
+  // Only the fact file's refusal lets the roster take the turn.
+  const auto roster = lignes_de("classe.001");
+  if (roster.size() >= 2) {
+    EXPECT_EQ(champ(roster[1], 3), faits ? " 1" : "0");
+  }
+  if (faits)
+    EXPECT_EQ(refus.message(),
+              "Impossible d'écrire faits.001 : fichier coupé au milieu d'une ligne");
+  else
+    EXPECT_EQ(refus.message(),
+              std::string("Impossible d'écrire ") + c.fichier + " : lecture impossible");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partage, FichierCoupe,
+    ::testing::Values(CasCoupe{"Roster", "classe.001", "zz\r\nPaul,,1,0,0,0,0,0,0\r\nLea,,1,0"},
+                      CasCoupe{"RosterVide", "classe.001", ""},
+                      CasCoupe{"Podium", "record1.001", "records 100% niveau 1\r\nPaul,2"},
+                      CasCoupe{"Faits", "faits.001",
+                               "Vimbalo faits 1,seuil=3\r\nLea,1x1=4/4/9/20"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 TEST_F(FinDeTour, UnDossierOccupeNEstPasTouche) {
   ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0"}));
   choisir(1);
