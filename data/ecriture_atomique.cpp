@@ -226,9 +226,13 @@ bool ecrire_tout(int fd, std::string_view octets) {
 std::string nom_temporaire_unique(const std::string& name) {
   const auto barre = name.rfind('/');
   const auto debut = barre == std::string::npos ? 0 : barre + 1;
+  return name.substr(0, debut) + "." + name.substr(debut) + "." + etiquette_de_cet_ordinateur() +
+         "." + std::to_string(identite_locale().pid) + "." + jeton_aleatoire() + ".tmp";
+}
+
+std::string etiquette_de_cet_ordinateur() {
   const Identite moi = identite_locale();
-  return name.substr(0, debut) + "." + name.substr(debut) + "." + hote_pour_nom(moi.hote) + "-" +
-         cle_courte(moi.cle) + "." + std::to_string(moi.pid) + "." + jeton_aleatoire() + ".tmp";
+  return hote_pour_nom(moi.hote) + "-" + cle_courte(moi.cle);
 }
 
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {

@@ -11,6 +11,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/records.h"
+#include "data/vues_de_verrou.h"
 #include "tests/support/fichiers_bruts.h"
 
 namespace vimbalo {
@@ -270,6 +272,22 @@ TEST_F(MontageReseau, UnFichierAgrandiParLAutrePosteEstLuJusquAuBout) {
   EXPECT_EQ(read_file(nom, max_octets_fichier).bytes, long_texte);
   EXPECT_EQ(read_file_lines(nom, max_octets_fichier, Relecture::avant_reecriture).lines->size(),
             40u);
+}
+
+// The clock a lock's first sighting is written down with is the server's: a file made through
+// either client is stamped as a file made on the server itself (to the second: sftp says no
+// more), and nothing is left behind.
+TEST_F(MontageReseau, LHeureDuDossierEstCelleDuServeur) {
+  test::ecrire_octets(partage_->serveur() / "avant", "x");
+  struct stat st {};
+  ASSERT_EQ(::stat((partage_->serveur() / "avant").c_str(), &st), 0);
+  for (const auto& client : {partage_->client1(), partage_->client2()}) {
+    const auto heure = heure_du_dossier(client.string() + "/");
+    ASSERT_TRUE(heure) << client;
+    EXPECT_GE(*heure / 1'000'000'000LL, static_cast<long long>(st.st_mtim.tv_sec));
+  }
+  for (const auto& f : fs::directory_iterator(partage_->serveur()))
+    EXPECT_NE(f.path().extension(), ".tmp") << f.path();
 }
 
 }  // namespace

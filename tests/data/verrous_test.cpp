@@ -23,6 +23,7 @@
 #include "data/records.h"
 #include "data/sauvegarde_administration.h"
 #include "data/verrou.h"
+#include "data/vues_de_verrou.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 #include "tests/support/verrous.h"
@@ -104,6 +105,90 @@ TEST_F(VerrousSurs, UnVerrouDEditionRafraichiNEstJamaisRepris) {
     TentativeVerrou t = verrou_edition_classe(1);
     EXPECT_TRUE(t.tenu()) << t.raison();
   }
+}
+
+// --- A lock left by a computer asleep, met by programs that each live a few seconds.
+
+struct CasFige {
+  const char* nom;
+  bool rafraichi;  // the other computer is awake: it refreshes its lock between two tries
+};
+
+void PrintTo(const CasFige& c, std::ostream* os) { *os << c.nom; }
+
+class VerrouFige : public VerrousSurs, public ::testing::WithParamInterface<CasFige> {};
+
+// Each try is a new program (a child of this one, which never looked at the lock), waiting its
+// five seconds by the locks' clock: the frozen computer's lock is taken over once this computer
+// has seen it unchanged for half a minute in all, a refreshed one never.
+TEST_P(VerrouFige, EstRepriseParDesProgrammesSuccessifsSIlNeBougePlus) {
+  const CasFige& c = GetParam();
+  const long long heure = heure_murale();
+  ecrire_octets(".verrou", texte_verrou("salle-7", 4242, heure, "autre"));
+  int pris_au = 0;
+  for (int essai = 1; essai <= 10 && pris_au == 0; ++essai) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) ::_exit(verrou_du_dossier().tenu() ? 0 : 1);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    if (WEXITSTATUS(statut) == 0) pris_au = essai;
+    // The child's five seconds went by on the folder's clock too.
+    horloge_.avancer(5s);
+    if (c.rafraichi)
+      ecrire_octets(".verrou", texte_verrou("salle-7", 4242, heure + essai, "autre"));
+  }
+  const auto verrou = lire_octets(".verrou");
+  ASSERT_TRUE(verrou);
+  if (c.rafraichi) {
+    EXPECT_EQ(pris_au, 0);
+    EXPECT_NE(verrou->find("hote=salle-7"), std::string::npos);
+  } else {
+    // Five tries see 25 s of it: not enough.
+    EXPECT_GT(pris_au, 5);
+    EXPECT_LE(pris_au, 7);
+    EXPECT_NE(verrou->find("hote=" + identite_locale().hote + "\n"), std::string::npos);
+    // The note of the first sighting goes with the lock it was about.
+    EXPECT_FALSE(fs::exists(nom_de_la_vue(".verrou")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Partage, VerrouFige,
+                         ::testing::Values(CasFige{"Endormi", false}, CasFige{"Eveille", true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A note of a first sighting that anybody may have written is only believed for the very lock
+// it names; one for another lock, or garbage, is replaced by this computer's own sighting.
+TEST_F(VerrousSurs, UneVueDUnAutreVerrouNAvanceRien) {
+  ecrire_octets(".verrou", texte_verrou("salle-7", 4242, heure_murale(), "autre"));
+  for (const std::string& note :
+       {std::string("Vimbalo : verrou vu par cet ordinateur\r\nsignature=00000000\r\nvu=0\r\n"),
+        std::string("n'importe quoi\r\n")}) {
+    ecrire_octets(nom_de_la_vue(".verrou"), note);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) ::_exit(verrou_du_dossier().tenu() ? 0 : 1);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << note;
+    const auto apres = lire_octets(nom_de_la_vue(".verrou"));
+    ASSERT_TRUE(apres);
+    EXPECT_NE(*apres, note);
+    EXPECT_EQ(apres->rfind("Vimbalo : verrou vu par cet ordinateur\r\nsignature=", 0), 0u);
+  }
+}
+
+// The folder's clock is the time its file system gives a file just made there; nothing is left.
+TEST_F(VerrousSurs, LHeureDuDossierEstCelleDeSesFichiers) {
+  ecrire_octets("avant", "x");
+  struct stat st {};
+  ASSERT_EQ(::stat("avant", &st), 0);
+  const auto heure = heure_du_dossier(".");
+  ASSERT_TRUE(heure);
+  EXPECT_GE(*heure,
+            static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000LL + st.st_mtim.tv_nsec);
+  EXPECT_EQ(noms_du_dossier(), Noms{"avant"});
 }
 
 // This computer's own clock an hour off: the lock it writes says so, and others go by what
