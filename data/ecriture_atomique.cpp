@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/cp1252.h"
+#include "data/generations.h"
 #include "data/machine.h"
 #include "data/raisons_systeme.h"
 #include "data/textes.h"
@@ -56,8 +57,9 @@ struct Reecriture {
   const FileContent* file;
   std::string temporaire;
   int fd = -1;
-  bool cree = false;  // the temporary file exists and must go if the rewrite stops
-  std::string echec;  // why it stopped, "" while it goes on
+  bool cree = false;      // the temporary file exists and must go if the rewrite stops
+  std::string empreinte;  // of the content, for a file read again to be written back
+  std::string echec;      // why it stopped, "" while it goes on
 
   void echouer(std::string raison) {
     echec = std::move(raison);
@@ -96,7 +98,9 @@ std::string creer_et_ecrire(Reecriture& r) {
   if (r.fd < 0) return raison_systeme(errno);
   r.cree = true;
   if (fichier) ::fchmod(r.fd, ancien.st_mode & 07777);
-  if (!ecrire_tout(r.fd, octets_du_fichier(file.lines))) return raison_systeme(errno);
+  const std::string octets = octets_du_fichier(file.lines);
+  if (relu_pour_reecrire(file.name)) r.empreinte = empreinte(octets);
+  if (!ecrire_tout(r.fd, octets)) return raison_systeme(errno);
   return {};
 }
 
@@ -141,7 +145,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
                                 const std::function<void()>& apres_renommages) {
   std::vector<Reecriture> lot;
   lot.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}});
+  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}, {}});
 
   for (auto& r : lot)
     if (auto e = creer_et_ecrire(r); !e.empty()) r.echouer(std::move(e));
@@ -172,6 +176,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
       r.echouer(arret);
       continue;
     }
+    if (!r.empreinte.empty()) noter_generation(r.file->name, r.empreinte);
     if (garder_remplaces)
       if (const int fd = ::open(r.file->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); fd >= 0)
         remplaces.push_back(fd);

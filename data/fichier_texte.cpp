@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/cp1252.h"
+#include "data/generations.h"
 #include "data/raisons_systeme.h"
 
 namespace vimbalo {
@@ -129,6 +130,7 @@ FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens,
     if (octets.empty()) return echec("fichier vide (sa première ligne manque)");
     if (octets.back() != '\n' && octets.back() != '\r')
       return echec("fichier coupé au milieu d'une ligne");
+    if (auto refus = controle_de_generation(name, octets); !refus.empty()) return echec(refus);
   }
   return {std::move(octets), {}};
 }
@@ -158,6 +160,13 @@ FileLines read_file_lines(const std::string& name, std::size_t max_bytes, Relect
   LineReader lecteur(texte);
   while (const auto ligne = lecteur.next()) lignes.emplace_back(*ligne);
   return {std::move(lignes), {}};
+}
+
+std::string raison_pour_la_sauvegarde(const ReadStatus& status) {
+  for (const char* propre :
+       {"fichier coupé", "fichier vide", "fichier remis", "fichier lu en partie"})
+    if (status.reason.rfind(propre, 0) == 0) return status.reason;
+  return "lecture impossible";
 }
 
 std::optional<unsigned long long> file_size(const std::string& name) {

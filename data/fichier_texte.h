@@ -47,7 +47,8 @@ enum class Liens { refuses, suivis };
 // What a reader builds on what it reads. A loader takes a file as it stands (a last line without
 // end counts: a file edited by hand). A save that reads a file again to write it back with its own
 // change must have it whole: a file that is empty (its first line missing) or ends inside a line
-// was cut short (a network share's client that kept an older, shorter size), and is refused.
+// was cut short (a network share's client that kept an older, shorter size), and is refused; so
+// is one that went back to an older version (generations.h).
 enum class Relecture { telle_quelle, avant_reecriture };
 
 // Reads a file of the data folder (the current directory) whole, to its end as the server knows
@@ -84,6 +85,11 @@ struct FileLines {
 // write), unless `relecture` says the file is read again to be written back.
 FileLines read_file_lines(const std::string& name, std::size_t max_bytes,
                           Relecture relecture = Relecture::telle_quelle);
+
+// Why a save did not build on a file it read again, as it tells the user: the reason itself for
+// a file cut short or put back to an older version (generations.h), which the user must hear
+// of, "lecture impossible" for the rest.
+std::string raison_pour_la_sauvegarde(const ReadStatus& status);
 
 // Size of a file of the data folder in bytes, nullopt when it does not exist or is no regular
 // file (a link is not followed).

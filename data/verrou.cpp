@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "data/generations.h"
 #include "data/guet_liberation.h"
 #include "data/machine.h"
 #include "data/raisons_systeme.h"
@@ -344,6 +345,9 @@ std::string reprendre(const std::string& nom, const Vue& perime, bool& repris, b
   if (const Vue maintenant = observer(nom); maintenant.signature == perime.signature) {
     erreur = retirer(nom, maintenant);
     repris = erreur.empty();
+    // Its holder may be a saver frozen before a rename, which it will do when it wakes.
+    if (repris && maintenant.genre == Vue::Genre::verrou && nom.ends_with(nom_verrou_dossier))
+      commencer_les_generations(nom);
   }
   // Left alone if another taker judged it stale meanwhile (this one was frozen for long).
   if (const Vue fin = observer(nom_reprise); fin.genre == Vue::Genre::verrou && fin.jeton == jeton)

@@ -253,9 +253,12 @@ struct CasCoupe {
   const char* nom;
   const char* fichier;  // the file another computer's newer write reached this one cut short
   std::string octets;
+  const char* raison;
 };
 
 void PrintTo(const CasCoupe& c, std::ostream* os) { *os << c.nom; }
+
+constexpr const char* coupe = "fichier coupé au milieu d'une ligne";
 
 class FichierCoupe : public FinDeTour, public ::testing::WithParamInterface<CasCoupe> {};
 
@@ -282,21 +285,16 @@ TEST_P(FichierCoupe, ResteCommeIlEstEtLeTourLeDit) {
   if (roster.size() >= 2) {
     EXPECT_EQ(champ(roster[1], 3), faits ? " 1" : "0");
   }
-  if (faits)
-    EXPECT_EQ(refus.message(),
-              "Impossible d'écrire faits.001 : fichier coupé au milieu d'une ligne");
-  else
-    EXPECT_EQ(refus.message(),
-              std::string("Impossible d'écrire ") + c.fichier + " : lecture impossible");
+  EXPECT_EQ(refus.message(), std::string("Impossible d'écrire ") + c.fichier + " : " + c.raison);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Partage, FichierCoupe,
-    ::testing::Values(CasCoupe{"Roster", "classe.001", "zz\r\nPaul,,1,0,0,0,0,0,0\r\nLea,,1,0"},
-                      CasCoupe{"RosterVide", "classe.001", ""},
-                      CasCoupe{"Podium", "record1.001", "records 100% niveau 1\r\nPaul,2"},
-                      CasCoupe{"Faits", "faits.001",
-                               "Vimbalo faits 1,seuil=3\r\nLea,1x1=4/4/9/20"}),
+    ::testing::Values(
+        CasCoupe{"Roster", "classe.001", "zz\r\nPaul,,1,0,0,0,0,0,0\r\nLea,,1,0", coupe},
+        CasCoupe{"RosterVide", "classe.001", "", "fichier vide (sa première ligne manque)"},
+        CasCoupe{"Podium", "record1.001", "records 100% niveau 1\r\nPaul,2", coupe},
+        CasCoupe{"Faits", "faits.001", "Vimbalo faits 1,seuil=3\r\nLea,1x1=4/4/9/20", coupe}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(FinDeTour, UnDossierOccupeNEstPasTouche) {

@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/enregistrement_tour.h"
+#include "data/faits.h"
 #include "data/guet_liberation.h"
 #include "data/machine.h"
 #include "data/noms.h"
@@ -463,7 +465,8 @@ TEST_F(SauveurFige, LaFinDeTourNEcritPasSesVieillesDonnees) {
   ASSERT_TRUE(roster_de_l_autre_);
   EXPECT_EQ(roster_de_l_autre_, "zz\r\nPaul,, 1, 5, 0, 100, 20, 0, 0\r\n");
   EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_) << "the five turns of the other kept";
-  EXPECT_EQ(noms_du_dossier(), (Noms{"classe.001", "classes", "record1.001"}))
+  // The record of the files' versions is kept from the takeover on.
+  EXPECT_EQ(noms_du_dossier(), (Noms{".generations", "classe.001", "classes", "record1.001"}))
       << "no temporary left";
 }
 
@@ -481,6 +484,73 @@ TEST_F(SauveurFige, LaGestionNEcritRienApresLaReprise) {
     EXPECT_EQ(r.statuts[i].reason, "dossier des données repris par un autre ordinateur") << i;
   EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_);
   EXPECT_FALSE(fs::exists("options.001"));
+}
+
+// What one run of the saver (another program, on this computer or another) says of its turns.
+struct Sortie {
+  int statut = -1;
+  std::string erreurs;
+};
+
+Sortie sauveur(const std::string& dossier, int tours) {
+  const std::string commande = std::string(VIMBALO_SAUVEUR) + " '" + dossier + "' 1 " +
+                               std::to_string(tours) + " 7 faits 2>&1 >/dev/null";
+  Sortie s;
+  FILE* f = ::popen(commande.c_str(), "r");
+  if (!f) return s;
+  char tampon[512];
+  while (std::fgets(tampon, sizeof tampon, f)) s.erreurs += tampon;
+  s.statut = WEXITSTATUS(::pclose(f));
+  return s;
+}
+
+// Frozen after its last look at the lock, the saver puts its old files back when it wakes: its
+// rename cannot be stopped, but the next save finds each file put back, says so, does not build
+// on it, and the saves after it go on from there.
+TEST_F(SauveurFige, UnFichierRemisEnArriereEstSignaleALaSauvegardeSuivante) {
+  const std::string ici = fs::current_path().string();
+  pour_les_tests::avant_chaque_renommage = [&](const std::string&) {
+    pour_les_tests::avant_chaque_renommage = nullptr;
+    // Its lock as it was when it looked: unchanged for a minute by now on this computer, which
+    // the next program finds written down.
+    const std::string mien = *lire_octets(".verrou");
+    ecrire_octets(nom_de_la_vue(".verrou"),
+                  "Vimbalo : verrou vu par cet ordinateur\r\nsignature=" + cle_courte(mien) +
+                      "\r\nvu=" + std::to_string(*heure_du_dossier(".") - 60'000'000'000LL) +
+                      "\r\n");
+    // Another program takes the lock over and saves five turns of Paul's.
+    const Sortie autre = sauveur(ici, 5);
+    EXPECT_EQ(autre.statut, 0) << autre.erreurs;
+    // The look this saver made at its lock is before all that.
+    ecrire_octets(".verrou", mien);
+  };
+  d.tentatives_tour = {{7, 8, IssueEssai::juste, 12, 20261224}};
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_TRUE(r.statut.ok()) << r.statut.message();
+  EXPECT_EQ(lire_octets("classe.001"), "zz\r\nPaul,, 1, 1, 0, 100, 40, 0, 0\r\n")
+      << "the old turn put back over the five";
+
+  // Each next save meets one file put back, says so and writes nothing of its own there.
+  for (const char* fichier : {"classe.001", "record1.001", "faits.001"}) {
+    const Sortie s = sauveur(ici, 1);
+    EXPECT_EQ(s.statut, 1) << fichier;
+    EXPECT_NE(s.erreurs.find(std::string("Impossible d'écrire ") + fichier +
+                             " : fichier remis dans une version plus ancienne par un ordinateur "
+                             "resté bloqué pendant une sauvegarde (des tours joués ailleurs ont "
+                             "pu être perdus)"),
+              std::string::npos)
+        << s.erreurs;
+  }
+  // Then the saves go on from the files as they are: the turn put back, the one saved beside the
+  // refused fact file, two more.
+  const Sortie apres = sauveur(ici, 2);
+  EXPECT_EQ(apres.statut, 0) << apres.erreurs;
+  const auto roster = lire_octets("classe.001");
+  ASSERT_TRUE(roster);
+  EXPECT_EQ(roster->rfind("zz\r\nPaul,, 1, 4, 0, 100, ", 0), 0u) << *roster;
+  const LectureFaits faits = lecture_faits(1);
+  ASSERT_NE(faits.fichier.eleve("Paul"), nullptr);
+  EXPECT_EQ(faits.fichier.eleve("Paul")->fait(7, 8).posees, 3);
 }
 
 // --- Two user accounts on one folder.
