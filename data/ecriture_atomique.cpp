@@ -71,8 +71,8 @@ struct Reecriture {
 };
 
 // Creates the temporary file beside the old one and writes the new content into it; "" or the
-// reason it cannot be done.
-std::string creer_et_ecrire(Reecriture& r) {
+// reason it cannot be done. `versions`: the folder keeps the record of its files' versions.
+std::string creer_et_ecrire(Reecriture& r, bool versions) {
   const FileContent& file = *r.file;
   if (!file.refusal.empty()) return file.refusal;
   if (auto refus = refus_des_lignes(file.lines); !refus.empty()) return refus;
@@ -99,7 +99,7 @@ std::string creer_et_ecrire(Reecriture& r) {
   r.cree = true;
   if (fichier) ::fchmod(r.fd, ancien.st_mode & 07777);
   const std::string octets = octets_du_fichier(file.lines);
-  if (relu_pour_reecrire(file.name)) r.empreinte = empreinte(octets);
+  if (versions || relu_pour_reecrire(file.name)) r.empreinte = empreinte(octets);
   if (!ecrire_tout(r.fd, octets)) return raison_systeme(errno);
   return {};
 }
@@ -147,8 +147,9 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
   lot.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}, {}});
 
+  const bool versions = !lot.empty() && generations_gardees(lot.front().file->name);
   for (auto& r : lot)
-    if (auto e = creer_et_ecrire(r); !e.empty()) r.echouer(std::move(e));
+    if (auto e = creer_et_ecrire(r, versions); !e.empty()) r.echouer(std::move(e));
   // Every file's bytes sent to the disk before the first flush waits: the flushes that follow
   // then share the disk's work instead of each waiting for its own.
   if (lot.size() > 1)

@@ -117,15 +117,23 @@ std::string controle_de_generation(const std::string& nom, std::string_view octe
   const auto lignes = lire_registre(registre);
   if (!lignes) return {};
   const std::string base = nom.substr(dossier_de(nom).size());
-  // The file's lines in order: each save built on the content the one before it wrote.
-  const Ligne* derniere = nullptr;
-  bool sur_une_ancienne = false;
+  // Each file's lines in order: each save built on the content the one before it wrote. The file
+  // may be the last content written under another name (a class renumbered, set aside, brought
+  // back): what counts is that it is the end of some file's line of saves.
+  struct Fin {
+    std::string enfant;
+    bool sur_une_ancienne = false;
+  };
+  std::map<std::string, Fin> fins;
   for (const Ligne& l : *lignes) {
-    if (l.nom != base) continue;
-    sur_une_ancienne = derniere && l.parent != rebase && l.parent != derniere->enfant;
-    derniere = &l;
+    const auto place = fins.find(l.nom);
+    const bool fourche =
+        place != fins.end() && l.parent != rebase && l.parent != place->second.enfant;
+    fins[l.nom] = {l.enfant, fourche};
   }
-  if (!derniere || (derniere->enfant == e && !sur_une_ancienne)) return {};
+  if (fins.find(base) == fins.end()) return {};
+  for (const auto& [autre, fin] : fins)
+    if (fin.enfant == e && !fin.sur_une_ancienne) return {};
   // Said once: from now on this content is the base.
   ajouter(registre, {base, std::string(rebase), e});
   return "fichier remis dans une version plus ancienne par un ordinateur resté bloqué pendant "
@@ -134,19 +142,27 @@ std::string controle_de_generation(const std::string& nom, std::string_view octe
 
 bool relu_pour_reecrire(const std::string& nom) { return relus.count(nom) > 0; }
 
+bool generations_gardees(const std::string& nom) {
+  return ::access(registre_de(nom).c_str(), F_OK) == 0;
+}
+
 void noter_generation(const std::string& nom, const std::string& ecrite) {
-  const auto relu = relus.find(nom);
-  if (relu == relus.end()) return;
-  const Relu avant = std::move(relu->second);
-  relus.erase(relu);
+  const std::string base = nom.substr(dossier_de(nom).size());
+  if (base == nom_generations) return;
   const std::string registre = registre_de(nom);
-  if (::access(registre.c_str(), F_OK) != 0) return;
-  // Built on what it read only if the file is still that one.
-  if (identite(nom) != avant.identite) return;
+  std::string parent(rebase);  // written from memory: the new base
+  if (const auto relu = relus.find(nom); relu != relus.end()) {
+    const Relu avant = std::move(relu->second);
+    relus.erase(relu);
+    // Built on what it read only if the file is still that one; otherwise this saver slept
+    // through other saves, and what it writes is what the next save must find out.
+    if (identite(nom) != avant.identite) return;
+    parent = avant.empreinte;
+  }
   const auto lignes = lire_registre(registre);
   if (!lignes) return;
   raccourcir(registre, *lignes);
-  ajouter(registre, {nom.substr(dossier_de(nom).size()), avant.empreinte, ecrite});
+  ajouter(registre, {base, parent, ecrite});
 }
 
 }  // namespace vimbalo
