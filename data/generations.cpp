@@ -140,6 +140,8 @@ std::string controle_de_generation(const std::string& nom, std::string_view octe
          "une sauvegarde (des tours joués ailleurs ont pu être perdus)";
 }
 
+void oublier_les_relectures() { relus.clear(); }
+
 bool relu_pour_reecrire(const std::string& nom) { return relus.count(nom) > 0; }
 
 bool generations_gardees(const std::string& nom) {

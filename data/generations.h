@@ -38,6 +38,9 @@ void commencer_les_generations(const std::string& verrou);
 // on, else why not (in French). Remembers, for this thread, what was read.
 std::string controle_de_generation(const std::string& nom, std::string_view octets);
 
+// Forgets what this thread read again: called when it takes a lock, under which it reads anew.
+void oublier_les_relectures();
+
 // Whether this thread read `nom` again to write it back (and has not written it since), and
 // whether the folder of `nom` keeps the record: the writers then take the print of what they
 // write.

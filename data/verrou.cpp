@@ -345,8 +345,12 @@ std::string reprendre(const std::string& nom, const Vue& perime, bool& repris, b
   if (const Vue maintenant = observer(nom); maintenant.signature == perime.signature) {
     erreur = retirer(nom, maintenant);
     repris = erreur.empty();
-    // Its holder may be a saver frozen before a rename, which it will do when it wakes.
-    if (repris && maintenant.genre == Vue::Genre::verrou && nom.ends_with(nom_verrou_dossier))
+    // Its holder may be a saver frozen before a rename, which it will do when it wakes (not
+    // one of this computer that is gone).
+    const bool disparu =
+        maintenant.occupant.meme_machine && !processus_vivant(maintenant.occupant.pid);
+    if (repris && maintenant.genre == Vue::Genre::verrou && !disparu &&
+        nom.ends_with(nom_verrou_dossier))
       commencer_les_generations(nom);
   }
   // Left alone if another taker judged it stale meanwhile (this one was frozen for long).
@@ -458,6 +462,8 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
   const auto tenir = [&] {
     // The lock this computer was watching is gone: its sighting with it.
     if (derniere_vue) oublier_vue(nom);
+    // What this thread read under an earlier lock is no base for what it writes under this one.
+    oublier_les_relectures();
     t.verrou.nom_ = nom;
     t.verrou.jeton_ = jeton;
     t.verrou.guet_ = std::move(guet);
