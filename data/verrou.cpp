@@ -119,7 +119,7 @@ struct Vue {
   std::string signature;
   Occupant occupant;
   std::string jeton;
-  std::string texte;  // of a well-formed lock: what its sighting is known by
+  std::string texte;  // of a well-formed lock, with its file's time: what its sighting is known by
 };
 
 void analyser(std::string_view texte, Vue& v) {
@@ -194,7 +194,9 @@ Vue observer(const std::string& nom) {
   // A network client may keep an older lock's size for seconds: asked afresh of the server, so
   // that the reads go to the end of this one.
   struct statx frais {};
-  ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &frais);
+  const bool date =
+      ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE | STATX_MTIME, &frais) == 0 &&
+      (frais.stx_mask & STATX_MTIME);
   std::string texte(max_octets_verrou + 1, '\0');
   std::size_t lu = 0;
   while (lu < texte.size()) {
@@ -211,7 +213,12 @@ Vue observer(const std::string& nom) {
     v.genre = Vue::Genre::illisible;
   else
     analyser(texte, v);
-  if (v.genre == Vue::Genre::verrou) v.texte = std::move(texte);
+  // Its text and the time the server gave the file: a lock written anew within the same second
+  // (its time the same) is another lock all the same.
+  if (v.genre == Vue::Genre::verrou)
+    v.texte = std::move(texte) + (date ? "\nmodifie=" + std::to_string(frais.stx_mtime.tv_sec) +
+                                             "." + std::to_string(frais.stx_mtime.tv_nsec)
+                                       : std::string());
   return v;
 }
 
@@ -248,10 +255,12 @@ std::string dossier_du(const std::string& nom) {
 }
 
 // How long this process has seen what stands at `nom` unchanged. A well-formed lock seen so for a
-// second (longer than any lock in use lives: the disk is not asked at every meeting) is counted
-// from the first sighting of this computer's earlier programs, when one of them saw it first;
+// second (longer than any lock in use lives: the disk is not asked at every meeting), or at once
+// by an attempt that does not wait (`sans_attente`: one look, no busy meeting), is counted from
+// the first sighting of this computer's earlier programs, when one of them saw it first;
 // otherwise this sighting is written down for the next ones.
-horloge::duration vu_depuis(const std::string& nom, const Vue& v, bool retenir = true) {
+horloge::duration vu_depuis(const std::string& nom, const Vue& v, bool retenir,
+                            bool sans_attente = false) {
   struct Premiere {
     std::string signature;
     horloge::time_point depuis;
@@ -265,13 +274,9 @@ horloge::duration vu_depuis(const std::string& nom, const Vue& v, bool retenir =
   if (premiere_vue.size() > 64) premiere_vue.clear();
   const auto [place, nouveau] = premiere_vue.try_emplace(nom, Premiere{v.signature, maintenant});
   Premiere& p = place->second;
-  if (nouveau) return horloge::duration::zero();
-  if (p.signature != v.signature) {
-    p = {v.signature, maintenant};
-    return horloge::duration::zero();
-  }
+  if (!nouveau && p.signature != v.signature) p = {v.signature, maintenant};
   const auto vu = maintenant - p.depuis;
-  if (retenir && !p.consultee && vu >= garde && v.genre == Vue::Genre::verrou) {
+  if (retenir && !p.consultee && (vu >= garde || sans_attente) && v.genre == Vue::Genre::verrou) {
     p.consultee = true;
     if (const auto partage = h.heure_du_partage(dossier_du(nom))) {
       // This process's first sighting, on the folder's clock.
@@ -525,7 +530,8 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
         t.occupant = present.occupant;
       else
         t.occupant = Occupant{"inconnu", 0, 0, false};
-      const auto reste = avant_peremption(present, vu_depuis(nom, present), reglage);
+      const auto reste = avant_peremption(
+          present, vu_depuis(nom, present, true, reglage.attente_max < garde), reglage);
       if (reste == horloge::duration::zero()) {
         bool repris = false, a_refaire = false;
         t.erreur = reprendre(nom, present, repris, a_refaire);

@@ -113,6 +113,10 @@ TEST_F(VerrousSurs, UnVerrouDEditionRafraichiNEstJamaisRepris) {
 
 struct CasFige {
   const char* nom;
+  const char* verrou;
+  std::function<bool()> essayer;  // one program's try
+  std::chrono::seconds pas;       // how long one try and the time to the next take
+  int premier, dernier;           // the try that takes it over, at the soonest and the latest
   bool rafraichi;  // the other computer is awake: it refreshes its lock between two tries
 };
 
@@ -120,45 +124,58 @@ void PrintTo(const CasFige& c, std::ostream* os) { *os << c.nom; }
 
 class VerrouFige : public VerrousSurs, public ::testing::WithParamInterface<CasFige> {};
 
-// Each try is a new program (a child of this one, which never looked at the lock), waiting its
-// five seconds by the locks' clock: the frozen computer's lock is taken over once this computer
-// has seen it unchanged for half a minute in all, a refreshed one never.
+// Each try is a new program (a child of this one, which never looked at the lock): the frozen
+// computer's lock is taken over once this computer has seen it unchanged for its whole limit in
+// all, a refreshed one never. The folder's lock: tries of five seconds, half a minute; a class's
+// editing lock: one look at each opening, a minute.
 TEST_P(VerrouFige, EstRepriseParDesProgrammesSuccessifsSIlNeBougePlus) {
   const CasFige& c = GetParam();
   const long long heure = heure_murale();
-  ecrire_octets(".verrou", texte_verrou("salle-7", 4242, heure, "autre"));
+  ecrire_octets(c.verrou, texte_verrou("salle-7", 4242, heure, "autre"));
   int pris_au = 0;
   for (int essai = 1; essai <= 10 && pris_au == 0; ++essai) {
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
-    if (enfant == 0) ::_exit(verrou_du_dossier().tenu() ? 0 : 1);
+    if (enfant == 0) ::_exit(c.essayer() ? 0 : 1);
     int statut = 0;
     ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
     ASSERT_TRUE(WIFEXITED(statut));
     if (WEXITSTATUS(statut) == 0) pris_au = essai;
-    // The child's five seconds went by on the folder's clock too.
-    horloge_.avancer(5s);
-    if (c.rafraichi)
-      ecrire_octets(".verrou", texte_verrou("salle-7", 4242, heure + essai, "autre"));
+    // The time to the next try goes by on the folder's clock too.
+    horloge_.avancer(c.pas);
+    if (c.rafraichi) ecrire_octets(c.verrou, texte_verrou("salle-7", 4242, heure + essai, "autre"));
   }
-  const auto verrou = lire_octets(".verrou");
+  const auto verrou = lire_octets(c.verrou);
   ASSERT_TRUE(verrou);
   if (c.rafraichi) {
     EXPECT_EQ(pris_au, 0);
     EXPECT_NE(verrou->find("hote=salle-7"), std::string::npos);
   } else {
-    // Five tries see 25 s of it: not enough.
-    EXPECT_GT(pris_au, 5);
-    EXPECT_LE(pris_au, 7);
+    EXPECT_GE(pris_au, c.premier);
+    EXPECT_LE(pris_au, c.dernier);
     EXPECT_NE(verrou->find("hote=" + identite_locale().hote + "\n"), std::string::npos);
     // The note of the first sighting goes with the lock it was about.
-    EXPECT_FALSE(fs::exists(nom_de_la_vue(".verrou")));
+    EXPECT_FALSE(fs::exists(nom_de_la_vue(c.verrou)));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Partage, VerrouFige,
-                         ::testing::Values(CasFige{"Endormi", false}, CasFige{"Eveille", true}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+// The lock taken is kept past the child's _exit, as a program that took it holds it.
+bool garde_pour_la_fin(TentativeVerrou t) {
+  static TentativeVerrou tenue;
+  tenue = std::move(t);
+  return tenue.tenu();
+}
+const auto essai_dossier = [] { return garde_pour_la_fin(verrou_du_dossier()); };
+const auto essai_edition = [] { return garde_pour_la_fin(verrou_edition_classe(1)); };
+
+// Five tries of the folder's lock see 25 s of it, four looks at the editing lock 45 s: not enough.
+INSTANTIATE_TEST_SUITE_P(
+    Partage, VerrouFige,
+    ::testing::Values(CasFige{"Endormi", ".verrou", essai_dossier, 5s, 6, 7, false},
+                      CasFige{"Eveille", ".verrou", essai_dossier, 5s, 0, 0, true},
+                      CasFige{"EditionEndormie", ".edition.001", essai_edition, 15s, 5, 6, false},
+                      CasFige{"EditionEveillee", ".edition.001", essai_edition, 15s, 0, 0, true}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // A note of a first sighting that anybody may have written is only believed for the very lock
 // it names; one for another lock, or garbage, is replaced by this computer's own sighting.
@@ -512,12 +529,18 @@ TEST_F(SauveurFige, UnFichierRemisEnArriereEstSignaleALaSauvegardeSuivante) {
   pour_les_tests::avant_chaque_renommage = [&](const std::string&) {
     pour_les_tests::avant_chaque_renommage = nullptr;
     // Its lock as it was when it looked: unchanged for a minute by now on this computer, which
-    // the next program finds written down.
+    // the next program finds written down (a program that met it, its note then made older).
     const std::string mien = *lire_octets(".verrou");
+    const pid_t temoin = ::fork();
+    if (temoin == 0) ::_exit(prendre_verrou(".verrou", {30s, 2s}).tenu() ? 0 : 1);
+    ::waitpid(temoin, nullptr, 0);
+    const auto note = lire_octets(nom_de_la_vue(".verrou"));
+    ASSERT_TRUE(note);
+    const auto vu = note->find("vu=");
+    ASSERT_NE(vu, std::string::npos);
+    const long long quand = std::stoll(note->substr(vu + 3));
     ecrire_octets(nom_de_la_vue(".verrou"),
-                  "Vimbalo : verrou vu par cet ordinateur\r\nsignature=" + cle_courte(mien) +
-                      "\r\nvu=" + std::to_string(*heure_du_dossier(".") - 60'000'000'000LL) +
-                      "\r\n");
+                  note->substr(0, vu + 3) + std::to_string(quand - 60'000'000'000LL) + "\r\n");
     // Another program takes the lock over and saves five turns of Paul's.
     const Sortie autre = sauveur(ici, 5);
     EXPECT_EQ(autre.statut, 0) << autre.erreurs;
