@@ -58,7 +58,7 @@ struct Reecriture {
   std::string temporaire;
   int fd = -1;
   bool cree = false;      // the temporary file exists and must go if the rewrite stops
-  std::string empreinte;  // of the content, for a file read again to be written back
+  std::string empreinte;  // of the content, when the folder keeps its files' versions
   std::string echec;      // why it stopped, "" while it goes on
 
   void echouer(std::string raison) {
