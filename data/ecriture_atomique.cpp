@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/cp1252.h"
+#include "data/generations.h"
 #include "data/machine.h"
 #include "data/raisons_systeme.h"
 #include "data/textes.h"
@@ -56,8 +57,9 @@ struct Reecriture {
   const FileContent* file;
   std::string temporaire;
   int fd = -1;
-  bool cree = false;  // the temporary file exists and must go if the rewrite stops
-  std::string echec;  // why it stopped, "" while it goes on
+  bool cree = false;      // the temporary file exists and must go if the rewrite stops
+  std::string empreinte;  // of the content, when the folder keeps its files' versions
+  std::string echec;      // why it stopped, "" while it goes on
 
   void echouer(std::string raison) {
     echec = std::move(raison);
@@ -69,8 +71,8 @@ struct Reecriture {
 };
 
 // Creates the temporary file beside the old one and writes the new content into it; "" or the
-// reason it cannot be done.
-std::string creer_et_ecrire(Reecriture& r) {
+// reason it cannot be done. `versions`: the folder keeps the record of its files' versions.
+std::string creer_et_ecrire(Reecriture& r, bool versions) {
   const FileContent& file = *r.file;
   if (!file.refusal.empty()) return file.refusal;
   if (auto refus = refus_des_lignes(file.lines); !refus.empty()) return refus;
@@ -96,7 +98,9 @@ std::string creer_et_ecrire(Reecriture& r) {
   if (r.fd < 0) return raison_systeme(errno);
   r.cree = true;
   if (fichier) ::fchmod(r.fd, ancien.st_mode & 07777);
-  if (!ecrire_tout(r.fd, octets_du_fichier(file.lines))) return raison_systeme(errno);
+  const std::string octets = octets_du_fichier(file.lines);
+  if (versions || relu_pour_reecrire(file.name)) r.empreinte = empreinte(octets);
+  if (!ecrire_tout(r.fd, octets)) return raison_systeme(errno);
   return {};
 }
 
@@ -141,10 +145,11 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
                                 const std::function<void()>& apres_renommages) {
   std::vector<Reecriture> lot;
   lot.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}});
+  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}, {}});
 
+  const bool versions = !lot.empty() && generations_gardees(lot.front().file->name);
   for (auto& r : lot)
-    if (auto e = creer_et_ecrire(r); !e.empty()) r.echouer(std::move(e));
+    if (auto e = creer_et_ecrire(r, versions); !e.empty()) r.echouer(std::move(e));
   // Every file's bytes sent to the disk before the first flush waits: the flushes that follow
   // then share the disk's work instead of each waiting for its own.
   if (lot.size() > 1)
@@ -172,6 +177,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
       r.echouer(arret);
       continue;
     }
+    if (!r.empreinte.empty()) noter_generation(r.file->name, r.empreinte);
     if (garder_remplaces)
       if (const int fd = ::open(r.file->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); fd >= 0)
         remplaces.push_back(fd);
@@ -226,9 +232,13 @@ bool ecrire_tout(int fd, std::string_view octets) {
 std::string nom_temporaire_unique(const std::string& name) {
   const auto barre = name.rfind('/');
   const auto debut = barre == std::string::npos ? 0 : barre + 1;
+  return name.substr(0, debut) + "." + name.substr(debut) + "." + etiquette_de_cet_ordinateur() +
+         "." + std::to_string(identite_locale().pid) + "." + jeton_aleatoire() + ".tmp";
+}
+
+std::string etiquette_de_cet_ordinateur() {
   const Identite moi = identite_locale();
-  return name.substr(0, debut) + "." + name.substr(debut) + "." + hote_pour_nom(moi.hote) + "-" +
-         cle_courte(moi.cle) + "." + std::to_string(moi.pid) + "." + jeton_aleatoire() + ".tmp";
+  return hote_pour_nom(moi.hote) + "-" + cle_courte(moi.cle);
 }
 
 std::vector<WriteStatus> write_files(const std::vector<FileContent>& files) {
@@ -244,9 +254,10 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
   return ecrire(pointeurs, garde, apres_renommages);
 }
 
-WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire) {
-  Reecriture r{&file, {}, -1, false, {}};
-  std::string e = creer_et_ecrire(r);
+WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
+                          std::string& empreinte_ecrite) {
+  Reecriture r{&file, {}, -1, false, {}, {}};
+  std::string e = creer_et_ecrire(r, generations_gardees(file.name));
   if (e.empty()) e = vider_sur_disque(r);
   if (!e.empty()) {
     r.echouer(e);
@@ -254,6 +265,7 @@ WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire) {
     return WriteStatus::failure(file.name, std::move(e));
   }
   temporaire = r.temporaire;
+  empreinte_ecrite = r.empreinte;
   return WriteStatus::success();
 }
 

@@ -53,8 +53,11 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
 
 // Writes the new content of `file` to a temporary file beside it, named and made as write_file
 // makes its own, flushed to disk, and renames nothing: `temporaire` receives its name, for the
-// caller to rename over the file or remove. On failure nothing is left and the status says why.
-WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire);
+// caller to rename over the file or remove; `empreinte_ecrite` the print of what it holds when
+// the folder keeps the record of its files' versions (data/generations.h), else "". On failure
+// nothing is left and the status says why.
+WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
+                          std::string& empreinte_ecrite);
 
 namespace pour_les_tests {
 // When set, runs just before each rename of every rewrite (before the guard), with the name of
@@ -65,6 +68,10 @@ inline std::function<void(const std::string& nom)> avant_chaque_renommage;
 // A temporary name beside `name` that no other saver uses: hidden, then the host, its key, the
 // process id and a random part. Whoever creates a file by it creates it with O_EXCL.
 std::string nom_temporaire_unique(const std::string& name);
+
+// This computer as it stands in the names of its files in the data folder: the host name (letters,
+// digits and dashes) and its key ("salle-3-1a2b3c4d").
+std::string etiquette_de_cet_ordinateur();
 
 // Writes all of `octets` to the descriptor, again after an interruption or a partial write.
 // False on failure, errno saying why.

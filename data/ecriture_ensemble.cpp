@@ -37,17 +37,18 @@ EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileCon
     for (const auto& [temporaire, fichier] : plan.remplacements) ::unlink(temporaire.c_str());
   };
   for (const auto& f : fichiers) {
-    std::string temporaire;
+    std::string temporaire, empreinte;
     WriteStatus s;
     if (const int e = panne_d_essai())
       s = WriteStatus::failure(f.name, raison_systeme(e));
     else
-      s = ecrire_a_cote(f, temporaire);
+      s = ecrire_a_cote(f, temporaire, empreinte);
     if (!s.ok()) {
       retirer();
       return {s, false};
     }
     plan.remplacements.emplace_back(std::move(temporaire), f.name);
+    plan.empreintes.push_back(std::move(empreinte));
   }
   const ExecutionPlan fait = executer_plan(verrou, plan, std::nullopt);
   if (fait.statut.ok()) return {WriteStatus::success(), false};

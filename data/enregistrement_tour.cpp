@@ -88,9 +88,10 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   ResultatTour r;
   const std::string nom_records = nom_fichier_records(d);
   // Read within the bounds the loaders read them: a file they leave alone is not rewritten here.
-  FileLines roster = read_file_lines(nom_roster, max_octets_noms);
+  FileLines roster = read_file_lines(nom_roster, max_octets_noms, Relecture::avant_reecriture);
   if (!roster.status.ok())
-    return en_memoire_seulement(d, WriteStatus::failure(nom_roster, "lecture impossible"));
+    return en_memoire_seulement(
+        d, WriteStatus::failure(nom_roster, raison_pour_la_sauvegarde(roster.status)));
   if (!meme_classe(d, roster)) {
     r.classe_changee = true;
     return r;
@@ -99,9 +100,11 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   // turn counts in the statistics, and no record file is made up for it.
   const bool avec_podium = a_un_podium(d);
   const FileLines podium =
-      avec_podium ? read_file_lines(nom_records, max_octets_records) : FileLines{};
+      avec_podium ? read_file_lines(nom_records, max_octets_records, Relecture::avant_reecriture)
+                  : FileLines{};
   if (!podium.status.ok())
-    return en_memoire_seulement(d, WriteStatus::failure(nom_records, "lecture impossible"));
+    return en_memoire_seulement(
+        d, WriteStatus::failure(nom_records, raison_pour_la_sauvegarde(podium.status)));
   // The podium shown from now on is the one on disk, whatever happens to the turn.
   lecture_podiums(d, podium.lines ? *podium.lines : std::vector<std::string>());
 
@@ -167,8 +170,10 @@ ResultatTour enregistrement_des_tentatives(Donnees& d) {
   if (!verrou.tenu())
     return echec(WriteStatus::failure(nom_roster, "dossier des données " + verrou.raison()));
   // The roster is only read: a pupil renamed or deleted on another computer gets no line.
-  const FileLines roster = read_file_lines(nom_roster, max_octets_noms);
-  if (!roster.status.ok()) return echec(WriteStatus::failure(nom_roster, "lecture impossible"));
+  const FileLines roster =
+      read_file_lines(nom_roster, max_octets_noms, Relecture::avant_reecriture);
+  if (!roster.status.ok())
+    return echec(WriteStatus::failure(nom_roster, raison_pour_la_sauvegarde(roster.status)));
   if (!meme_classe(d, roster)) {
     r.classe_changee = true;
     return r;

@@ -354,9 +354,9 @@ LectureFaits lecture_refusee(const ReadStatus& statut) {
 
 }  // namespace
 
-LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul) {
+LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul, Relecture relecture) {
   const std::string nom = nom_fichier_faits(classe);
-  FileLines lu = read_file_lines(nom, max_octets_faits);
+  FileLines lu = read_file_lines(nom, max_octets_faits, relecture);
   if (!lu.status.ok()) return lecture_refusee(lu.status);
   if (!lu.lines) return {};
   return faits_de_lignes(*lu.lines, seul);

@@ -137,7 +137,9 @@ LectureFaits faits_de_lignes(const std::vector<std::string>& lignes,
                              std::optional<std::string_view> seul = std::nullopt);
 
 // Reads faits.00N of the class: bounded, regular files only. A missing file is an empty one.
-LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul = std::nullopt);
+// `relecture` as read_file_lines takes it: a save that writes the file back says so.
+LectureFaits lecture_faits(int classe, std::optional<std::string_view> seul = std::nullopt,
+                           Relecture relecture = Relecture::telle_quelle);
 
 // The pupil's line alone, for showing it (his map): the other lines are not even decoded, so
 // what it returns is not to be written back. Line numbers of lines that cannot be read are

@@ -14,7 +14,7 @@ std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus) {
   const std::string nom = nom_fichier_faits(d.classe_courante);
   const std::string& prenom = d.prenom[static_cast<std::size_t>(d.eleve_courant)];
   // Only the pupil's own line is read: every other line goes back as it stands.
-  LectureFaits lu = lecture_faits(d.classe_courante, prenom);
+  LectureFaits lu = lecture_faits(d.classe_courante, prenom, Relecture::avant_reecriture);
   if (!lu.ecrivable()) {
     refus = WriteStatus::failure(nom, lu.raison);
     return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<FileContent> faits_de_l_administration(const Donnees& d, const Sui
     if (const int k = suivi.ligne_lue[static_cast<std::size_t>(e)];
         k >= 1 && static_cast<std::size_t>(k) <= nb_lus)
       noms_ecran[static_cast<std::size_t>(k) - 1] = d.prenom[static_cast<std::size_t>(e)];
-  LectureFaits lu = lecture_faits(d.classe_courante);
+  LectureFaits lu = lecture_faits(d.classe_courante, std::nullopt, Relecture::avant_reecriture);
   if (!lu.ecrivable()) {
     refus = WriteStatus::failure(nom_fichier_faits(d.classe_courante), lu.raison);
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/cp1252.h"
+#include "data/generations.h"
 #include "data/raisons_systeme.h"
 
 namespace vimbalo {
@@ -64,9 +65,20 @@ std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
   return {};
 }
 
+// The file's size as the server knows it now, asked past what the client keeps (statx's forced
+// synchronisation: a GETATTR to the NFS, CIFS or FUSE server); nullopt when it cannot be asked.
+std::optional<std::size_t> taille_du_serveur(int fd) {
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &sx) != 0 ||
+      !(sx.stx_mask & STATX_SIZE))
+    return std::nullopt;
+  return static_cast<std::size_t>(sx.stx_size);
+}
+
 }  // namespace
 
-FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens) {
+FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens,
+                    Relecture relecture) {
   const bool suivre = liens == Liens::suivis;
   const auto echec = [&name](std::string raison) {
     return FileBytes{std::nullopt, ReadStatus::failure(name, std::move(raison))};
@@ -90,21 +102,35 @@ FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens)
   if (::fstat(f.fd, &st) != 0) return echec(raison_lecture(errno));
   if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
 
+  // The size a network share's client keeps may be that of an older file (sshfs keeps it for
+  // seconds, a CIFS or FUSE client for one second): asked afresh of the server, which also lets
+  // the reads below go past the old size. On a local disk this costs nothing.
+  taille_du_serveur(f.fd);
   std::string octets;
-  octets.reserve(static_cast<std::size_t>(st.st_size));
   char tampon[16384];
-  for (;;) {
+  for (int relances = 0;;) {
     const ssize_t n = ::read(f.fd, tampon, sizeof tampon);
     if (n > 0) {
-      // The file may have grown since fstat.
+      // The file may have grown since fstat: the bound is a bound, never the size expected.
       if (octets.size() + static_cast<std::size_t>(n) > max_bytes)
         return echec(trop_grand(max_bytes));
       octets.append(tampon, static_cast<std::size_t>(n));
     } else if (n == 0) {
-      break;
+      // The end as the client saw it; the server, asked again, may know of more.
+      const auto taille = taille_du_serveur(f.fd);
+      if (!taille || *taille <= octets.size()) break;
+      if (++relances > 3) return echec("fichier lu en partie seulement (disque réseau)");
     } else if (errno != EINTR) {
       return echec(raison_lecture(errno));
     }
+  }
+  if (relecture == Relecture::avant_reecriture) {
+    // Every line a writer of the data folder writes ends with CR LF, and every file of ours has a
+    // first line: a file without either was cut short, and writing it back would lose its end.
+    if (octets.empty()) return echec("fichier vide (sa première ligne manque)");
+    if (octets.back() != '\n' && octets.back() != '\r')
+      return echec("fichier coupé au milieu d'une ligne");
+    if (auto refus = controle_de_generation(name, octets); !refus.empty()) return echec(refus);
   }
   return {std::move(octets), {}};
 }
@@ -126,14 +152,21 @@ std::optional<std::string_view> LineReader::next() {
   return std::string_view(debut, jusqu_au_lf);
 }
 
-FileLines read_file_lines(const std::string& name, std::size_t max_bytes) {
-  FileBytes fichier = read_file(name, max_bytes);
+FileLines read_file_lines(const std::string& name, std::size_t max_bytes, Relecture relecture) {
+  FileBytes fichier = read_file(name, max_bytes, Liens::refuses, relecture);
   if (!fichier.bytes) return {std::nullopt, std::move(fichier.status)};
   const std::string texte = cp1252_to_utf8(*fichier.bytes);
   std::vector<std::string> lignes;
   LineReader lecteur(texte);
   while (const auto ligne = lecteur.next()) lignes.emplace_back(*ligne);
   return {std::move(lignes), {}};
+}
+
+std::string raison_pour_la_sauvegarde(const ReadStatus& status) {
+  for (const char* propre :
+       {"fichier coupé", "fichier vide", "fichier remis", "fichier lu en partie"})
+    if (status.reason.rfind(propre, 0) == 0) return status.reason;
+  return "lecture impossible";
 }
 
 std::optional<unsigned long long> file_size(const std::string& name) {

@@ -44,10 +44,20 @@ inline constexpr std::size_t max_octets_fichier = std::size_t{16} << 20;  // any
 // file the teacher picked elsewhere is read wherever its link leads.
 enum class Liens { refuses, suivis };
 
-// Reads a file of the data folder (the current directory) whole. Only a regular file is read: a
+// What a reader builds on what it reads. A loader takes a file as it stands (a last line without
+// end counts: a file edited by hand). A save that reads a file again to write it back with its own
+// change must have it whole: a file that is empty (its first line missing) or ends inside a line
+// was cut short (a network share's client that kept an older, shorter size), and is refused; so
+// is one that went back to an older version (generations.h).
+enum class Relecture { telle_quelle, avant_reecriture };
+
+// Reads a file of the data folder (the current directory) whole, to its end as the server knows
+// it: read until the end, the size asked again of the server there (a network share's client may
+// keep an older one), never the size a look at the file gave. Only a regular file is read: a
 // symbolic link (unless `liens` says to follow it), a pipe, a device or a folder is refused
-// without waiting on it; so is a file above max_bytes.
-FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens = Liens::refuses);
+// without waiting on it; so is a file above max_bytes, and one cut short (see Relecture).
+FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens = Liens::refuses,
+                    Relecture relecture = Relecture::telle_quelle);
 
 // The lines of a text one at a time, UTF-8 or as stored (line ends are the same bytes in both), as
 // views into it. CR LF, LF and a lone CR each end a line; a last line without end counts, an end
@@ -72,8 +82,14 @@ struct FileLines {
 
 // Lines of a file of the data folder (the current directory), read as read_file reads it and
 // decoded to UTF-8. Accepts CR LF, LF and a last line without end (and a lone CR, as some editors
-// write).
-FileLines read_file_lines(const std::string& name, std::size_t max_bytes);
+// write), unless `relecture` says the file is read again to be written back.
+FileLines read_file_lines(const std::string& name, std::size_t max_bytes,
+                          Relecture relecture = Relecture::telle_quelle);
+
+// Why a save did not build on a file it read again, as it tells the user: the reason itself for
+// a file cut short or put back to an older version (generations.h), which the user must hear
+// of, "lecture impossible" for the rest.
+std::string raison_pour_la_sauvegarde(const ReadStatus& status);
 
 // Size of a file of the data folder in bytes, nullopt when it does not exist or is no regular
 // file (a link is not followed).

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "data/ecriture_atomique.h"
+#include "data/generations.h"
 #include "data/journal_texte.h"
 #include "data/machine.h"
 #include "data/nom_classe.h"
@@ -48,14 +49,17 @@ WriteStatus garde(const Verrou& verrou) {
 
 // One rename of a stage: a source that is gone was moved already (or never existed).
 WriteStatus deplacer(const Verrou& verrou, const std::string& de, const std::string& vers,
-                     bool remplace) {
+                     bool remplace, const std::string& empreinte = {}) {
   struct stat st {};
   if (::lstat(de.c_str(), &st) != 0) return WriteStatus::success();
   // A replacement's new file is one this program's kind wrote, never a folder or a link.
   if (remplace && !S_ISREG(st.st_mode)) return WriteStatus::failure(de, raison_pas_un_fichier);
   if (!remplace && existe(vers)) return WriteStatus::failure(vers, raison_nom_pris);
   if (const int e = panne_d_essai()) return WriteStatus::failure(de, raison_systeme(e));
+  if (remplace)
+    if (const auto gel = pour_les_tests::avant_chaque_renommage) gel(vers);
   if (auto s = garde(verrou); !s.ok()) return s;
+  if (!empreinte.empty()) noter_generation(vers, empreinte);
   if (std::rename(de.c_str(), vers.c_str()) != 0)
     return WriteStatus::failure(de, raison_systeme(errno));
   return WriteStatus::success();
@@ -119,8 +123,11 @@ ExecutionPlan derouler(const Verrou& verrou, const PlanClasses& plan,
   }
   std::optional<std::size_t> derniere;
   if (nb > 0) derniere.emplace(nb - 1);
-  for (const auto& [de, vers] : plan.remplacements)
-    if (auto s = deplacer(verrou, de, vers, true); !s.ok()) return echec(s, derniere);
+  for (std::size_t r = 0; r < plan.remplacements.size(); ++r) {
+    const auto& [de, vers] = plan.remplacements[r];
+    const std::string empreinte = r < plan.empreintes.size() ? plan.empreintes[r] : std::string();
+    if (auto s = deplacer(verrou, de, vers, true, empreinte); !s.ok()) return echec(s, derniere);
+  }
   // The renames on disk before the journal that tells of them goes.
   synchroniser_dossier();
   if (plan.liste) {

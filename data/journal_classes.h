@@ -58,6 +58,10 @@ struct PlanClasses {
   // Carried out after the stages: (temporary name, file), the new file over the old one.
   Renommages remplacements;
   std::optional<std::vector<std::string>> liste;  // the class list once the plan is carried out
+  // For the program that writes the replacements, not kept in the journal: the print of each
+  // new file (as remplacements, "" for none), noted in the folder's record of versions just
+  // before its rename (data/generations.h).
+  std::vector<std::string> empreintes;
 };
 
 // Why a journal holding this plan would be refused, "" when it would be run.

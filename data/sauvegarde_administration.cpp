@@ -94,7 +94,7 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
 
   // The roster as it is now; a missing one is a new class. One that exists but cannot be read
   // is not replaced: its statistics would be lost.
-  FileLines lu = read_file_lines(nom_roster, max_octets_noms);
+  FileLines lu = read_file_lines(nom_roster, max_octets_noms, Relecture::avant_reecriture);
   if (!lu.status.ok()) return echec(nom_roster, "lecture impossible", lu.status);
   const std::vector<std::string> disque =
       lu.lines ? std::move(*lu.lines) : std::vector<std::string>();

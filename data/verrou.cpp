@@ -17,10 +17,12 @@
 #include <thread>
 #include <utility>
 
+#include "data/generations.h"
 #include "data/guet_liberation.h"
 #include "data/machine.h"
 #include "data/raisons_systeme.h"
 #include "data/utf8.h"
+#include "data/vues_de_verrou.h"
 
 namespace vimbalo {
 namespace {
@@ -117,6 +119,7 @@ struct Vue {
   std::string signature;
   Occupant occupant;
   std::string jeton;
+  std::string texte;  // of a well-formed lock, with its file's time: what its sighting is known by
 };
 
 void analyser(std::string_view texte, Vue& v) {
@@ -188,6 +191,12 @@ Vue observer(const std::string& nom) {
     ::close(fd);
     return v;  // replaced between the two looks
   }
+  // A network client may keep an older lock's size for seconds: asked afresh of the server, so
+  // that the reads go to the end of this one.
+  struct statx frais {};
+  const bool date =
+      ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE | STATX_MTIME, &frais) == 0 &&
+      (frais.stx_mask & STATX_MTIME);
   std::string texte(max_octets_verrou + 1, '\0');
   std::size_t lu = 0;
   while (lu < texte.size()) {
@@ -204,6 +213,12 @@ Vue observer(const std::string& nom) {
     v.genre = Vue::Genre::illisible;
   else
     analyser(texte, v);
+  // Its text and the time the server gave the file: a lock written anew within the same second
+  // (its time the same) is another lock all the same.
+  if (v.genre == Vue::Genre::verrou)
+    v.texte = std::move(texte) + (date ? "\nmodifie=" + std::to_string(frais.stx_mtime.tv_sec) +
+                                             "." + std::to_string(frais.stx_mtime.tv_nsec)
+                                       : std::string());
   return v;
 }
 
@@ -234,24 +249,43 @@ Creation creer(const std::string& nom, const std::string& texte) {
   return {};
 }
 
-// How long this process has seen what stands at `nom` unchanged.
-horloge::duration vu_depuis(const std::string& nom, const std::string& signature) {
+std::string dossier_du(const std::string& nom) {
+  const auto barre = nom.rfind('/');
+  return barre == std::string::npos ? "." : nom.substr(0, barre + 1);
+}
+
+// How long this process has seen what stands at `nom` unchanged. A well-formed lock seen so for a
+// second (longer than any lock in use lives: the disk is not asked at every meeting), or at once
+// by an attempt that does not wait (`sans_attente`: one look, no busy meeting), is counted from
+// the first sighting of this computer's earlier programs, when one of them saw it first;
+// otherwise this sighting is written down for the next ones.
+horloge::duration vu_depuis(const std::string& nom, const Vue& v, bool retenir,
+                            bool sans_attente = false) {
   struct Premiere {
     std::string signature;
     horloge::time_point depuis;
+    bool consultee = false;  // the sighting of the earlier programs looked at
   };
   static std::mutex garde_carte;
   static std::map<std::string, Premiere> premiere_vue;
-  const auto maintenant = horloge_des_verrous().maintenant();
+  HorlogeVerrous& h = horloge_des_verrous();
+  const auto maintenant = h.maintenant();
   const std::lock_guard<std::mutex> verrou(garde_carte);
   if (premiere_vue.size() > 64) premiere_vue.clear();
-  const auto [place, nouveau] = premiere_vue.try_emplace(nom, Premiere{signature, maintenant});
-  if (nouveau) return horloge::duration::zero();
-  if (place->second.signature != signature) {
-    place->second = {signature, maintenant};
-    return horloge::duration::zero();
+  const auto [place, nouveau] = premiere_vue.try_emplace(nom, Premiere{v.signature, maintenant});
+  Premiere& p = place->second;
+  if (!nouveau && p.signature != v.signature) p = {v.signature, maintenant};
+  const auto vu = maintenant - p.depuis;
+  if (retenir && !p.consultee && (vu >= garde || sans_attente) && v.genre == Vue::Genre::verrou) {
+    p.consultee = true;
+    if (const auto partage = h.heure_du_partage(dossier_du(nom))) {
+      // This process's first sighting, on the folder's clock.
+      const long long premiere =
+          *partage - std::chrono::duration_cast<std::chrono::nanoseconds>(vu).count();
+      p.depuis -= std::chrono::duration_cast<horloge::duration>(deja_vu(nom, v.texte, premiere));
+    }
   }
-  return maintenant - place->second.depuis;
+  return maintenant - p.depuis;
 }
 
 // How long until what stands at the name turns stale (zero: it is).
@@ -301,7 +335,7 @@ std::string reprendre(const std::string& nom, const Vue& perime, bool& repris, b
     const Vue reprise = observer(nom_reprise);
     if (reprise.genre == Vue::Genre::erreur) return reprise.erreur;
     if (reprise.genre != Vue::Genre::absent &&
-        avant_peremption(reprise, vu_depuis(nom_reprise, reprise.signature), reglage_reprise) ==
+        avant_peremption(reprise, vu_depuis(nom_reprise, reprise, false), reglage_reprise) ==
             horloge::duration::zero()) {
       // Checked once more just before: another taker may have replaced it since.
       if (observer(nom_reprise).signature == reprise.signature) {
@@ -316,6 +350,13 @@ std::string reprendre(const std::string& nom, const Vue& perime, bool& repris, b
   if (const Vue maintenant = observer(nom); maintenant.signature == perime.signature) {
     erreur = retirer(nom, maintenant);
     repris = erreur.empty();
+    // Its holder may be a saver frozen before a rename, which it will do when it wakes (not
+    // one of this computer that is gone).
+    const bool disparu =
+        maintenant.occupant.meme_machine && !processus_vivant(maintenant.occupant.pid);
+    if (repris && maintenant.genre == Vue::Genre::verrou && !disparu &&
+        nom.ends_with(nom_verrou_dossier))
+      commencer_les_generations(nom);
   }
   // Left alone if another taker judged it stale meanwhile (this one was frozen for long).
   if (const Vue fin = observer(nom_reprise); fin.genre == Vue::Genre::verrou && fin.jeton == jeton)
@@ -343,6 +384,10 @@ std::chrono::microseconds pause(horloge::duration attendu, std::minstd_rand& has
 }
 
 }  // namespace
+
+std::optional<long long> HorlogeVerrous::heure_du_partage(const std::string& dossier) {
+  return heure_du_dossier(dossier);
+}
 
 void remplacer_horloge_verrous(HorlogeVerrous* horloge) {
   horloge_remplacante.store(horloge, std::memory_order_release);
@@ -418,7 +463,12 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
   // Set up when the lock is first found in use: a release by a process of this computer ends
   // the pause at once.
   std::unique_ptr<GuetLiberation> guet;
+  std::optional<horloge::time_point> derniere_vue;  // when what holds the lock was last looked at
   const auto tenir = [&] {
+    // The lock this computer was watching is gone: its sighting with it.
+    if (derniere_vue) oublier_vue(nom);
+    // What this thread read under an earlier lock is no base for what it writes under this one.
+    oublier_les_relectures();
     t.verrou.nom_ = nom;
     t.verrou.jeton_ = jeton;
     t.verrou.guet_ = std::move(guet);
@@ -439,7 +489,6 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
   };
   bool refus = false;  // the creation was refused with EPERM, and nothing was found at the name
   int reprises_a_refaire = 0;
-  std::optional<horloge::time_point> derniere_vue;
   for (;;) {
     const Creation cree = creer(nom, texte);
     if (cree.ok()) {
@@ -481,7 +530,8 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
         t.occupant = present.occupant;
       else
         t.occupant = Occupant{"inconnu", 0, 0, false};
-      const auto reste = avant_peremption(present, vu_depuis(nom, present.signature), reglage);
+      const auto reste = avant_peremption(
+          present, vu_depuis(nom, present, true, reglage.attente_max < garde), reglage);
       if (reste == horloge::duration::zero()) {
         bool repris = false, a_refaire = false;
         t.erreur = reprendre(nom, present, repris, a_refaire);

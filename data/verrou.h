@@ -25,10 +25,12 @@ namespace vimbalo {
 // - a file stands there that is no well-formed lock (empty, cut short, garbage): once this
 //   process has seen it unchanged for a second (a lock being written is a lock for
 //   microseconds); it is removed;
-// - or this process has seen it unchanged for its whole time limit. The time written in the
-//   lock is another computer's clock, which may be hours off: it is shown to people, never used
-//   to judge the lock's age. A lock held for long is refreshed well within its limit, and so
-//   never looks unchanged that long.
+// - or this computer has seen it unchanged for its whole time limit: this process, and the
+//   earlier programs of this computer, which wrote down when they first saw it by the folder's
+//   own clock (vues_de_verrou.h), so that a lock left by a computer asleep is taken over even
+//   where each try is a new program. The time written in the lock is another computer's clock,
+//   which may be hours off: it is shown to people, never used to judge the lock's age. A lock
+//   held for long is refreshed well within its limit, and so never looks unchanged that long.
 // Two computers that find the same stale lock cannot both take it over: the takeover goes
 // through a second lock file (".verrou.reprise", judged by the same rules with a limit of a few
 // seconds), and the stale thing is removed only if it is still the one found.
@@ -144,6 +146,9 @@ class HorlogeVerrous {
     (void)reveil;
     attendre(duree);
   }
+  // Nanoseconds since the epoch by the clock of the data folder `dossier` (see heure_du_dossier):
+  // what the first sighting of a lock is written down with, for this computer's next programs.
+  virtual std::optional<long long> heure_du_partage(const std::string& dossier);
 };
 
 // Makes the locks of this process go by `horloge` (nullptr: the system's clocks again).

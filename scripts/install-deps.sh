@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  sshfs openssh-server openssh-client
   xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick poppler-utils
   dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
 )

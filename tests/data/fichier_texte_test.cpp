@@ -57,6 +57,51 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Léa", "€uro"}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+struct CasRelecture {
+  const char* nom;
+  std::string octets;
+  const char* refus;  // nullptr: read
+};
+
+void PrintTo(const CasRelecture& c, std::ostream* os) { *os << c.nom; }
+
+class Relire : public DossierTemporaire, public ::testing::WithParamInterface<CasRelecture> {};
+
+// A file read again to be written back must be whole: one that ends inside a line or has no line
+// at all was cut short on its way (a network client's old size). A loader takes it as it stands.
+TEST_P(Relire, UnFichierCoupeNEstPasRecrit) {
+  const CasRelecture& c = GetParam();
+  ecrire_octets("classe.001", c.octets);
+  const FileLines relu =
+      read_file_lines("classe.001", max_octets_noms, Relecture::avant_reecriture);
+  if (c.refus) {
+    EXPECT_EQ(relu.lines, std::nullopt);
+    EXPECT_EQ(relu.status.message(), std::string("Impossible de lire classe.001 : ") + c.refus);
+    EXPECT_FALSE(relu.missing());
+  } else {
+    EXPECT_TRUE(relu.status.ok()) << relu.status.message();
+    EXPECT_TRUE(relu.lines);
+  }
+  EXPECT_TRUE(read_file_lines("classe.001", max_octets_noms).lines);
+  EXPECT_EQ(read_file("classe.001", max_octets_noms).bytes, c.octets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, Relire,
+    ::testing::Values(CasRelecture{"Entier", "zz\r\nPaul,,1,0,0,0,0,0,0\r\n", nullptr},
+                      CasRelecture{"FinLf", "zz\nPaul\n", nullptr},
+                      CasRelecture{"FinCr", "zz\r", nullptr},
+                      CasRelecture{"CoupeDansUneLigne", "zz\r\nPaul,,1,0,0",
+                                   "fichier coupé au milieu d'une ligne"},
+                      CasRelecture{"CoupeDansLaPremiere", "z",
+                                   "fichier coupé au milieu d'une ligne"},
+                      CasRelecture{"Vide", "", "fichier vide (sa première ligne manque)"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(FichierTexte, RelectureDUnFichierAbsent) {
+  EXPECT_TRUE(read_file_lines("absent", max_octets_noms, Relecture::avant_reecriture).missing());
+}
+
 TEST_F(FichierTexte, LectureDUnFichierAbsentOuDUnDossier) {
   EXPECT_EQ(read_file_lines("absent", max_octets_fichier).lines, std::nullopt);
   EXPECT_EQ(file_size("absent"), std::nullopt);

@@ -11,11 +11,13 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/ecriture_atomique.h"
 #include "data/enregistrement_tour.h"
+#include "data/generations.h"
 #include "data/machine.h"
 #include "data/noms.h"
 #include "data/raisons_systeme.h"
@@ -248,6 +250,134 @@ TEST_F(FinDeTour, UnElevePartiNeDonnePasSonTourAUnAutre) {
   EXPECT_EQ(lire_octets("classe.001"), renomme);
   EXPECT_EQ(lire_octets("record1.001"), podium);
 }
+
+struct CasCoupe {
+  const char* nom;
+  const char* fichier;  // the file another computer's newer write reached this one cut short
+  std::string octets;
+  const char* raison;
+};
+
+void PrintTo(const CasCoupe& c, std::ostream* os) { *os << c.nom; }
+
+constexpr const char* coupe = "fichier coupé au milieu d'une ligne";
+
+class FichierCoupe : public FinDeTour, public ::testing::WithParamInterface<CasCoupe> {};
+
+// A file read cut short is never written back: the turn stays in memory and the pupil is told,
+// the file stays as it is; the fact file's refusal leaves the rest of the turn saved.
+TEST_P(FichierCoupe, ResteCommeIlEstEtLeTourLeDit) {
+  const CasCoupe& c = GetParam();
+  ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0", "Lea,,1,0,0,0,0,0,0"}));
+  ecrire_octets("faits.001", "Vimbalo faits 1,seuil=3\r\nLea,1x1=4/4/9/2026-12-01\r\n");
+  choisir(1);
+  ecrire_octets(c.fichier, c.octets);
+  d.nb_bonnes_reponses = 5;
+  d.duree = 25;
+  d.tentatives_tour = {{7, 8, IssueEssai::juste, 12, 20261224}};
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_EQ(lire_octets(c.fichier), c.octets);
+  const bool faits = std::string(c.fichier) == "faits.001";
+  const WriteStatus& refus = faits ? r.faits : r.statut;
+  EXPECT_FALSE(refus.ok());
+  EXPECT_EQ(refus.file, c.fichier);
+  EXPECT_EQ(d.nb_parties_100[1], "1") << "counted in memory";
+  // Only the fact file's refusal lets the roster take the turn.
+  const auto roster = lignes_de("classe.001");
+  if (roster.size() >= 2) {
+    EXPECT_EQ(champ(roster[1], 3), faits ? " 1" : "0");
+  }
+  EXPECT_EQ(refus.message(), std::string("Impossible d'écrire ") + c.fichier + " : " + c.raison);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partage, FichierCoupe,
+    ::testing::Values(
+        CasCoupe{"Roster", "classe.001", "zz\r\nPaul,,1,0,0,0,0,0,0\r\nLea,,1,0", coupe},
+        CasCoupe{"RosterVide", "classe.001", "", "fichier vide (sa première ligne manque)"},
+        CasCoupe{"Podium", "record1.001", "records 100% niveau 1\r\nPaul,2", coupe},
+        CasCoupe{"Faits", "faits.001", "Vimbalo faits 1,seuil=3\r\nLea,1x1=4/4/9/20", coupe}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasVersion {
+  const char* nom;
+  bool apres_reprise;                // the folder's lock was taken over once
+  std::function<void()> entre_deux;  // what happens to classe.001 between two turns
+  bool signale;                      // the next save says the file went back
+};
+
+void PrintTo(const CasVersion& c, std::ostream* os) { *os << c.nom; }
+
+class VersionDesFichiers : public FinDeTour, public ::testing::WithParamInterface<CasVersion> {};
+
+// Only a file that no save of the record wrote last is said to have gone back, once.
+TEST_P(VersionDesFichiers, SeulUnFichierRemisEnArriereEstSignale) {
+  const CasVersion& c = GetParam();
+  ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0"}));
+  ecrire_octets("classe.002", joindre({"yy", "Zoe,,1,3,0,90,30,0,0"}));
+  if (c.apres_reprise) commencer_les_generations(".verrou");
+  choisir(1);
+  d.nb_bonnes_reponses = 5;
+  d.duree = 25;
+  ASSERT_TRUE(enregistrement_du_tour(d).statut.ok());
+  c.entre_deux();
+  const std::string avant = *lire_octets("classe.001");
+  const ResultatTour r = enregistrement_du_tour(d);
+  if (c.signale) {
+    EXPECT_EQ(r.statut.message(),
+              "Impossible d'écrire classe.001 : fichier remis dans une version plus ancienne par "
+              "un ordinateur resté bloqué pendant une sauvegarde (des tours joués ailleurs ont pu "
+              "être perdus)");
+    EXPECT_EQ(lire_octets("classe.001"), avant);
+  } else {
+    EXPECT_TRUE(r.statut.ok()) << r.statut.message();
+  }
+  // Said once: the saves go on from the file as it is.
+  const std::string ensuite = *lire_octets("classe.001");
+  const ResultatTour encore = enregistrement_du_tour(d);
+  EXPECT_TRUE(encore.statut.ok()) << encore.statut.message();
+  if (!encore.classe_changee) {
+    EXPECT_NE(lire_octets("classe.001"), ensuite) << "this turn written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partage, VersionDesFichiers,
+    ::testing::Values(
+        CasVersion{"RienEntreDeux", true, [] {}, false},
+        // Written from memory by the program (an import, a new school year): a new base.
+        CasVersion{"ReecritParLeProgramme", true,
+                   [] {
+                     write_file({"classe.001", {"zz", "Paul,,1,9,0,50,50,0,0"}, {}});
+                   },
+                   false},
+        // A class deletion renumbers the next one: its file is the last one of its own line.
+        CasVersion{"ClasseRenumerotee", true,
+                   [] {
+                     Donnees autre;
+                     autre.classe_courante = 2;
+                     initialisation_noms(autre);
+                     autre.eleve_courant = 1;
+                     autre.niveau_courant = 1;
+                     autre.jeu_100 = true;
+                     autre.nbx_niveau[1] = "5";
+                     autre.nb_bonnes_reponses = 5;
+                     enregistrement_du_tour(autre);
+                     std::filesystem::rename("classe.002", "classe.001");
+                   },
+                   false},
+        // An older content put back: what a saver frozen before its rename does.
+        CasVersion{"RemisEnArriere", true,
+                   [] {
+                     ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0"}));
+                   },
+                   true},
+        CasVersion{"SansRepriseRienNEstGarde", false,
+                   [] {
+                     ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0"}));
+                   },
+                   false}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(FinDeTour, UnDossierOccupeNEstPasTouche) {
   ecrire_octets("classe.001", joindre({"zz", "Paul,,1,0,0,0,0,0,0"}));

@@ -1,8 +1,9 @@
 // One computer's end-of-turn saves, for the tests of a shared data folder:
 //   sauveur FOLDER PUPIL ROUNDS SEED [faits]
 // plays ROUNDS perfect "Le 100 %" turns of the pupil in the folder's class 1 and prints the
-// duration of each turn, one per line. Exit status 1 when a save failed. With "faits", each turn
-// also answers 7 x 8 right and 6 x 8 wrong, for the fact file.
+// duration of each turn, one per line. Exit status 1 when a save failed (what it said on the
+// error output). With "faits", each turn also answers 7 x 8 right and 6 x 8 wrong, for the fact
+// file.
 
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "data/enregistrement_tour.h"
+#include "data/liste_classes.h"
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/records.h"
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
   const int tours = std::atoi(argv[3]);
   std::mt19937 hasard(static_cast<unsigned>(std::atoi(argv[4])));
   Donnees d;
+  initialisation_classes(d);
   d.classe_courante = 1;
   initialisation_options(d);
   initialisation_noms(d);
@@ -40,8 +43,9 @@ int main(int argc, char** argv) {
       d.tentatives_tour = {{7, 8, IssueEssai::juste, static_cast<int>(hasard() % 50), 20261224},
                            {6, 8, IssueEssai::faux, 0, 20261224}};
     const ResultatTour r = enregistrement_du_tour(d);
-    if (!r.statut.ok() || !r.faits.ok() || r.eleve_introuvable) {
-      std::fprintf(stderr, "tour %d : %s\n", t, r.statut.message().c_str());
+    if (!r.statut.ok() || !r.faits.ok() || r.eleve_introuvable || r.classe_changee) {
+      std::fprintf(stderr, "tour %d : %s%s%s\n", t, r.statut.message().c_str(),
+                   r.faits.message().c_str(), r.classe_changee ? "classe changée" : "");
       ++echecs;
       continue;
     }

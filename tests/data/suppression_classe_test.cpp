@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -14,6 +15,7 @@
 #include "data/machine.h"
 #include "data/nombres.h"
 #include "data/restauration_classe.h"
+#include "data/vues_de_verrou.h"
 #include "tests/data/suppression_interrompue.h"
 #include "tests/support/dossier_temporaire.h"
 
@@ -94,7 +96,11 @@ TEST_F(SuppressionClasse, UnDossierOccupeNEstPasRenumerote) {
   trois_classes();
   ecrire_octets(".verrou", "hote=salle-2\npid=5\nheure=" + std::to_string(heure_murale()) +
                                "\ncle=autre\njeton=0123456789abcdef\n");
-  const auto avant = noms_du_dossier();
+  // Nothing is touched but this computer's note of when it first saw the lock, for its next
+  // programs.
+  auto avant = noms_du_dossier();
+  avant.push_back(nom_de_la_vue(".verrou"));
+  std::sort(avant.begin(), avant.end());
   d.classe_courante = 2;
   const WriteStatus s = suppression_classe_fichiers(d);
   EXPECT_NE(s.message().find("occupé par l'ordinateur « salle-2 »"), std::string::npos)

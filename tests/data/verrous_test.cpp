@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/enregistrement_tour.h"
+#include "data/faits.h"
 #include "data/guet_liberation.h"
 #include "data/journal_classes.h"
 #include "data/machine.h"
@@ -24,6 +26,7 @@
 #include "data/records.h"
 #include "data/sauvegarde_administration.h"
 #include "data/verrou.h"
+#include "data/vues_de_verrou.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 #include "tests/support/verrous.h"
@@ -105,6 +108,107 @@ TEST_F(VerrousSurs, UnVerrouDEditionRafraichiNEstJamaisRepris) {
     TentativeVerrou t = verrou_edition_classe(1);
     EXPECT_TRUE(t.tenu()) << t.raison();
   }
+}
+
+// --- A lock left by a computer asleep, met by programs that each live a few seconds.
+
+struct CasFige {
+  const char* nom;
+  const char* verrou;
+  std::function<bool()> essayer;  // one program's try
+  std::chrono::seconds pas;       // how long one try and the time to the next take
+  int premier, dernier;           // the try that takes it over, at the soonest and the latest
+  bool rafraichi;  // the other computer is awake: it refreshes its lock between two tries
+};
+
+void PrintTo(const CasFige& c, std::ostream* os) { *os << c.nom; }
+
+class VerrouFige : public VerrousSurs, public ::testing::WithParamInterface<CasFige> {};
+
+// Each try is a new program (a child of this one, which never looked at the lock): the frozen
+// computer's lock is taken over once this computer has seen it unchanged for its whole limit in
+// all, a refreshed one never. The folder's lock: tries of five seconds, half a minute; a class's
+// editing lock: one look at each opening, a minute.
+TEST_P(VerrouFige, EstRepriseParDesProgrammesSuccessifsSIlNeBougePlus) {
+  const CasFige& c = GetParam();
+  const long long heure = heure_murale();
+  ecrire_octets(c.verrou, texte_verrou("salle-7", 4242, heure, "autre"));
+  int pris_au = 0;
+  for (int essai = 1; essai <= 10 && pris_au == 0; ++essai) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) ::_exit(c.essayer() ? 0 : 1);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    if (WEXITSTATUS(statut) == 0) pris_au = essai;
+    // The time to the next try goes by on the folder's clock too.
+    horloge_.avancer(c.pas);
+    if (c.rafraichi) ecrire_octets(c.verrou, texte_verrou("salle-7", 4242, heure + essai, "autre"));
+  }
+  const auto verrou = lire_octets(c.verrou);
+  ASSERT_TRUE(verrou);
+  if (c.rafraichi) {
+    EXPECT_EQ(pris_au, 0);
+    EXPECT_NE(verrou->find("hote=salle-7"), std::string::npos);
+  } else {
+    EXPECT_GE(pris_au, c.premier);
+    EXPECT_LE(pris_au, c.dernier);
+    EXPECT_NE(verrou->find("hote=" + identite_locale().hote + "\n"), std::string::npos);
+    // The note of the first sighting goes with the lock it was about.
+    EXPECT_FALSE(fs::exists(nom_de_la_vue(c.verrou)));
+  }
+}
+
+// The lock taken is kept past the child's _exit, as a program that took it holds it.
+bool garde_pour_la_fin(TentativeVerrou t) {
+  static TentativeVerrou tenue;
+  tenue = std::move(t);
+  return tenue.tenu();
+}
+const auto essai_dossier = [] { return garde_pour_la_fin(verrou_du_dossier()); };
+const auto essai_edition = [] { return garde_pour_la_fin(verrou_edition_classe(1)); };
+
+// Five tries of the folder's lock see 25 s of it, four looks at the editing lock 45 s: not enough.
+INSTANTIATE_TEST_SUITE_P(
+    Partage, VerrouFige,
+    ::testing::Values(CasFige{"Endormi", ".verrou", essai_dossier, 5s, 6, 7, false},
+                      CasFige{"Eveille", ".verrou", essai_dossier, 5s, 0, 0, true},
+                      CasFige{"EditionEndormie", ".edition.001", essai_edition, 15s, 5, 6, false},
+                      CasFige{"EditionEveillee", ".edition.001", essai_edition, 15s, 0, 0, true}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// A note of a first sighting that anybody may have written is only believed for the very lock
+// it names; one for another lock, or garbage, is replaced by this computer's own sighting.
+TEST_F(VerrousSurs, UneVueDUnAutreVerrouNAvanceRien) {
+  ecrire_octets(".verrou", texte_verrou("salle-7", 4242, heure_murale(), "autre"));
+  for (const std::string& note :
+       {std::string("Vimbalo : verrou vu par cet ordinateur\r\nsignature=00000000\r\nvu=0\r\n"),
+        std::string("n'importe quoi\r\n")}) {
+    ecrire_octets(nom_de_la_vue(".verrou"), note);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) ::_exit(verrou_du_dossier().tenu() ? 0 : 1);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << note;
+    const auto apres = lire_octets(nom_de_la_vue(".verrou"));
+    ASSERT_TRUE(apres);
+    EXPECT_NE(*apres, note);
+    EXPECT_EQ(apres->rfind("Vimbalo : verrou vu par cet ordinateur\r\nsignature=", 0), 0u);
+  }
+}
+
+// The folder's clock is the time its file system gives a file just made there; nothing is left.
+TEST_F(VerrousSurs, LHeureDuDossierEstCelleDeSesFichiers) {
+  ecrire_octets("avant", "x");
+  struct stat st {};
+  ASSERT_EQ(::stat("avant", &st), 0);
+  const auto heure = heure_du_dossier(".");
+  ASSERT_TRUE(heure);
+  EXPECT_GE(*heure,
+            static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000LL + st.st_mtim.tv_nsec);
+  EXPECT_EQ(noms_du_dossier(), Noms{"avant"});
 }
 
 // This computer's own clock an hour off: the lock it writes says so, and others go by what
@@ -386,7 +490,8 @@ TEST_F(SauveurFige, LaFinDeTourNEcritPasSesVieillesDonnees) {
   ASSERT_TRUE(roster_de_l_autre_);
   EXPECT_EQ(roster_de_l_autre_, "zz\r\nPaul,, 1, 5, 0, 100, 20, 0, 0\r\n");
   EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_) << "the five turns of the other kept";
-  EXPECT_EQ(noms_du_dossier(), (Noms{"classe.001", "classes", "record1.001"}))
+  // The record of the files' versions is kept from the takeover on.
+  EXPECT_EQ(noms_du_dossier(), (Noms{".generations", "classe.001", "classes", "record1.001"}))
       << "no temporary left";
 }
 
@@ -413,7 +518,8 @@ TEST_F(SauveurFige, UnTourDontLeJournalEstEcritNEstPasPerdu) {
   // Six turns: this one in 40 s, then the other's five in 20 s each.
   EXPECT_EQ(roster_de_l_autre_, "zz\r\nPaul,, 1, 6, 0, 100, 23, 0, 0\r\n");
   EXPECT_EQ(lire_octets("classe.001"), roster_de_l_autre_);
-  EXPECT_EQ(noms_du_dossier(), (Noms{"classe.001", "classes", "record1.001"}));
+  // The takeover started the record of the files' versions.
+  EXPECT_EQ(noms_du_dossier(), (Noms{".generations", "classe.001", "classes", "record1.001"}));
 }
 
 TEST_F(SauveurFige, LaGestionNEcritRienApresLaReprise) {
@@ -431,6 +537,79 @@ TEST_F(SauveurFige, LaGestionNEcritRienApresLaReprise) {
   EXPECT_EQ(lire_octets("classes"), classes_avant);
   EXPECT_FALSE(fs::exists("options.001"));
   EXPECT_FALSE(fs::exists(".journal_classes"));
+}
+
+// What one run of the saver (another program, on this computer or another) says of its turns.
+struct Sortie {
+  int statut = -1;
+  std::string erreurs;
+};
+
+Sortie sauveur(const std::string& dossier, int tours) {
+  const std::string commande = std::string(VIMBALO_SAUVEUR) + " '" + dossier + "' 1 " +
+                               std::to_string(tours) + " 7 faits 2>&1 >/dev/null";
+  Sortie s;
+  FILE* f = ::popen(commande.c_str(), "r");
+  if (!f) return s;
+  char tampon[512];
+  while (std::fgets(tampon, sizeof tampon, f)) s.erreurs += tampon;
+  s.statut = WEXITSTATUS(::pclose(f));
+  return s;
+}
+
+// Frozen after its last look at the lock, the saver puts its old files back when it wakes: its
+// rename cannot be stopped, but the next save finds each file put back, says so, does not build
+// on it, and the saves after it go on from there.
+TEST_F(SauveurFige, UnFichierRemisEnArriereEstSignaleALaSauvegardeSuivante) {
+  const std::string ici = fs::current_path().string();
+  pour_les_tests::avant_chaque_renommage = [&](const std::string&) {
+    pour_les_tests::avant_chaque_renommage = nullptr;
+    // Its lock as it was when it looked: unchanged for a minute by now on this computer, which
+    // the next program finds written down (a program that met it, its note then made older).
+    const std::string mien = *lire_octets(".verrou");
+    const pid_t temoin = ::fork();
+    if (temoin == 0) ::_exit(prendre_verrou(".verrou", {30s, 2s}).tenu() ? 0 : 1);
+    ::waitpid(temoin, nullptr, 0);
+    const auto note = lire_octets(nom_de_la_vue(".verrou"));
+    ASSERT_TRUE(note);
+    const auto vu = note->find("vu=");
+    ASSERT_NE(vu, std::string::npos);
+    const long long quand = std::stoll(note->substr(vu + 3));
+    ecrire_octets(nom_de_la_vue(".verrou"),
+                  note->substr(0, vu + 3) + std::to_string(quand - 60'000'000'000LL) + "\r\n");
+    // Another program takes the lock over and saves five turns of Paul's.
+    const Sortie autre = sauveur(ici, 5);
+    EXPECT_EQ(autre.statut, 0) << autre.erreurs;
+    // The look this saver made at its lock is before all that.
+    ecrire_octets(".verrou", mien);
+  };
+  d.tentatives_tour = {{7, 8, IssueEssai::juste, 12, 20261224}};
+  const ResultatTour r = enregistrement_du_tour(d);
+  EXPECT_TRUE(r.statut.ok()) << r.statut.message();
+  EXPECT_EQ(lire_octets("classe.001"), "zz\r\nPaul,, 1, 1, 0, 100, 40, 0, 0\r\n")
+      << "the old turn put back over the five";
+
+  // Each next save meets one file put back, says so and writes nothing of its own there.
+  for (const char* fichier : {"classe.001", "record1.001", "faits.001"}) {
+    const Sortie s = sauveur(ici, 1);
+    EXPECT_EQ(s.statut, 1) << fichier;
+    EXPECT_NE(s.erreurs.find(std::string("Impossible d'écrire ") + fichier +
+                             " : fichier remis dans une version plus ancienne par un ordinateur "
+                             "resté bloqué pendant une sauvegarde (des tours joués ailleurs ont "
+                             "pu être perdus)"),
+              std::string::npos)
+        << s.erreurs;
+  }
+  // Then the saves go on from the files as they are: the turn put back, the one saved beside the
+  // refused fact file, two more.
+  const Sortie apres = sauveur(ici, 2);
+  EXPECT_EQ(apres.statut, 0) << apres.erreurs;
+  const auto roster = lire_octets("classe.001");
+  ASSERT_TRUE(roster);
+  EXPECT_EQ(roster->rfind("zz\r\nPaul,, 1, 4, 0, 100, ", 0), 0u) << *roster;
+  const LectureFaits faits = lecture_faits(1);
+  ASSERT_NE(faits.fichier.eleve("Paul"), nullptr);
+  EXPECT_EQ(faits.fichier.eleve("Paul")->fait(7, 8).posees, 3);
 }
 
 // --- Two user accounts on one folder.

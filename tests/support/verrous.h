@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/machine.h"
@@ -54,6 +55,12 @@ class HorlogeVerrousFactice final : public HorlogeVerrous {
     }
     maintenant_ += duree;
   }
+  // The folder's clock goes with the steady one: a folder shared by the programs that fork
+  // copies of this clock, each of which takes it on from where the parent stands.
+  std::optional<long long> heure_du_partage(const std::string&) override {
+    return partage_depart_ +
+           std::chrono::duration_cast<std::chrono::nanoseconds>(maintenant_ - depart_).count();
+  }
   // How many pauses were cut short that way.
   int reveils() const { return reveils_; }
   std::function<void()> pendant_la_pause;
@@ -64,6 +71,10 @@ class HorlogeVerrousFactice final : public HorlogeVerrous {
 
  private:
   std::chrono::steady_clock::time_point maintenant_ = std::chrono::steady_clock::now();
+  const std::chrono::steady_clock::time_point depart_ = maintenant_;
+  const long long partage_depart_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count();
   long long decalage_murale_ = 0;
   int reveils_ = 0;
 };
