@@ -6,7 +6,7 @@
 
 answer() {
   local title=$1 answer=$2 box
-  box=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
+  box=$(find_window "^${title}\$" 20) ||
     fail "pas de fenêtre « $title »"
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   sleep 0.3

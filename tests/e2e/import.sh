@@ -25,8 +25,7 @@ click Emaitre
 wait_window gestion
 GESTION=$WID
 click Bimporter
-dialogue=$(timeout 20 xdotool search --sync --onlyvisible --name '^Importer des élèves$' |
-  head -n 1) || fail "pas de sélecteur de fichier"
+dialogue=$(find_window '^Importer des élèves$' 20) || fail "pas de sélecteur de fichier"
 # A key or a text typed before the window has the focus is lost on a busy machine: each step is
 # tried again while the window it should have led to has not come.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
@@ -41,8 +40,7 @@ for essai in 1 2 3; do
   xdotool type --delay 40 'eleves-cm1.csv'
   sleep 0.3
   xdotool key Return
-  apercu=$(timeout 8 xdotool search --sync --onlyvisible --name '^Élèves à importer$' |
-    head -n 1) && break
+  apercu=$(find_window '^Élèves à importer$' 8) && break
   viewable "$dialogue" || break
 done
 [ -n "$apercu" ] || fail "pas d'aperçu"

@@ -23,7 +23,7 @@ mis=$(cd "$DATA" && ls -A | grep '^\.journal_classes\.refuse\.' || true)
 [ -z "$(ls -A "$DEHORS")" ] || fail "un fichier est sorti du dossier: $(ls -A "$DEHORS")"
 [ "$(cat "$DATA/devoir.desktop")" = "$(printf 'lanceur\r')" ] || fail "devoir.desktop a changé"
 close_box "$box"
-WID=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vimbalo 1\.3$' | head -n 1) ||
+WID=$(find_window '^Vimbalo 1\.3$' 10) ||
   fail "l'écran de jeu ne s'ouvre pas"
 screenshot journal-hostile-jeu
 if attention_box 2 >/dev/null; then fail "un second message"; fi

@@ -23,7 +23,7 @@ locate() {
 start_program() {
   (cd "$DATA" && exec "$VIMBALO") >"$ART/vimbalo.log" 2>&1 &
   PID=$!
-  WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vimbalo 1\.3$' | head -n 1) ||
+  WID=$(find_window '^Vimbalo 1\.3$' 30) ||
     fail "aucune fenêtre « Vimbalo 1.3 »"
   eval "$(xdotool getwindowgeometry --shell "$WID")"
   WX=$X
@@ -115,6 +115,23 @@ wait_window() {
   fail "l'écran $which ne s'ouvre pas"
 }
 
+# The first visible window whose name matches the pattern, waited for at most TIMEOUT seconds
+# (10 by default). Looked for again and again rather than waited for with --sync: a window that
+# goes while xdotool looks at it (a dialog closing) makes it fail with BadWindow, which is only a
+# reason to look again.
+find_window() {
+  local pattern=$1 end=$((SECONDS + ${2:-10})) w
+  while :; do
+    w=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || w=
+    if [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 visible_windows() { xdotool search --onlyvisible --name '^Vimbalo 1\.3$' 2>/dev/null | sort; }
 
 # Waits for a visible "Vimbalo 1.3" window other than the ones given.
@@ -133,7 +150,7 @@ new_window() {
 }
 
 # The message box the program shows next ("Attention !"), waited for up to the given seconds.
-attention_box() { timeout "${1:-10}" xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1; }
+attention_box() { find_window '^Attention !$' "${1:-10}"; }
 
 # Answers a message box with Enter and waits for it to go.
 close_box() {

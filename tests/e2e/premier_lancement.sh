@@ -8,7 +8,7 @@
 # Waits for a message box of that title, answers it with a key, and waits for it to go.
 answer_box() {
   local title=$1 answer=$2 box
-  box=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
+  box=$(find_window "^${title}\$" 30) ||
     fail "pas de message « $title »"
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   sleep 0.3
@@ -24,7 +24,7 @@ printf 'x' >"$DATA/classes"
 locate --gestion Bretour
 (cd "$DATA" && exec "$VIMBALO") >"$ART/vimbalo.log" 2>&1 &
 PID=$!
-WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vimbalo 1\.3$' | head -n 1) ||
+WID=$(find_window '^Vimbalo 1\.3$' 30) ||
   fail "l'écran de gestion ne s'ouvre pas"
 sleep 0.5
 screenshot premier-lancement-bienvenue

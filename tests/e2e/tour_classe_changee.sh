@@ -14,7 +14,7 @@ locate_play_then_gestion "Eclasses_3 Eprenoms_1 E100click Emaitre" "Lclasse Bsup
 
 second_poste
 question() {
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+  box=$(find_window '^Attention !$' 10) ||
     fail "pas de message: $1"
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   sleep 0.3

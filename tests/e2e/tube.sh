@@ -10,12 +10,12 @@ mkfifo "$DATA/classe.001"
 locate Equitter
 (cd "$DATA" && exec "$VIMBALO") >"$ART/vimbalo.log" 2>&1 &
 PID=$!
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+box=$(find_window '^Attention !$' 10) ||
   fail "pas de message « Attention ! » en 10 secondes"
 screenshot tube-message
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
-WID=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vimbalo 1\.3$' | head -n 1) ||
+WID=$(find_window '^Vimbalo 1\.3$' 10) ||
   fail "l'écran de jeu ne s'ouvre pas après le message"
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 WX=$X

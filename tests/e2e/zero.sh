@@ -7,7 +7,7 @@
 ln -s /dev/zero "$DATA/classes"
 (cd "$DATA" && exec "$VIMBALO") >"$ART/vimbalo.log" 2>&1 &
 PID=$!
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Attention !$' | head -n 1) ||
+box=$(find_window '^Attention !$' 10) ||
   fail "pas de message « Attention ! » en 10 secondes"
 screenshot zero-message
 if xdotool search --onlyvisible --name '^Vimbalo 1\.3$' >/dev/null 2>&1; then
