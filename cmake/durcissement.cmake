@@ -5,6 +5,8 @@
 # hardening part of them is taken (the optimisation level and the debug information stay the
 # build type's). Without dpkg-buildflags, the same flags are written out.
 option(VIMBALO_DURCISSEMENT "Build with Debian's hardening flags (not with the sanitizers)" ON)
+# Whether this build is hardened: the package's test then checks it.
+set(VIMBALO_DURCI OFF)
 
 function(vimbalo_drapeaux_debian variable sortie)
   find_program(DPKG_BUILDFLAGS dpkg-buildflags)
@@ -43,6 +45,7 @@ if(VIMBALO_DURCISSEMENT AND NOT VIMBALO_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQU
   endif()
   add_compile_options(${durcissement_cpp} ${durcissement_cxx})
   add_link_options(${durcissement_ld})
+  set(VIMBALO_DURCI ON)
   list(JOIN durcissement_cpp " " a)
   list(JOIN durcissement_cxx " " b)
   list(JOIN durcissement_ld " " c)

@@ -2,12 +2,13 @@
 # Builds the Debian package and unpacks it into a scratch root, then checks what a school's
 # computer gets: computed dependencies, the installed files, the command line, and the first
 # start of the installed program on an account that has never run it.
-# usage: paquet.sh CPACK CPACK_CONFIG ARTEFACTS
+# usage: paquet.sh CPACK CPACK_CONFIG ARTEFACTS [durci|non-durci]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cpack=$1
 config=$2
 art=$3
+durci=${4:-durci}
 rm -rf "$art"
 mkdir -p "$art"
 tmp=$(mktemp -d)
@@ -41,11 +42,13 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$art/lintian.txt"
   cat "$art/lintian.txt"
   fail "lintian"
 }
-# And the binary is hardened as Debian's are: none of lintian's hardening tags, even the
-# informational ones.
-lintian --display-info --tag-display-limit 0 "$deb" >"$art/lintian-info.txt" 2>&1 || true
-if grep -E 'hardening-no-' "$art/lintian-info.txt"; then
-  fail "binaire sans durcissement"
+# And a hardened build's binary is hardened as Debian's are: none of lintian's hardening tags,
+# even the informational ones (a sanitizer build goes without the flags).
+if [ "$durci" = durci ]; then
+  lintian --display-info --tag-display-limit 0 "$deb" >"$art/lintian-info.txt" 2>&1 || true
+  if grep -E 'hardening-no-' "$art/lintian-info.txt"; then
+    fail "binaire sans durcissement"
+  fi
 fi
 
 # Unpacked into a scratch root: the machine itself is not touched.
