@@ -153,6 +153,12 @@ class Finstit : public ui::Window {
   void TmotdepasseM_Change();
   void Cmotdepasse_enfant_Click();  // "oui" or "non": pupils type their password
 
+  // --- The facts each level asks, its ticked tables or a family of facts
+  // (finstit_ensembles.cpp).
+  void Lensemble_Click();
+  void Lensemble_Change();    // the text line is not typed into: it shows the entry chosen
+  void affichage_ensemble();  // the entry of the level edited, from memory
+
   // --- The pupil's password (finstit_eleves.cpp): shown as stars unless "Afficher" is ticked.
   void Tmotdepasse_Change();
   void Cvoir_motdepasse_Click();
@@ -221,6 +227,8 @@ class Finstit : public ui::Window {
   ui::CheckBox C8;
   ui::CheckBox C9;
   ui::CheckBox Ctoutes;
+  ui::Label Eensemble;     // "Faits demandés"
+  ui::ComboBox Lensemble;  // «Tables cochées», «Les carrés»... (finstit_ensembles.cpp)
   // «Réponse sue en moins de … secondes», the class's fluency threshold (finstit_faits.cpp).
   ui::Label Eseuil;
   ui::TextBox Tseuil;
@@ -245,6 +253,7 @@ class Finstit : public ui::Window {
  private:
   void creation_controles();
   void creation_seuil_faits();
+  void creation_ensembles();
   std::string ecriture_classe();  // the three writes; what failed, "" when all went well
   void liaison_evenements();
   void message(const ui::Message& m);

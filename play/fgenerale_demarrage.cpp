@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ensembles_faits.h"
 #include "data/faits.h"
 #include "data/liste_classes.h"
 #include "data/nombres.h"
@@ -52,6 +53,7 @@ void Fgenerale::signaler_lecture(const ui::Message& m) {
 
 void Fgenerale::initialisation() {
   const ReadStatus options = initialisation_options(d_);
+  lecture_ensembles_faits(d_);
   const ReadStatus noms = initialisation_noms(d_);
   if (!options.ok())
     signaler_lecture({"Les paramètres du jeu de cette classe n'ont pas pu être lus.\n" +

@@ -62,6 +62,15 @@ TEST_F(Captures, EcranNormal) {
   capture("6_classe_avec_mot_de_passe");
 }
 
+TEST_F(Captures, FaitsDemandes) {
+  ecole();
+  ecrire("faits.001", {"Vimbalo faits 1,seuil=3,ensembles=cochees/difficiles/cochees/cochees"});
+  Finstit& f = ouvrir();
+  f.Option2.set_value(true);
+  capture("8_faits_demandes");
+  EXPECT_EQ(f.Lensemble.text(), "Les trois difficiles : 6 × 7, 6 × 8, 7 × 8");
+}
+
 TEST_F(Captures, ClasseEnLectureSeule) {
   ecole();
   // The class is open on another computer's administration screen.
