@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "data/faits_tour.h"
 #include "data/fichiers_classe.h"
@@ -171,6 +172,14 @@ WriteStatus sous_verrou(int classe, F&& changer) {
 }
 
 }  // namespace
+
+std::string moment_epreuve(int annee, int mois, int jour, double secondes_du_jour) {
+  const int s = std::clamp(static_cast<int>(secondes_du_jour), 0, 86399);
+  char t[48];
+  std::snprintf(t, sizeof t, "%04d-%02d-%02d %02d:%02d:%02d", std::clamp(annee, 0, 9999),
+                std::clamp(mois, 1, 12), std::clamp(jour, 1, 31), s / 3600, s / 60 % 60, s % 60);
+  return t;
+}
 
 int ResultatEpreuve::score() const {
   return static_cast<int>(std::count_if(reponses.begin(), reponses.end(),

@@ -102,6 +102,9 @@ std::vector<std::string> lignes_epreuve(const FichierEpreuve& f);
 std::vector<Multiplication> tirage_epreuve(const ReglageEpreuve& r,
                                            const std::function<double()>& hasard);
 
+// The moment that names an opening: "2027-01-02 14:05:33".
+std::string moment_epreuve(int annee, int mois, int jour, double secondes_du_jour);
+
 // What the teacher and the pupils do, each a read-modify-write under the data folder's lock.
 // `quand` is the moment as "2027-01-02 14:05:33".
 // Opens a check for the class (closing one still open); false and `erreur` when not written.

@@ -105,6 +105,7 @@ void Fgenerale::etape3() {
   affichage_message1();
   Econsigne1.set_caption("Cliquer sur le jeu choisi.");
   affichage_consigne1();
+  affichage_choix_epreuve();
   d_.etape = 0;
 }
 

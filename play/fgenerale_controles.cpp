@@ -279,6 +279,7 @@ void Fgenerale::creation_controles() {
   Mpied.on_tick([this] { Mpied_Timer(); });
   Mpause.set_interval(duree_pause_ms);
   Mpause.on_tick([this] { Mpause_Timer(); });
+  creation_epreuve();
 
   on_key_up([this](int key, int shift) { Form_KeyUp(key, shift); });
   on_key_down([this](int key, int shift) { Form_KeyDown(key, shift); });
