@@ -301,6 +301,7 @@ void Finstit::creation_controles() {
       static_cast<int>(std::chrono::milliseconds(periode_rafraichissement_edition).count()));
   creation_seuil_faits();
   creation_ensembles();
+  creation_epreuve();
 }
 
 void Finstit::liaison_evenements() {

@@ -78,6 +78,7 @@ void Finstit::init_parametres_du_jeu() {
   Ttps.set_enabled(true);
 
   lecture_ensembles_faits(d_);
+  init_epreuve();
   d_.niveau_courant = 1;
   choisir_option(1);
   if (vaut_zero(d_.tps_niveau[1])) Ctps.set_value(1);
