@@ -6,6 +6,7 @@
 #include "data/nombres.h"
 #include "results/export_csv.h"
 #include "results/export_faits.h"
+#include "results/feuille_epreuve.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/fit_caption.h"
@@ -356,8 +357,10 @@ void Fstats::Bprint_Click() {
 
 void Fstats::Bexporter_Click() {
   const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
-  enregistrer_export(s_, nom_export_classe(d_.nom_classe[c], maintenant(s_)), "csv",
-                     contenu_csv(d_, stats) + lignes_csv_faits(d_, faits_classe().fichier));
+  enregistrer_export(
+      s_, nom_export_classe(d_.nom_classe[c], maintenant(s_)), "csv",
+      contenu_csv(d_, stats) + lignes_csv_faits(d_, faits_classe().fichier) +
+          lignes_csv_epreuves(lecture_epreuve(d_.classe_courante).fichier, prenoms_epreuve(d_)));
 }
 
 void Fstats::Bquitter_Click() { unload(); }
