@@ -6,6 +6,7 @@
 #include "data/nombres.h"
 #include "results/export_csv.h"
 #include "results/export_faits.h"
+#include "results/fepreuve.h"
 #include "results/feuille_epreuve.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
@@ -117,6 +118,8 @@ void Fstats::creation_controles() {
   Bexporter.move(7320, 5640, 900, 375);
   Bquitter.set_caption("Retour");
   Bquitter.move(8280, 5640, 1095, 375);
+  Bepreuve.set_caption("Imprimer l'épreuve");
+  Bepreuve.move(7320, 5160, 2055, 375);
 
   texte(Etitre, "Etitre", ui::black, 3960, 0);
   Etitre.set_font(sans_serif(12));
@@ -142,6 +145,7 @@ void Fstats::creation_controles() {
   Bprint.on_click([this] { Bprint_Click(); });
   Bexporter.on_click([this] { Bexporter_Click(); });
   Bquitter.on_click([this] { Bquitter_Click(); });
+  Bepreuve.on_click([this] { Bepreuve_Click(); });
   O100.on_click([this] { O100_Click(); });
   Omulti.on_click([this] { Omulti_Click(); });
   Oparties.on_click([this] { Oparties_Click(); });
@@ -352,7 +356,7 @@ void Fstats::Bprint_Click() {
   imprimer_sans(*this, s_,
                 {nom_document_classe(d_.nom_classe[c], maintenant(s_)),
                  {"Classe : " + d_.nom_classe[c], "Vue : " + Etitre.caption(), imprime_le(s_)}},
-                {&Bquitter, &Bprint, &Bexporter, &Ftri});
+                {&Bquitter, &Bprint, &Bexporter, &Bepreuve, &Ftri});
 }
 
 void Fstats::Bexporter_Click() {
@@ -364,5 +368,7 @@ void Fstats::Bexporter_Click() {
 }
 
 void Fstats::Bquitter_Click() { unload(); }
+
+void Fstats::Bepreuve_Click() { imprimer_epreuve_classe(d_, s_); }
 
 }  // namespace vimbalo
