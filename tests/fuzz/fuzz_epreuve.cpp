@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.score() < 0 || r.score() > static_cast<int>(r.reponses.size()))
       fuzz::echec("score hors des réponses");
   const std::vector<std::string> lignes = lignes_epreuve(lu.fichier);
-  const std::size_t lues = lu.fichier.ouvertures.size() + lu.fichier.resultats.size() +
-                           lu.fichier.illisibles.size();
+  const std::size_t lues =
+      lu.fichier.ouvertures.size() + lu.fichier.resultats.size() + lu.fichier.illisibles.size();
   if (lignes.size() != lues + 1) fuzz::echec("une ligne perdue");
   fuzz::poser_fichier("epreuve.001", fuzz::octets_ecrits({"epreuve.001", lignes, {}}));
   const LectureEpreuve relu = lecture_epreuve(1);
