@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <set>
 
@@ -154,6 +157,54 @@ TEST_F(EpreuveDansLeDossier, UnEssaiParEleveSesReponsesEtSesFaitsSeulement) {
   EXPECT_EQ(faits.fichier.eleve("Léa")->fait(q1.a, q1.b).posees, 1);
   EXPECT_EQ(test::lire_octets("classe.001"), roster);
   EXPECT_EQ(test::lire_octets("record1.001"), podium);
+}
+
+// Two computers on one folder: each takes the check for its own pupils at the same time; every
+// pupil's line is there at the end, with his answers, and the facts of each.
+TEST_F(EpreuveDansLeDossier, DeuxOrdinateursNePerdentRien) {
+  Suite s{5};
+  ASSERT_TRUE(ouverture_epreuve(1, ReglageEpreuve{}, "2027-01-02 14:05:33", std::ref(s)).ok());
+  const auto questions = lecture_epreuve(1).fichier.ouverte()->questions;
+  std::vector<pid_t> enfants;
+  for (const char poste : {'A', 'B'}) {
+    const pid_t p = ::fork();
+    ASSERT_GE(p, 0);
+    if (p == 0) {
+      int ok = 0;
+      for (int k = 0; k < 10; ++k) {
+        const std::string prenom = std::string(1, poste) + std::to_string(k);
+        const DebutEpreuve debut = debut_epreuve(1, prenom);
+        Donnees d;
+        d.classe_courante = 1;
+        d.nb_eleves = d.eleve_courant = 1;
+        d.prenom[1] = prenom;
+        const Multiplication q = debut.ouverture.questions.at(0);
+        d.tentatives_tour = {{q.a, q.b, IssueEssai::juste, 12, 20270102}};
+        const ResultatEpreuve r{
+            prenom, debut.ouverture.quand, false, {{q, std::to_string(q.a * q.b), false, 12}}};
+        if (debut.statut.ok() && !debut.deja && enregistrement_epreuve(d, r).ok()) ++ok;
+      }
+      ::_exit(ok == 10 ? 0 : 1);
+    }
+    enfants.push_back(p);
+  }
+  for (const pid_t p : enfants) {
+    int statut = 0;
+    ::waitpid(p, &statut, 0);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  }
+  const LectureEpreuve lu = lecture_epreuve(1);
+  const LectureFaits faits = lecture_faits(1);
+  for (const char poste : {'A', 'B'})
+    for (int k = 0; k < 10; ++k) {
+      const std::string prenom = std::string(1, poste) + std::to_string(k);
+      const ResultatEpreuve* r = lu.fichier.resultat(prenom, "2027-01-02 14:05:33");
+      ASSERT_NE(r, nullptr) << prenom;
+      EXPECT_EQ(r->score(), 1) << prenom;
+      ASSERT_NE(faits.fichier.eleve(prenom), nullptr) << prenom;
+      EXPECT_EQ(faits.fichier.eleve(prenom)->fait(questions[0].a, questions[0].b).justes, 1);
+    }
+  EXPECT_EQ(lu.fichier.resultats.size(), 20u);
 }
 
 }  // namespace
