@@ -2,12 +2,14 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "admin/navigation_gestion.h"
 #include "data/donnees.h"
+#include "data/epreuve.h"
 #include "data/fichier_texte.h"
 #include "data/import_eleves.h"
 #include "data/nom_classe.h"
@@ -157,6 +159,16 @@ class Finstit : public ui::Window {
   void TmotdepasseM_Change();
   void Cmotdepasse_enfant_Click();  // "oui" or "non": pupils type their password
 
+  // --- The facts each level asks, its ticked tables or a family of facts
+  // (finstit_ensembles.cpp).
+  void Lensemble_Click();
+  void Lensemble_Change();    // the text line is not typed into: it shows the entry chosen
+  void affichage_ensemble();  // the entry of the level edited, from memory
+
+  // --- «L'épreuve» of the class, opened and closed (finstit_epreuve.cpp).
+  void init_epreuve();  // the check of the class loaded: open, or the settings of the last one
+  void Bepreuve_Click();
+
   // --- The pupil's password (finstit_eleves.cpp): shown as stars unless "Afficher" is ticked.
   void Tmotdepasse_Change();
   void Cvoir_motdepasse_Click();
@@ -225,10 +237,22 @@ class Finstit : public ui::Window {
   ui::CheckBox C8;
   ui::CheckBox C9;
   ui::CheckBox Ctoutes;
+  ui::Label Eensemble;     // "Faits demandés"
+  ui::ComboBox Lensemble;  // «Tables cochées», «Les carrés»... (finstit_ensembles.cpp)
   // «Réponse sue en moins de … secondes», the class's fluency threshold (finstit_faits.cpp).
   ui::Label Eseuil;
   ui::TextBox Tseuil;
   ui::Label Eseuil_secondes;
+  // «L'épreuve» (finstit_epreuve.cpp), at the foot of the game parameters.
+  ui::Label Eepreuve{Frame3, "Eepreuve"};
+  ui::TextBox Tepreuve_nb{Frame3, "Tepreuve_nb"};
+  ui::Label Eepreuve_nb{Frame3, "Eepreuve_nb"};
+  ui::TextBox Tepreuve_tps{Frame3, "Tepreuve_tps"};
+  ui::Label Eepreuve_tps{Frame3, "Eepreuve_tps"};
+  ui::TextBox Tepreuve_pause{Frame3, "Tepreuve_pause"};
+  ui::Label Eepreuve_pause{Frame3, "Eepreuve_pause"};
+  std::array<std::unique_ptr<ui::CheckBox>, 10> Cepreuve{};  // Cepreuve_1 .. Cepreuve_9
+  ui::PushButton Bepreuve{Frame3, "Bepreuve"};
   ui::PushButton Bstat;
   ui::PushButton Bapropos;
   ui::PushButton Bfin;
@@ -249,6 +273,9 @@ class Finstit : public ui::Window {
  private:
   void creation_controles();
   void creation_seuil_faits();
+  void creation_ensembles();
+  void creation_epreuve();
+  void affichage_epreuve(const ReglageEpreuve& r, bool ouverte);
   std::string ecriture_classe();  // the three writes; what failed, "" when all went well
   void liaison_evenements();
   void message(const ui::Message& m);
@@ -329,6 +356,7 @@ class Finstit : public ui::Window {
   std::string avant_tnbx_;   // the field's text when its key went down
   std::string avant_ttps_;
   std::string avant_tseuil_;
+  std::array<std::string, 3> avant_tepreuve_;
 
   Verrou verrou_;            // the editing lock of classe_courante, when held
   Verrou verrou_precedent_;  // while a new class is named: the class shown before it

@@ -137,6 +137,8 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       C8(Frame3, "C8"),
       C9(Frame3, "C9"),
       Ctoutes(Frame3, "Ctoutes"),
+      Eensemble(Frame3, "Eensemble"),
+      Lensemble(Frame3, "Lensemble"),
       Eseuil(Frame3, "Eseuil"),
       Tseuil(Frame3, "Tseuil"),
       Eseuil_secondes(Frame3, "Eseuil_secondes"),
@@ -298,6 +300,8 @@ void Finstit::creation_controles() {
   Mverrou.set_interval(
       static_cast<int>(std::chrono::milliseconds(periode_rafraichissement_edition).count()));
   creation_seuil_faits();
+  creation_ensembles();
+  creation_epreuve();
 }
 
 void Finstit::liaison_evenements() {

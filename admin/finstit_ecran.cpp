@@ -141,7 +141,8 @@ std::vector<int> Finstit::niveaux_sans_table() const {
     bool eleves = false;
     for (int i = 1; i <= d_.nb_eleves && !eleves; ++i)
       eleves = !d_.prenom[i].empty() && nombre(d_.niveau_eleve[i]) == n;
-    bool table = false;
+    // A family of facts asks its facts whatever the tables ticked.
+    bool table = d_.ensemble_niveau[static_cast<std::size_t>(n)] != 0;
     for (int t = 1; t <= 9; ++t) table = table || d_.choix_table[t][static_cast<std::size_t>(n)];
     if (eleves && !table) niveaux.push_back(n);
   }

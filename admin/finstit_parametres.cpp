@@ -1,6 +1,7 @@
 // The game parameters of the current class, level by level, and its master password.
 
 #include "admin/finstit.h"
+#include "data/ensembles_faits.h"
 #include "data/nombres.h"
 #include "data/options.h"
 #include "data/textes.h"
@@ -63,6 +64,7 @@ void Finstit::choisir_option(int niveau) {
 void Finstit::init_parametres_du_jeu() {
   if (d_.premier_lancement) {
     parametres_premier_lancement(d_);
+    d_.ensemble_niveau = {};
     d_.niveau_courant = 5;
     Tnbx.set_text("5");
     Ttps.set_text("5");
@@ -75,6 +77,8 @@ void Finstit::init_parametres_du_jeu() {
   Etps.set_enabled(true);
   Ttps.set_enabled(true);
 
+  lecture_ensembles_faits(d_);
+  init_epreuve();
   d_.niveau_courant = 1;
   choisir_option(1);
   if (vaut_zero(d_.tps_niveau[1])) Ctps.set_value(1);
@@ -119,6 +123,7 @@ void Finstit::Option_Click(int niveau) {
   bool toutes = true;
   for (int t = 1; t <= 9; ++t) toutes = toutes && C[t]->value();
   cocher_sans_effet(Ctoutes, toutes ? 1 : 0);
+  affichage_ensemble();
 }
 
 void Finstit::Option5_Click() {
@@ -142,9 +147,11 @@ void Finstit::message5() {
   }
   for (int t = 1; t <= 9; ++t) C[t]->set_value(0);
   cocher_sans_effet(Ctoutes, 0);
+  d_.ensemble_niveau = {};
   d_.niveau_courant = 5;
   Tnbx.set_text(d_.nbx_niveau[5]);
   Ttps.set_text(d_.tps_niveau[5]);
+  affichage_ensemble();
 }
 
 void Finstit::stocker(std::array<std::string, 6>& valeurs, const std::string& texte) {

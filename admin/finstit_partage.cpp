@@ -78,12 +78,17 @@ void Finstit::mode_lecture_seule(const std::string& legende) {
   lecture_seule_ = legende;
   verrou_.rendre();
   Mverrou.set_enabled(false);
-  activer(
-      {&Bnouveau2,      &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant,
-       &Oniv1,          &Oniv2,     &Oniv3,       &Oniv4,        &Tmotdepasse,  &Cvoir_motdepasse,
-       &Bnouveau_eleve, &Bvalider,  &Bsupprimer,  &Option5,      &Tnbx,         &Ttps,
-       &Ctps,           &Ctoutes,   &Tseuil,      &Oreflexion1,  &Oreflexion2,  &Oreflexion3},
-      false);
+  activer({&Bnouveau2,      &Bvalider2,     &Bsupprimer2,
+           &CmotdepasseM,   &TmotdepasseM,  &Cmotdepasse_enfant,
+           &Oniv1,          &Oniv2,         &Oniv3,
+           &Oniv4,          &Tmotdepasse,   &Cvoir_motdepasse,
+           &Bnouveau_eleve, &Bvalider,      &Bsupprimer,
+           &Option5,        &Tnbx,          &Ttps,
+           &Ctps,           &Ctoutes,       &Tseuil,
+           &Oreflexion1,    &Oreflexion2,   &Oreflexion3,
+           &Lensemble,      &Bepreuve,      &Tepreuve_nb,
+           &Tepreuve_tps,   &Tepreuve_pause},
+          false);
   for (int t = 1; t <= 9; ++t) C[t]->set_enabled(false);
   Electure.set_caption(legende);
   Electure.set_left((width() - Electure.width()) / 2);
@@ -98,7 +103,7 @@ void Finstit::fin_lecture_seule() {
   // The pupils' controls follow the pupils shown, the time field "Temps illimité": both are set
   // again by the loading that follows.
   activer({&Bnouveau2, &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant,
-           &Bnouveau_eleve, &Option5, &Tnbx, &Ctps, &Ctoutes, &Tseuil},
+           &Bnouveau_eleve, &Option5, &Tnbx, &Ctps, &Ctoutes, &Tseuil, &Lensemble},
           true);
   for (int t = 1; t <= 9; ++t) C[t]->set_enabled(true);
   etat_commandes_annee();

@@ -59,6 +59,9 @@ struct Donnees {
   std::array<std::array<int, 6>, 10> choix_table{};
   // tables_niveau[N][k] == k when table k is asked at level N, else 0.
   std::array<std::array<int, 10>, 5> tables_niveau{};
+  // The facts each level asks (slots 1..4, 5 the "all levels" slot): an EnsembleFaits, 0 the
+  // ticked tables. Kept in the fact file's first line, not in the options file.
+  std::array<int, 6> ensemble_niveau{};
 
   // The turn being played.
   bool jeu_100 = false;

@@ -55,6 +55,17 @@ std::vector<Candidat> candidats_erreurs(const FaitsEleve* eleve, const std::arra
   return c;
 }
 
+std::vector<Candidat> candidats_erreurs(const FaitsEleve* eleve,
+                                        const std::vector<Multiplication>& faits, int seuil,
+                                        int aujourd_hui) {
+  std::vector<Candidat> c;
+  c.reserve(faits.size());
+  for (const Multiplication& m : faits)
+    c.push_back(
+        {m, eleve ? priorite(eleve->fait(m.a, m.b), seuil, aujourd_hui) : Priorite::jamais});
+  return c;
+}
+
 int faits_devenus_sus(const FaitsEleve* avant, const std::vector<Tentative>& tentatives,
                       int seuil) {
   FaitsEleve apres = avant ? *avant : FaitsEleve{};

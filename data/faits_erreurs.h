@@ -19,6 +19,10 @@ inline constexpr int jours_avant_revision = 7;
 // jours_avant_revision days or more before `aujourd_hui` (dates as 20261224), known, never asked.
 std::vector<Candidat> candidats_erreurs(const FaitsEleve* eleve, const std::array<int, 10>& tables,
                                         int seuil, int aujourd_hui);
+// The same for the multiplications a level asks, as faits_du_niveau gives them.
+std::vector<Candidat> candidats_erreurs(const FaitsEleve* eleve,
+                                        const std::vector<Multiplication>& faits, int seuil,
+                                        int aujourd_hui);
 
 // How many multiplications the turn's attempts made known that were not known before them.
 int faits_devenus_sus(const FaitsEleve* avant, const std::vector<Tentative>& tentatives, int seuil);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/ensembles_faits.h"
 #include "data/faits.h"
 
 namespace vimbalo {
@@ -43,6 +44,7 @@ std::optional<FileContent> faits_de_l_administration(const Donnees& d, const Sui
   }
   const std::vector<std::string> avant = lignes_faits(lu.fichier);
   lu.fichier.seuil = std::clamp(d.seuil_faits, 1, seuil_faits_max);
+  fixer_ensembles(lu.fichier, d.ensemble_niveau);
   suivre_les_eleves(lu.fichier, suivi.prenoms_lus, noms_ecran);
   // The thinking times the teacher chose; a line that cannot be read is not replaced.
   bool reflexion = false;
@@ -61,9 +63,11 @@ std::optional<FileContent> faits_de_l_administration(const Donnees& d, const Sui
                                    "la ligne de « " + d.prenom[i] + " » ne peut pas être lue");
     }
   }
-  // A class without the file gets one only for a threshold other than the default, or a pupil's
-  // thinking time.
-  if (!lu.existe && d.seuil_faits == seuil_faits_defaut && !reflexion) return std::nullopt;
+  // A class without the file gets one only for a threshold other than the default, a family of
+  // facts for a level, or a pupil's thinking time.
+  if (!lu.existe && d.seuil_faits == seuil_faits_defaut && !reflexion &&
+      !ensembles_choisis(d.ensemble_niveau))
+    return std::nullopt;
   FileContent c = contenu_faits(d.classe_courante, lu.fichier);
   if (lu.existe && c.lines == avant) return std::nullopt;
   return c;

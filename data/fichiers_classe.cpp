@@ -15,10 +15,13 @@ std::string nom_fichier_record(int niveau, int classe) {
 
 std::string nom_fichier_faits(int classe) { return "faits" + suffixe_classe(classe); }
 
+std::string nom_fichier_epreuve(int classe) { return "epreuve" + suffixe_classe(classe); }
+
 std::vector<std::string> fichiers_de_classe(int classe) {
   std::vector<std::string> noms{nom_fichier_noms(classe), nom_fichier_options(classe)};
   for (int n = 1; n <= nb_niveaux; ++n) noms.push_back(nom_fichier_record(n, classe));
   noms.push_back(nom_fichier_faits(classe));
+  noms.push_back(nom_fichier_epreuve(classe));
   return noms;
 }
 

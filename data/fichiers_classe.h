@@ -16,6 +16,8 @@ std::string nom_fichier_noms(int classe);                // the roster, "classe.
 std::string nom_fichier_options(int classe);             // "options.00N"
 std::string nom_fichier_record(int niveau, int classe);  // podiums of a level, "recordL.00N"
 std::string nom_fichier_faits(int classe);               // the facts each pupil knows, "faits.00N"
+std::string nom_fichier_epreuve(
+    int classe);  // «L'épreuve»: its openings and answers, "epreuve.00N"
 
 // Every data file of a class, in a fixed order: what goes with the class when its number changes
 // or when it is deleted.

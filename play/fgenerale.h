@@ -7,6 +7,7 @@
 
 #include "data/donnees.h"
 #include "data/enregistrement_tour.h"
+#include "data/epreuve.h"
 #include "data/faits.h"
 #include "data/tirage_erreurs.h"
 #include "play/navigation_jeu.h"
@@ -136,6 +137,17 @@ class Fgenerale : public ui::Window {
   void Estat_Click();
   void Emaitre_Click();
 
+  // --- «L'épreuve» (fgenerale_epreuve.cpp): the check the teacher opened, one try per pupil;
+  // steps 9 (its ready screen), 10 (a question) and 11 (the pause after it).
+  void affichage_choix_epreuve();  // on the game choice, when the pupil may take it
+  void Eepreuveclick_Click();
+  void demarrage_epreuve();  // Enter at 9
+  void saisie_epreuve(int key_code);
+  void Mepreuve_Timer();  // each second of the countdown
+  void Mentre_Timer();    // the end of the pause
+  // Quitter or Gestion during the check: the answers given are kept, marked unfinished.
+  void epreuve_interrompue();
+
   // --- Controls.
   ui::Label Etitre;
   ui::Line Ltitre;
@@ -199,6 +211,11 @@ class Fgenerale : public ui::Window {
   // The short pause that keeps the wrong answer of a "Le Multi Maxi" turn on screen before the
   // summary; fires once.
   ui::Timer Mpause;
+  ui::Label Eepreuveclick{*this, "Eepreuveclick"};
+  ui::Label Edecompte{*this, "Edecompte"};  // the seconds left for the question
+  ui::Label Enumero_epreuve{*this, "Enumero_epreuve"};
+  ui::Timer Mepreuve{*this, "Mepreuve"};
+  ui::Timer Mentre{*this, "Mentre"};
 
   // --- Variables of the screen.
   int facteur1 = 0;
@@ -287,6 +304,13 @@ class Fgenerale : public ui::Window {
   void signaler_lecture(const ui::Message& m);  // message() once per load of the screen
   const std::string& texte_du_niveau(const std::array<std::string, 6>& valeurs) const;
   bool niveau_a_une_table() const;
+  void creation_epreuve();
+  void question_epreuve();
+  void reponse_epreuve(bool temps_ecoule);
+  void fin_epreuve(bool fini);
+  OuvertureEpreuve epreuve_;  // the check being taken
+  ResultatEpreuve essai_;     // the pupil's answers so far
+  int secondes_restantes_ = 0;
 
   Donnees& d_;
   ui::Services& s_;

@@ -43,6 +43,7 @@ std::optional<double> Fgenerale::tps_courant() const {
 bool Fgenerale::niveau_a_une_table() const {
   const int l = d_.niveau_courant;
   if (l < 1 || l > nb_niveaux) return false;
+  if (d_.ensemble_niveau[static_cast<std::size_t>(l)] != 0) return true;  // a family of facts
   for (int k = 1; k <= 9; ++k)
     if (d_.tables_niveau[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)] == k)
       return true;
@@ -104,6 +105,7 @@ void Fgenerale::etape3() {
   affichage_message1();
   Econsigne1.set_caption("Cliquer sur le jeu choisi.");
   affichage_consigne1();
+  affichage_choix_epreuve();
   d_.etape = 0;
 }
 

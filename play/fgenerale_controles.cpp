@@ -294,6 +294,7 @@ void Fgenerale::creation_controles() {
   Mpied.on_tick([this] { Mpied_Timer(); });
   Mpause.set_interval(duree_pause_ms);
   Mpause.on_tick([this] { Mpause_Timer(); });
+  creation_epreuve();
 
   creation_acces();
 

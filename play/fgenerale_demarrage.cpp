@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ensembles_faits.h"
 #include "data/faits.h"
 #include "data/journal_classes.h"
 #include "data/liste_classes.h"
@@ -57,6 +58,7 @@ void Fgenerale::initialisation() {
   if (const auto avis = avis_journal_mis_de_cote())
     message({*avis, "Attention !", ui::Icon::exclamation, ui::Buttons::ok, ui::Answer::ok});
   const ReadStatus options = initialisation_options(d_);
+  lecture_ensembles_faits(d_);
   const ReadStatus noms = initialisation_noms(d_);
   if (!options.ok())
     signaler_lecture({"Les paramètres du jeu de cette classe n'ont pas pu être lus.\n" +

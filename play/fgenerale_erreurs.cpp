@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/enregistrement_tour.h"
+#include "data/ensembles_faits.h"
 #include "data/faits_erreurs.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
@@ -37,10 +38,9 @@ void Fgenerale::preparer_tirage_erreurs() {
   faits_avant_tour = e ? *e : FaitsEleve{};
   seuil_du_tour = lu.fichier.seuil;
   const ui::Date jour = s_.clock.today();
-  const auto& tables =
-      d_.tables_niveau[static_cast<std::size_t>(std::clamp(d_.niveau_courant, 0, 4))];
   std::vector<Candidat> candidats =
-      candidats_erreurs(e, tables, seuil_du_tour, date_faits(jour.year, jour.month, jour.day));
+      candidats_erreurs(e, faits_du_niveau(d_, d_.niveau_courant), seuil_du_tour,
+                        date_faits(jour.year, jour.month, jour.day));
   const auto combien = [&](Priorite p) {
     return static_cast<int>(std::count_if(candidats.begin(), candidats.end(),
                                           [p](const Candidat& c) { return c.priorite == p; }));

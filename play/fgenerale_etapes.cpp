@@ -113,6 +113,12 @@ void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
     case 6:
       saisie_reponse(key_code);
       break;
+    case 9:
+      if (key_code == ui::vk::enter) demarrage_epreuve();
+      break;
+    case 10:
+      saisie_epreuve(key_code);
+      break;
     default:
       break;
   }

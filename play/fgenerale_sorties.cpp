@@ -15,6 +15,7 @@ void Fgenerale::Eespion_Click() {
 // pause of "Le Multi Maxi".
 void Fgenerale::Equitter_Click() {
   if (Mpause.enabled()) Mpause_Timer();
+  epreuve_interrompue();
   nav_.quitter();
 }
 
@@ -22,6 +23,7 @@ void Fgenerale::Estat_Click() { nav_.ouvrir_resultats_eleve(); }
 
 void Fgenerale::Emaitre_Click() {
   if (Mpause.enabled()) Mpause_Timer();
+  epreuve_interrompue();
   nav_.fermer_resultats_eleve();
   d_.ignorer_evenement = -1;
   if (!d_.mot_de_passe_maitre.empty())

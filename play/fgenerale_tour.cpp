@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ensembles_faits.h"
 #include "data/nombres.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
@@ -108,12 +109,32 @@ void Fgenerale::randomiz() {
   // Draw again until the second factor is a table of the level. The bound only guards against
   // a source that keeps repeating itself; a uniform one never comes near it.
   bool trouve = false;
+  const EnsembleFaits ensemble = ensemble_de_nombre(
+      d_.ensemble_niveau[static_cast<std::size_t>(std::clamp(d_.niveau_courant, 0, 4))]);
+  const std::vector<Multiplication> faits = ensemble == EnsembleFaits::tables_cochees
+                                                ? std::vector<Multiplication>{}
+                                                : faits_du_niveau(d_, d_.niveau_courant);
+  const auto fait_demande = [&](int a, int b) {
+    if (ensemble == EnsembleFaits::tables_cochees) return table_demandee(b) && a >= 1 && a <= 9;
+    return std::find(faits.begin(), faits.end(), Multiplication{a, b}) != faits.end();
+  };
   if (d_.jeu_erreurs) {
     hauteur_rideau = 0;
     const Multiplication m = tirage_erreurs.suivante([this] { return s_.random.next(); });
     facteur1 = m.a;
     facteur2 = m.b;
-    trouve = table_demandee(facteur2) && facteur1 >= 1 && facteur1 <= 9;
+    trouve = fait_demande(facteur1, facteur2);
+  }
+  // A family of facts: each of its multiplications as likely as the others.
+  if (!trouve && !faits.empty()) {
+    hauteur_rideau = 0;
+    s_.random.reseed_from_clock();
+    const auto k = static_cast<std::size_t>(
+        std::clamp(static_cast<long>(s_.random.next() * static_cast<double>(faits.size())), 0L,
+                   static_cast<long>(faits.size()) - 1));
+    facteur1 = faits[k].a;
+    facteur2 = faits[k].b;
+    trouve = true;
   }
   for (int essai = 0; essai < 100000 && !trouve; ++essai) {
     hauteur_rideau = 0;

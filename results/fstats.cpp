@@ -6,6 +6,8 @@
 #include "data/nombres.h"
 #include "results/export_csv.h"
 #include "results/export_faits.h"
+#include "results/fepreuve.h"
+#include "results/feuille_epreuve.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/fit_caption.h"
@@ -117,6 +119,8 @@ void Fstats::creation_controles() {
   Bexporter.move(7320, 5640, 900, 375);
   Bquitter.set_caption("Retour");
   Bquitter.move(8280, 5640, 1095, 375);
+  Bepreuve.set_caption("Imprimer l'épreuve");
+  Bepreuve.move(7320, 5160, 2055, 375);
 
   texte(Etitre, "Etitre", ui::black, 3960, 0);
   Etitre.set_font(sans_serif(12));
@@ -142,6 +146,7 @@ void Fstats::creation_controles() {
   Bprint.on_click([this] { Bprint_Click(); });
   Bexporter.on_click([this] { Bexporter_Click(); });
   Bquitter.on_click([this] { Bquitter_Click(); });
+  Bepreuve.on_click([this] { Bepreuve_Click(); });
   O100.on_click([this] { O100_Click(); });
   Omulti.on_click([this] { Omulti_Click(); });
   Oparties.on_click([this] { Oparties_Click(); });
@@ -354,15 +359,19 @@ void Fstats::Bprint_Click() {
   imprimer_sans(*this, s_,
                 {nom_document_classe(d_.nom_classe[c], maintenant(s_)),
                  {"Classe : " + d_.nom_classe[c], "Vue : " + Etitre.caption(), imprime_le(s_)}},
-                {&Bquitter, &Bprint, &Bexporter, &Ftri});
+                {&Bquitter, &Bprint, &Bexporter, &Bepreuve, &Ftri});
 }
 
 void Fstats::Bexporter_Click() {
   const auto c = static_cast<std::size_t>(std::clamp(d_.classe_courante, 0, max_classes));
-  enregistrer_export(s_, nom_export_classe(d_.nom_classe[c], maintenant(s_)), "csv",
-                     contenu_csv(d_, stats) + lignes_csv_faits(d_, faits_classe().fichier));
+  enregistrer_export(
+      s_, nom_export_classe(d_.nom_classe[c], maintenant(s_)), "csv",
+      contenu_csv(d_, stats) + lignes_csv_faits(d_, faits_classe().fichier) +
+          lignes_csv_epreuves(lecture_epreuve(d_.classe_courante).fichier, prenoms_epreuve(d_)));
 }
 
 void Fstats::Bquitter_Click() { unload(); }
+
+void Fstats::Bepreuve_Click() { imprimer_epreuve_classe(d_, s_); }
 
 }  // namespace vimbalo

@@ -38,6 +38,8 @@ class Fstats : public ui::Window {
   void Bprint_Click();
   void Bexporter_Click();
   void Bquitter_Click();
+  // «Imprimer l'épreuve»: the class sheet of its checks (results/fepreuve.cpp prints it).
+  void Bepreuve_Click();
   // «Tables de la classe» (fstats_faits.cpp).
   void Ofaits_Click();
   void affichage_faits_classe();
@@ -54,6 +56,7 @@ class Fstats : public ui::Window {
   ui::OptionButton Oparties;
   ui::PushButton Bexporter;
   ui::PushButton Bquitter;
+  ui::PushButton Bepreuve{*this, "Bepreuve"};
   ui::Label Etitre;
   ui::Label Eniveau;
   ui::Label Etexte1;

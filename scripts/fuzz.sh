@@ -16,7 +16,7 @@ fi
 secondes=${1:-5}
 shift || true
 cibles=("$@")
-[ ${#cibles[@]} -gt 0 ] || cibles=(liste_classes noms options records ecriture_textes faits import)
+[ ${#cibles[@]} -gt 0 ] || cibles=(liste_classes noms options records ecriture_textes faits import epreuve)
 
 echo "== Fuzzing de la couche de données (${secondes} s par cible) =="
 cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

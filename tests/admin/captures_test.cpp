@@ -62,6 +62,21 @@ TEST_F(Captures, EcranNormal) {
   capture("6_classe_avec_mot_de_passe");
 }
 
+TEST_F(Captures, FaitsDemandes) {
+  ecole();
+  ecrire("faits.001", {"Vimbalo faits 1,seuil=3,ensembles=cochees/difficiles/cochees/cochees"});
+  Finstit& f = ouvrir();
+  f.Option2.set_value(true);
+  capture("8_faits_demandes");
+  EXPECT_EQ(f.Lensemble.text(), "Les trois difficiles : 6 × 7, 6 × 8, 7 × 8");
+  ecrire("epreuve.001",
+         {"Vimbalo epreuve 1", "ouverture,2027-01-02 14:05:33,3,6,3,6789,7x8 9x6 6x7,ouverte"});
+  f.Lclasse.set_list_index(1);
+  f.Lclasse.set_list_index(0);
+  capture("9_epreuve_ouverte");
+  EXPECT_EQ(f.Bepreuve.caption(), "Fermer l'épreuve");
+}
+
 TEST_F(Captures, ClasseEnLectureSeule) {
   ecole();
   // The class is open on another computer's administration screen.

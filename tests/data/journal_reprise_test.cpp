@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/fichiers_classe.h"
 #include "data/restauration_classe.h"
 #include "tests/data/suppression_interrompue.h"
 
@@ -129,7 +130,9 @@ TEST_F(SuppressionInterrompue, UnProgrammeGeleQuiReprendNeDefaitRienDeCeQuUnAutr
       fini = photo_apres_reprise.empty();
       if (fini) {
         EXPECT_TRUE(s.ok()) << s.message();
-        EXPECT_EQ(rang, restauration ? 10 : 37);
+        // Every step was tried: their number grows with the files of a class (n).
+        const int n = static_cast<int>(fichiers_de_classe(1).size());
+        EXPECT_EQ(rang, restauration ? n + 3 : 5 * n + 2);
         TearDown();
         SetUp();
         break;

@@ -147,7 +147,7 @@ TEST_F(SuppressionInterrompue, UnPlantageAChaqueEtapeLaisseChaqueClasseEntiere) 
     }
     // Killed before each step: the journal, each rename of the first stage, the journal again,
     // each rename of the second, the class list, the removal of the journal; then not killed.
-    EXPECT_EQ(etapes, classe == 4 ? 11 : classe == 2 ? 37 : 51) << classe;
+    EXPECT_EQ(etapes, classe == 4 ? 12 : classe == 2 ? 42 : 58) << classe;
   }
 }
 
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FichiersDeClasse, LaClasseDixUtiliseLeSuffixe000) {
   EXPECT_EQ(fichiers_de_classe(10),
             (std::vector<std::string>{"classe.000", "options.000", "record1.000", "record2.000",
-                                      "record3.000", "record4.000", "faits.000"}));
+                                      "record3.000", "record4.000", "faits.000", "epreuve.000"}));
 }
 
 // The temporary files of our savers are recognised by the data file they replace; anything else
