@@ -30,8 +30,8 @@ class FstatsTest : public BancResultats {
   // Row elements on screen (the window may make them beforehand, hidden).
   int elements_de_lignes() const {
     int n = 0;
-    for (ui::Control* c : f_->controls()) {
-      if (!c->visible()) continue;
+    for (ui::Control* c : f_->Flignes.controls()) {
+      if (!a_l_ecran(*c)) continue;
       const std::string& nom = c->name();
       for (const char* t : {"Eniv_", "Eprenom_", "Enbx_", "Etps_", "Lnbx_", "Ltps_"})
         if (nom.rfind(t, 0) == 0 && nom != std::string(t) + "0") ++n;
@@ -112,7 +112,7 @@ TEST_F(FstatsTest, Vue100) {
     EXPECT_EQ(f.Ltps[i].x1(), 4490);
     EXPECT_EQ(f.Ltps[i].x2(), 6590);
     EXPECT_TRUE(f.Lnbx[i].dotted());
-    EXPECT_TRUE(f.Lnbx[i].visible() && f.Ltps[i].visible() && f.Etps[i].visible());
+    EXPECT_TRUE(a_l_ecran(f.Lnbx[i]) && a_l_ecran(f.Ltps[i]) && a_l_ecran(f.Etps[i]));
   }
   EXPECT_FALSE(f.Eprenom.exists(3));
 
