@@ -2,6 +2,7 @@
 
 #include <QPixmapCache>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -55,7 +56,21 @@ void Programme::demarrer() {
   if (etat_ != Etat::fin && jeu_) {
     jeu_->center_on_screen();
     jeu_->show();
+    // Its timers are long: the first frame is painted, and the child has not yet pressed a key.
+    prechargement_ = std::make_unique<QTimer>();
+    prechargement_->setSingleShot(true);
+    QObject::connect(prechargement_.get(), &QTimer::timeout, [this] { prechargement_gestion(); });
+    prechargement_->start(delai_prechargement_ms);
   }
+}
+
+// What the administration screen's first visit would load on its way, its fonts at its scale and
+// the style's pictures of its controls: loaded while the play screen waits for the child, by a
+// copy of the screen drawn off screen and dropped. "Gestion" then only builds and shows.
+void Programme::prechargement_gestion() {
+  if (gestion_ || etat_ != Etat::courant || !jeu_ || !jeu_->visible()) return;
+  const std::unique_ptr<Finstit> copie = creation_gestion();
+  copie->grab();
 }
 
 void Programme::quitter() {
