@@ -45,8 +45,14 @@ Programme::Programme(ui::Application& application) : application_(application) {
 Programme::~Programme() = default;
 
 void Programme::demarrer() {
-  jeu_ = std::make_unique<Fgenerale>(donnees_, services_.services(), *this);
-  jeu_->set_scale(ui::Application::fitting_scale(jeu_->width(), jeu_->height()));
+  // Built at the scale it shows at: its captions are laid out, and their fonts found, once.
+  const double echelle =
+      ui::Application::fitting_scale(disposition::largeur_fenetre, disposition::hauteur_fenetre);
+  {
+    const ui::InitialScale a_son_echelle(echelle);
+    jeu_ = std::make_unique<Fgenerale>(donnees_, services_.services(), *this);
+  }
+  jeu_->set_scale(echelle);
   jeu_->on_unload([this] { fermer_jeu(); });
   jeu_->Form_Load();
   if (etat_ == Etat::premier_lancement_demande) {
