@@ -62,6 +62,7 @@ void Programme::demarrer() {
   if (etat_ != Etat::fin && jeu_) {
     jeu_->center_on_screen();
     jeu_->show();
+    if (prechargement_) return;  // once in the program's life: what it loads stays loaded
     // Its timers are long: the first frame is painted, and the child has not yet pressed a key.
     prechargement_ = std::make_unique<QTimer>();
     prechargement_->setSingleShot(true);
