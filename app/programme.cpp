@@ -2,6 +2,7 @@
 
 #include <QPixmapCache>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -44,8 +45,14 @@ Programme::Programme(ui::Application& application) : application_(application) {
 Programme::~Programme() = default;
 
 void Programme::demarrer() {
-  jeu_ = std::make_unique<Fgenerale>(donnees_, services_.services(), *this);
-  jeu_->set_scale(ui::Application::fitting_scale(jeu_->width(), jeu_->height()));
+  // Built at the scale it shows at: its captions are laid out, and their fonts found, once.
+  const double echelle =
+      ui::Application::fitting_scale(disposition::largeur_fenetre, disposition::hauteur_fenetre);
+  {
+    const ui::InitialScale a_son_echelle(echelle);
+    jeu_ = std::make_unique<Fgenerale>(donnees_, services_.services(), *this);
+  }
+  jeu_->set_scale(echelle);
   jeu_->on_unload([this] { fermer_jeu(); });
   jeu_->Form_Load();
   if (etat_ == Etat::premier_lancement_demande) {
@@ -55,7 +62,22 @@ void Programme::demarrer() {
   if (etat_ != Etat::fin && jeu_) {
     jeu_->center_on_screen();
     jeu_->show();
+    if (prechargement_) return;  // once in the program's life: what it loads stays loaded
+    // Its timers are long: the first frame is painted, and the child has not yet pressed a key.
+    prechargement_ = std::make_unique<QTimer>();
+    prechargement_->setSingleShot(true);
+    QObject::connect(prechargement_.get(), &QTimer::timeout, [this] { prechargement_gestion(); });
+    prechargement_->start(delai_prechargement_ms);
   }
+}
+
+// What the administration screen's first visit would load on its way, its fonts at its scale and
+// the style's pictures of its controls: loaded while the play screen waits for the child, by a
+// copy of the screen drawn off screen and dropped. "Gestion" then only builds and shows.
+void Programme::prechargement_gestion() {
+  if (gestion_ || etat_ != Etat::courant || !jeu_ || !jeu_->visible()) return;
+  const std::unique_ptr<Finstit> copie = creation_gestion();
+  copie->grab();
 }
 
 void Programme::quitter() {

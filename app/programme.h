@@ -8,6 +8,8 @@
 #include "play/navigation_jeu.h"
 #include "ui/qt_services.h"
 
+class QTimer;
+
 namespace ui {
 class Application;
 }
@@ -45,9 +47,14 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   void ouvrir_statistiques_classe() override;
   void ouvrir_a_propos() override;
 
+  // How long the play screen stays idle after its first frame before what the administration
+  // screen's first visit loads is loaded.
+  static constexpr int delai_prechargement_ms = 400;
+
  private:
   void premier_lancement_gestion();
   std::unique_ptr<Finstit> creation_gestion();
+  void prechargement_gestion();
   // The administration screen over the play screen; `classe_de_la_porte` is the class named at
   // the gate (0 from the play screen straight).
   void ouverture_gestion(int classe_de_la_porte);
@@ -82,6 +89,8 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
   std::unique_ptr<Finstit> gestion_;
   std::unique_ptr<fapropos> apropos_;
   std::unique_ptr<Fmotdepassem> porte_;
+  // Fires once the play screen has been idle a moment after its first frame.
+  std::unique_ptr<QTimer> prechargement_;
   // Where the program stands between its screens.
   enum class Etat {
     // Everyday: windows open and close as they are asked to.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QWidget>
+
 #include "data/nombres.h"
 #include "results/export_csv.h"
 #include "results/export_faits.h"
@@ -72,20 +74,22 @@ Fstats::Fstats(const Donnees& d, ui::Services& s)
       Etexte4(*this, "Etexte4"),
       Etexte5(*this, "Etexte5"),
       Ehors_niveaux(*this, "Ehors_niveaux"),
-      Eniv(*this, "Eniv"),
-      Eprenom(*this, "Eprenom"),
-      Enbx(*this, "Enbx"),
-      Etps(*this, "Etps"),
-      Lnbx(*this, "Lnbx"),
-      Ltps(*this, "Ltps"),
+      Flignes(*this, "Flignes"),
+      Eniv(Flignes, "Eniv"),
+      Eprenom(Flignes, "Eprenom"),
+      Enbx(Flignes, "Enbx"),
+      Etps(Flignes, "Etps"),
+      Lnbx(Flignes, "Lnbx"),
+      Ltps(Flignes, "Ltps"),
       Ofaits(Ftri, "Ofaits"),
       carte_classe(*this, "Ecarte"),
       echelle_classe(*this, "Eechelle"),
       Ecle_classe(*this, "Ecle_classe"),
       Emoins_sues(*this, "Emoins_sues"),
       Etitre_eleves(*this, "Etitre_eleves"),
-      Efaits_prenom(*this, "Efaits_prenom"),
-      Efaits_nombre(*this, "Efaits_nombre"),
+      Flignes_faits(*this, "Flignes_faits"),
+      Efaits_prenom(Flignes_faits, "Efaits_prenom"),
+      Efaits_nombre(Flignes_faits, "Efaits_nombre"),
       d_(d),
       s_(s) {
   creation_controles();
@@ -134,6 +138,15 @@ void Fstats::creation_controles() {
   // At the foot of the chart, below the rows of a full class, beside the buttons.
   texte(Ehors_niveaux, "", ui::black, 240, 5880);
 
+  // Over the whole window, so that the rows keep the window's coordinates and nothing of them is
+  // cut; no border, nothing drawn, no click taken. The rows are shown in it while it is hidden,
+  // then it shows once.
+  for (ui::Frame* f : {&Flignes, &Flignes_faits}) {
+    f->set_border(false);
+    f->move(0, 0, largeur_fenetre, hauteur_fenetre);
+    f->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    f->hide();
+  }
   texte(Eniv[0], "Eniv(0)", rouge, 0, 240);
   texte(Eprenom[0], "Eprenom(0)", ui::black, 240, 240);
   texte(Enbx[0], "Enbx(0)", bleu, 2640, 240);
@@ -291,6 +304,7 @@ void Fstats::affichage_stats(const Vue& v) {
       ligne(v, i, k);
     }
   }
+  Flignes.show();
 }
 
 // The columns of a row, in twips: the first bar, its figure, the second bar, its figure.

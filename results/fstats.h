@@ -67,6 +67,9 @@ class Fstats : public ui::Window {
   ui::Label Etexte5;
   // How many pupils the chart leaves out, and why; shown only when there are some.
   ui::Label Ehors_niveaux;
+  // The chart's rows, shown and hidden as one: a pointer over the window costs each control shown
+  // on its own a question to the display server.
+  ui::Frame Flignes;
   ui::ControlArray<ui::Label> Eniv;
   ui::ControlArray<ui::Label> Eprenom;
   ui::ControlArray<ui::Label> Enbx;
@@ -79,6 +82,7 @@ class Fstats : public ui::Window {
   ui::Label Ecle_classe;
   ui::Label Emoins_sues;
   ui::Label Etitre_eleves;
+  ui::Frame Flignes_faits;  // the map's rows of pupils, as one
   ui::ControlArray<ui::Label> Efaits_prenom;
   ui::ControlArray<ui::Label> Efaits_nombre;
   LectureFaits faits;  // the class's fact file, read when first needed

@@ -88,10 +88,7 @@ void Fstats::effacement_faits() {
   carte_classe.montrer(false);
   echelle_classe.montrer(false);
   for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
-  for (int i : lignes_faits_) {
-    Efaits_prenom[i].hide();
-    Efaits_nombre[i].hide();
-  }
+  Flignes_faits.hide();
 }
 
 void Fstats::Ofaits_Click() {
@@ -110,11 +107,7 @@ void Fstats::affichage_faits_classe() {
                                                             &Eniveau, &Etexte4, &Etexte5})
     c->hide();
   // The rows of the other views stay for the next one, out of sight.
-  for (int i : lignes_) {
-    for (auto* tableau : {&Eniv, &Eprenom, &Enbx, &Etps}) (*tableau)[i].hide();
-    Lnbx[i].hide();
-    Ltps[i].hide();
-  }
+  Flignes.hide();
   Bprint.set_enabled(true);
   Etitre.set_caption("Tables de la classe");
   Etitre.set_left((width() - Etitre.width()) / 2);
@@ -186,6 +179,7 @@ void Fstats::affichage_faits_classe() {
     }
   }
   carte_classe.montrer(true);
+  Flignes_faits.show();
   echelle_classe.montrer(true);
   Ecle_classe.set_caption(
       "Dans chaque case\u00a0: le nombre d'élèves qui savent\r\nla multiplication\u00a0; sa "

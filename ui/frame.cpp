@@ -64,6 +64,7 @@ void Frame::set_back_color(Color c) {
 }
 
 void Frame::set_border(bool shown) {
+  border_ = shown;
   static_cast<GroupWidget*>(widget())->border = shown;
   widget()->update();
 }

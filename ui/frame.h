@@ -22,6 +22,7 @@ class Frame : public Control, public Container {
   // A frame without border nor caption only groups its option buttons; assistive technology
   // then takes the group's name from set_accessible_name.
   void set_border(bool shown);
+  bool border() const { return border_; }
   void set_accessible_name(const std::string& name);
 
   Window& window() override;
@@ -35,6 +36,7 @@ class Frame : public Control, public Container {
  private:
   std::string caption_;
   Color fore_ = black;
+  bool border_ = true;
   Font font_{"MS Sans Serif", 8};
 };
 

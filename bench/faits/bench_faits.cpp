@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "data/enregistrement_tour.h"
 #include "data/faits.h"
+#include "data/liste_classes.h"
 #include "data/noms.h"
 #include "data/options.h"
 #include "data/records.h"
@@ -26,6 +28,9 @@ using namespace vimbalo;
 // A class of 30 pupils, each with all 81 multiplications asked five times or more.
 Donnees classe_de_trente() {
   Donnees d;
+  d.nb_classes = 1;
+  d.nom_classe[1] = "CM2 de M. Garnier";
+  d.entete_noms = "zz";  // the roster's first line, as the play screen has read it
   d.classe_courante = 1;
   d.nb_eleves = 30;
   for (int e = 1; e <= 30; ++e) {
@@ -58,20 +63,47 @@ std::vector<Tentative> tour_de_vingt() {
   return t;
 }
 
-void fin_de_tour_sans_faits(benchmark::State& state) {
-  Donnees d = classe_de_trente();
-  for (auto _ : state)
-    if (enregistrement_du_tour(d).eleve_introuvable) state.SkipWithError("élève introuvable");
+// The file as it stands: a file replaced by an atomic write is a new one.
+ino_t inode(const char* nom) {
+  struct stat st {};
+  return ::stat(nom, &st) == 0 ? st.st_ino : 0;
 }
 
-void fin_de_tour_avec_faits(benchmark::State& state) {
+bool echec = false;  // a save that wrote nothing: the benchmark fails
+
+// Every save must have written the class's files, else the benchmark times nothing: the save says
+// so, and the roster (and the fact file when the turn has attempts) are new files after it.
+void fin_de_tour(benchmark::State& state, bool avec_faits) {
   Donnees d = classe_de_trente();
-  d.tentatives_tour = tour_de_vingt();
+  if (avec_faits) d.tentatives_tour = tour_de_vingt();
   for (auto _ : state) {
+    const ino_t roster = inode("classe.001"), faits = inode("faits.001");
     const ResultatTour r = enregistrement_du_tour(d);
-    if (!r.faits.ok() || r.eleve_introuvable) state.SkipWithError("faits non écrits");
+    state.PauseTiming();
+    const char* faute = nullptr;
+    if (r.classe_changee)
+      faute = "classe changée";
+    else if (r.eleve_introuvable)
+      faute = "élève introuvable";
+    else if (!r.statut.ok())
+      faute = "tour non écrit";
+    else if (avec_faits && !r.faits.ok())
+      faute = "faits non écrits";
+    else if (inode("classe.001") == roster)
+      faute = "classe.001 pas réécrit";
+    else if (avec_faits && inode("faits.001") == faits)
+      faute = "faits.001 pas réécrit";
+    state.ResumeTiming();
+    if (faute) {
+      echec = true;
+      state.SkipWithError(faute);
+      break;
+    }
   }
 }
+
+void fin_de_tour_sans_faits(benchmark::State& state) { fin_de_tour(state, false); }
+void fin_de_tour_avec_faits(benchmark::State& state) { fin_de_tour(state, true); }
 
 // The floor of each save: the same bytes written and flushed with plain POSIX calls, the two
 // files of today's save, then the three with the fact file.
@@ -180,14 +212,19 @@ class Rapport : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   vimbalo::test::DossierCourantTemporaire dossier;
+  // The class on disk as the program writes it, so that the saves find it theirs.
   Donnees d = classe_de_trente();
-  write_file(contenu_noms(d));
-  write_file(contenu_parametres_du_jeu(d));
+  if (!sauvegarde_liste_classes(d).ok() || !write_file(contenu_noms(d)).ok() ||
+      !write_file(contenu_parametres_du_jeu(d)).ok()) {
+    std::fprintf(stderr, "la classe n'a pas pu être écrite\n");
+    return 1;
+  }
   fichier_de_faits_plein(d);
   benchmark::Initialize(&argc, argv);
   Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
   rapport.rapport();
   benchmark::Shutdown();
-  return 0;
+  if (echec) std::fprintf(stderr, "une fin de tour n'a rien écrit : mesure fausse\n");
+  return echec ? 1 : 0;
 }

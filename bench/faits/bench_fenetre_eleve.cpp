@@ -2,11 +2,14 @@
 // shown, activated, over a 30-pupil class and its fact file), and the map's own part alone (made
 // on a bare window of the same size, filled from the same file). The window without its map is
 // the difference; target: with the map, at most 1.2 times that.
-// Run on the offscreen platform (set by main when nothing else is): bench_fenetre_eleve
+// Run on the offscreen platform (set by main when nothing else is): bench_fenetre_eleve; with the
+// real pointer over the window: bench/sous_xvfb.sh build/bench/faits/bench_fenetre_eleve
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QWidget>
 #include <cstdio>
 #include <map>
 
@@ -49,11 +52,17 @@ void fichiers(const Donnees& d) {
 
 ui::testing::FakeServices* services = nullptr;
 
+// On an X server each window opens at the screen's corner, under the real pointer left there as a
+// mouse leaves it (bench/sous_xvfb.sh): the controls it shows then make Qt ask where the pointer
+// is.
+void au_coin(ui::Window& w) { w.widget()->move(0, 0); }
+
 void fenetre_eleve_avec_carte(benchmark::State& state) {
   const Donnees d = classe();
   for (auto _ : state) {
     Feleve f(d, services->services);
     f.Form_Load();
+    au_coin(f);
     f.show();
     f.Form_Activate();
     QApplication::processEvents();
@@ -65,6 +74,7 @@ void carte_seule(benchmark::State& state) {
   for (auto _ : state) {
     ui::Window w("Carte", Feleve::largeur_fenetre, Feleve::hauteur_fenetre);
     CarteEleve c(w, Feleve::largeur_resultats + 240, Feleve::hauteur_ligne);
+    au_coin(w);
     w.show();
     c.affichage(d);
     QApplication::processEvents();
@@ -74,6 +84,7 @@ void carte_seule(benchmark::State& state) {
 void fenetre_vide(benchmark::State& state) {
   for (auto _ : state) {
     ui::Window w("Carte", Feleve::largeur_fenetre, Feleve::hauteur_fenetre);
+    au_coin(w);
     w.show();
     QApplication::processEvents();
   }
@@ -115,6 +126,7 @@ class Rapport : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) QCursor::setPos(200, 150);
   ui::testing::FakeServices fs;
   services = &fs;
   vimbalo::test::DossierCourantTemporaire dossier;

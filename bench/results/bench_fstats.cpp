@@ -7,8 +7,9 @@
 // window just opened, where its rows show for the first time.
 //
 // Run on the offscreen platform (set by main when nothing else is): bench_results; on an X server
-// (QT_QPA_PLATFORM=xcb under xvfb-run) to count the server's round trips as a teacher's screen has
-// them.
+// as a teacher's screen has it, the real pointer over the window: bench/sous_xvfb.sh
+// build/bench/results/bench_results. The first view after the program starts, each in a process
+// of its own: bench/results/premieres_vues.sh.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,9 +368,26 @@ Plancher* plancher = nullptr;
 std::vector<double> vues, planchers;
 std::vector<double> cartes, planchers_cartes;  // the map's views alone
 
+// On an X server the real pointer is moved onto the option first and left there, as a mouse
+// leaves it: then every control the view shows makes Qt ask the server where the pointer is.
+bool pointeur_reel() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void pointeur_sur(QWidget* cible) {
+  if (!pointeur_reel()) return;
+  QCursor::setPos(cible->mapToGlobal(QPoint(cible->height() / 2, cible->height() / 2)));
+  const auto fin = horloge::now() + std::chrono::milliseconds(500);
+  while (!cible->underMouse() && horloge::now() < fin)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  if (!cible->underMouse()) {
+    std::fprintf(stderr, "le pointeur n'est pas arrivé sur %s\n", qPrintable(cible->objectName()));
+    std::exit(2);
+  }
+}
+
 // A real click on an option, as the teacher's, then the window repainted at once.
 double une_vue(ui::Window& w, ui::OptionButton& o) {
   QWidget* rond = o.widget();
+  pointeur_sur(rond);
   const auto t0 = horloge::now();
   QTest::mouseClick(rond, Qt::LeftButton, Qt::NoModifier,
                     QPoint(rond->height() / 2, rond->height() / 2));
@@ -403,6 +423,34 @@ double mediane(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// Side by side on the screen, so that the pointer reaches either.
+void placer(ui::Window& w, int x) { w.widget()->move(x, 0); }
+
+// The first view after the program starts, of one of the two only, alone in its process
+// (bench/results/premieres_vues.sh runs the two in turn): its time in ms on one line.
+int premiere_vue_seule(const vimbalo::Donnees& d, bool du_plancher) {
+  ui::testing::FakeServices fs;
+  double t = 0;
+  if (du_plancher) {
+    Plancher pl(d);
+    pl.remove_title_bar();
+    placer(pl, 0);
+    pl.show();
+    QApplication::processEvents();
+    t = une_vue(pl, pl.O100);
+  } else {
+    vimbalo::Fstats f(d, fs.services);
+    f.Form_Load();
+    placer(f, 0);
+    f.show();
+    f.Form_Activate();
+    QApplication::processEvents();
+    t = une_vue(f, f.O100);
+  }
+  std::printf("%.3f\n", t * 1e3);
+  return 0;
+}
+
 // The first view of a window just opened, where its rows show for the first time: nine
 // openings of each, in turn, their medians compared.
 void premiere_vue(const vimbalo::Donnees& d) {
@@ -411,10 +459,12 @@ void premiere_vue(const vimbalo::Donnees& d) {
     ui::testing::FakeServices fs;
     vimbalo::Fstats f(d, fs.services);
     f.Form_Load();
+    placer(f, 0);
     f.show();
     f.Form_Activate();
     Plancher pl(d);
     pl.remove_title_bar();
+    placer(pl, f.widget()->width() + 20);
     pl.show();
     QApplication::processEvents();
     v.push_back(une_vue(f, f.O100));
@@ -437,13 +487,19 @@ int main(int argc, char** argv) {
   vimbalo::test::DossierCourantTemporaire dossier;
   const vimbalo::Donnees d = classe_de_30();
   fichier_faits(d);
+  for (int a = 1; a < argc; ++a)
+    if (std::strcmp(argv[a], "--premiere-vue=fenetre") == 0 ||
+        std::strcmp(argv[a], "--premiere-vue=plancher") == 0)
+      return premiere_vue_seule(d, std::strcmp(argv[a], "--premiere-vue=plancher") == 0);
   ui::testing::FakeServices fs;
   vimbalo::Fstats f(d, fs.services);
   f.Form_Load();
+  placer(f, 0);
   f.show();
   f.Form_Activate();
   Plancher p(d);
   p.remove_title_bar();
+  placer(p, f.widget()->width() + 20);
   p.show();
   QApplication::processEvents();
   // The pointer over the window, as when the teacher clicks an option.

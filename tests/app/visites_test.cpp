@@ -82,6 +82,50 @@ TEST(Visites, UneVisiteDeLaGestionNeLaisseNiThreadNiFichierOuvert) {
   programme.quitter();
 }
 
+// Watches the administration screen being made ready off screen: polished, never shown.
+class PreparationGestion : public QObject {
+ public:
+  PreparationGestion() { qApp->installEventFilter(this); }
+  ~PreparationGestion() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* cible, QEvent* e) override {
+    if (cible->isWidgetType() && cible->objectName() == QLatin1String("Finstit")) {
+      if (e->type() == QEvent::Polish) ++preparee;
+      if (e->type() == QEvent::Show) ++montree;
+    }
+    return false;
+  }
+  int preparee = 0, montree = 0;
+};
+
+// While the play screen waits for the child, what the first visit of the administration screen
+// loads is loaded by a copy of it drawn off screen, then dropped: nothing shows, nothing stays.
+TEST(Visites, LeJeuAuReposPrepareLaGestionSansRienLaisser) {
+  const DossierCourantTemporaire dossier;
+  ecrire_lignes("classes", {"CM1"});
+  ecrire_lignes("classe.001", {"zz", "Paul,,1,0,0,0,0,0,0"});
+  ecrire_options(1, Options{});
+
+  PreparationGestion preparation;
+  Programme programme(*application);
+  programme.demarrer();
+  QWidget* jeu = attendre_seule("Fgenerale");
+  ASSERT_NE(jeu, nullptr);
+  const auto fenetres = QApplication::topLevelWidgets().size();
+  QTest::qWait(Programme::delai_prechargement_ms + 300);
+  EXPECT_EQ(preparation.preparee, 1);
+  EXPECT_EQ(preparation.montree, 0);
+  EXPECT_EQ(attendre_seule("Fgenerale"), jeu);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), fenetres);
+
+  // "Gestion" then opens the screen as ever, and returning prepares nothing again.
+  clic(*jeu, "Emaitre");
+  ASSERT_NE(attendre_seule("Finstit"), nullptr);
+  clic(*attendre_seule("Finstit"), "Bretour");
+  ASSERT_NE(attendre_seule("Fgenerale"), nullptr);
+  EXPECT_EQ(preparation.montree, 1);
+  programme.quitter();
+}
+
 }  // namespace
 }  // namespace vimbalo::test
 

@@ -12,6 +12,7 @@
 #include "data/donnees.h"
 #include "tests/support/disposition.h"
 #include "ui/control.h"
+#include "ui/frame.h"
 #include "ui/testing/fake_services.h"
 #include "ui/window.h"
 
@@ -79,5 +80,12 @@ void clic_sur(ui::Control& c);
 
 // True when every pixel of the control's place on the image is white.
 bool tout_blanc(const QImage& image, const ui::Window& w, const ui::Control& c);
+
+// Whether a control shows on the window: itself and every frame it stands in.
+inline bool a_l_ecran(const ui::Control& c) {
+  if (!c.visible()) return false;
+  const auto* cadre = dynamic_cast<const ui::Frame*>(&c.container());
+  return cadre == nullptr || a_l_ecran(*cadre);
+}
 
 }  // namespace vimbalo::test

@@ -340,9 +340,9 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
   ASSERT_TRUE(f.Ofaits.value());
   EXPECT_EQ(f.Etitre.caption(), "Tables de la classe");
   // The rows of the view before stay for the next one, out of sight under the map.
-  EXPECT_FALSE(f.Eprenom[2].visible());
-  EXPECT_FALSE(f.Enbx[2].visible());
-  EXPECT_FALSE(f.Lnbx[2].visible());
+  EXPECT_FALSE(a_l_ecran(f.Eprenom[2]));
+  EXPECT_FALSE(a_l_ecran(f.Enbx[2]));
+  EXPECT_FALSE(a_l_ecran(f.Lnbx[2]));
   // 2 x 3: Léa, Paul and Zoé know it.
   EXPECT_EQ(f.carte_classe.cellule(2, 3).texte, "3");
   EXPECT_EQ(f.carte_classe.cellule(7, 8).texte, "0");
@@ -360,12 +360,12 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
   // Another view takes the place again; the map comes back as it was.
   cliquer(f.O100);
   EXPECT_FALSE(f.carte_classe.image().visible());
-  EXPECT_FALSE(f.Efaits_nombre[2].visible());
-  EXPECT_FALSE(f.Efaits_prenom[2].visible());
-  EXPECT_TRUE(f.Eprenom[2].visible());
+  EXPECT_FALSE(a_l_ecran(f.Efaits_nombre[2]));
+  EXPECT_FALSE(a_l_ecran(f.Efaits_prenom[2]));
+  EXPECT_TRUE(a_l_ecran(f.Eprenom[2]));
   cliquer(f.Ofaits);
   EXPECT_TRUE(f.carte_classe.image().visible());
-  EXPECT_TRUE(f.Efaits_nombre[2].visible());
+  EXPECT_TRUE(a_l_ecran(f.Efaits_nombre[2]));
   EXPECT_EQ(f.Efaits_nombre[2].caption(), "2 / 5");
 
   f.Bprint.click();

@@ -2,6 +2,9 @@
 
 #include "results/fstats.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <fstream>
 #include <memory>
 
@@ -30,8 +33,8 @@ class FstatsTest : public BancResultats {
   // Row elements on screen (the window may make them beforehand, hidden).
   int elements_de_lignes() const {
     int n = 0;
-    for (ui::Control* c : f_->controls()) {
-      if (!c->visible()) continue;
+    for (ui::Control* c : f_->Flignes.controls()) {
+      if (!a_l_ecran(*c)) continue;
       const std::string& nom = c->name();
       for (const char* t : {"Eniv_", "Eprenom_", "Enbx_", "Etps_", "Lnbx_", "Ltps_"})
         if (nom.rfind(t, 0) == 0 && nom != std::string(t) + "0") ++n;
@@ -115,7 +118,7 @@ TEST_F(FstatsTest, Vue100) {
     EXPECT_EQ(f.Ltps[i].x1(), 4490);
     EXPECT_EQ(f.Ltps[i].x2(), 6590);
     EXPECT_TRUE(f.Lnbx[i].dotted());
-    EXPECT_TRUE(f.Lnbx[i].visible() && f.Ltps[i].visible() && f.Etps[i].visible());
+    EXPECT_TRUE(a_l_ecran(f.Lnbx[i]) && a_l_ecran(f.Ltps[i]) && a_l_ecran(f.Etps[i]));
   }
   EXPECT_FALSE(f.Eprenom.exists(3));
 
@@ -215,6 +218,47 @@ TEST_F(FstatsTest, UneMesureANulPartoutNaNiBarreNiMoyenne) {
   EXPECT_EQ(f.Etexte5.caption(),
             "moyenne niveau  1 : 0' 0''\r\nmoyenne niveau  2 : 0' 0''\r\nmoyenne niveau  3 : 0' "
             "0''\r\nmoyenne niveau  4 : 0' 0''\r\nmoyenne classe : 0' 0''\r\n");
+}
+
+// Each control shown on its own while its window shows costs a question to the display server
+// under a real pointer: a view's rows appear and go with their frame, as many for 2 pupils as for
+// 35. Counted: the controls of the window explicitly shown while their parent is visible.
+class MontresUnAUn : public QObject {
+ public:
+  explicit MontresUnAUn(QWidget* fenetre) : fenetre_(fenetre) { qApp->installEventFilter(this); }
+  ~MontresUnAUn() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* cible, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent && cible->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(cible);
+      if (w != fenetre_ && fenetre_->isAncestorOf(w) && w->parentWidget()->isVisible()) ++n;
+    }
+    return false;
+  }
+  int n = 0;
+
+ private:
+  QWidget* fenetre_;
+};
+
+TEST_F(FstatsTest, LesRangeesParaissentAvecLeurCadre) {
+  const auto montres = [this](int eleves) {
+    classe_de(eleves);
+    Fstats& f = ouvrir();
+    std::vector<int> n;
+    for (ui::OptionButton* o : {&f.O100, &f.Ofaits, &f.Omulti, &f.Ofaits}) {
+      MontresUnAUn compte(f.widget());
+      clic_souris(o->widget());
+      n.push_back(compte.n);
+    }
+    EXPECT_TRUE(a_l_ecran(f.Eprenom[1]) == false && a_l_ecran(f.Efaits_prenom[1]));
+    clic_souris(f.Oparties.widget());
+    EXPECT_TRUE(a_l_ecran(f.Eprenom[eleves]) && !a_l_ecran(f.Efaits_prenom[eleves]));
+    return n;
+  };
+  const std::vector<int> deux = montres(2);
+  EXPECT_EQ(montres(35), deux);
+  // The first view shows its legends and its frame of rows, the map its own: a handful each.
+  for (int n : deux) EXPECT_LE(n, 10);
 }
 
 class FstatsRangees : public FstatsTest, public ::testing::WithParamInterface<int> {};

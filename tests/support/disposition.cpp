@@ -39,22 +39,41 @@ bool se_chevauchent(const ui::Rect& a, const ui::Rect& b) {
          b.top < a.top + a.height;
 }
 
+struct Place {
+  const ui::Control* control;
+  ui::Rect rect;  // in the container being checked
+};
+
+// A frame without border nor caption only groups controls: they are checked as the container's
+// own, at their places in it.
+void visibles(const ui::Container& dans, int gauche, int haut, std::vector<Place>& montres) {
+  for (const ui::Control* c : dans.controls()) {
+    if (!c->visible()) continue;
+    ui::Rect r = c->geometry();
+    r.left += gauche;
+    r.top += haut;
+    if (auto* f = dynamic_cast<const ui::Frame*>(c); f && !f->border())
+      visibles(*f, r.left, r.top, montres);
+    else
+      montres.push_back({c, r});
+  }
+}
+
 void defauts(const ui::Container& dans, int largeur, int hauteur,
              const std::vector<Superposition>& voulues, std::vector<std::string>& d) {
-  std::vector<const ui::Control*> montres;
-  for (const ui::Control* c : dans.controls())
-    if (c->visible()) montres.push_back(c);
+  std::vector<Place> montres;
+  visibles(dans, 0, 0, montres);
   for (std::size_t i = 0; i < montres.size(); ++i) {
-    const ui::Control& a = *montres[i];
-    if (a.left() < 0 || a.top() < 0 || a.left() + a.width() > largeur ||
-        a.top() + a.height() > hauteur)
+    const ui::Control& a = *montres[i].control;
+    const ui::Rect& ra = montres[i].rect;
+    if (ra.left < 0 || ra.top < 0 || ra.left + ra.width > largeur || ra.top + ra.height > hauteur)
       d.push_back(a.name() + " leaves its container");
     if (auto* l = dynamic_cast<const ui::Label*>(&a); l && coupee(*l))
       d.push_back(a.name() + " is cut: " + l->caption());
     for (std::size_t j = i + 1; j < montres.size(); ++j)
-      if (se_chevauchent(a.geometry(), montres[j]->geometry()) &&
-          !voulue(voulues, a.name(), montres[j]->name()))
-        d.push_back(a.name() + " runs into " + montres[j]->name());
+      if (se_chevauchent(ra, montres[j].rect) &&
+          !voulue(voulues, a.name(), montres[j].control->name()))
+        d.push_back(a.name() + " runs into " + montres[j].control->name());
     if (auto* f = dynamic_cast<const ui::Frame*>(&a))
       defauts(*f, f->width(), f->height(), voulues, d);
   }
