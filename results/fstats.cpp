@@ -124,7 +124,9 @@ void Fstats::creation_controles() {
   Bquitter.set_caption("Retour");
   Bquitter.move(8280, 5640, 1095, 375);
   Bepreuve.set_caption("Imprimer l'épreuve");
-  Bepreuve.move(7320, 5160, 2055, 375);
+  Bepreuve.move(7320, 5265, 2055, 330);
+  // Above it, whose sheet it prints.
+  Lfeuille.move(7320, 4935, 2055, 285);
 
   texte(Etitre, "Etitre", ui::black, 3960, 0);
   Etitre.set_font(sans_serif(12));
@@ -175,6 +177,7 @@ void Fstats::Form_Activate() {
   premier_affichage = true;
   recherche_maxima(d_, stats);
   calcul_moyennes(d_, stats);
+  remplissage_feuilles();
   // The rows are made now, hidden, in their places with the pupils' levels and names, while the
   // teacher reads the window: a view only gives them its figures and shows them.
   const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
@@ -386,6 +389,5 @@ void Fstats::Bexporter_Click() {
 
 void Fstats::Bquitter_Click() { unload(); }
 
-void Fstats::Bepreuve_Click() { imprimer_epreuve_classe(d_, s_); }
 
 }  // namespace vimbalo

@@ -8,6 +8,7 @@
 #include "data/faits.h"
 #include "results/carte_faits.h"
 #include "results/statistiques_classe.h"
+#include "ui/combo_box.h"
 #include "ui/control_array.h"
 #include "ui/frame.h"
 #include "ui/label.h"
@@ -38,8 +39,12 @@ class Fstats : public ui::Window {
   void Bprint_Click();
   void Bexporter_Click();
   void Bquitter_Click();
-  // «Imprimer l'épreuve»: the class sheet of its checks (results/fepreuve.cpp prints it).
+  // --- «L'épreuve» (fstats_epreuve.cpp).
+  // «Imprimer l'épreuve»: the sheet chosen in Lfeuille, the class's (its first item, and when
+  // nothing is chosen) or a pupil's (results/fepreuve.cpp prints them).
   void Bepreuve_Click();
+  // Lfeuille's items: the class, then each pupil who has taken a check.
+  void remplissage_feuilles();
   // «Tables de la classe» (fstats_faits.cpp).
   void Ofaits_Click();
   void affichage_faits_classe();
@@ -57,6 +62,7 @@ class Fstats : public ui::Window {
   ui::PushButton Bexporter;
   ui::PushButton Bquitter;
   ui::PushButton Bepreuve{*this, "Bepreuve"};
+  ui::ComboBox Lfeuille{*this, "Lfeuille"};
   ui::Label Etitre;
   ui::Label Eniveau;
   ui::Label Etexte1;

@@ -1,9 +1,12 @@
 // The sheets of «L'épreuve» printed: without a printer they become PDF files whose text is read
 // back; the class's from the statistics window's button, a pupil's from its function.
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QTest>
 
 #include "banc_resultats.h"
 #include "results/fepreuve.h"
@@ -74,6 +77,48 @@ TEST_F(EpreuvePdf, LaFeuilleDeLaClasseEtCelleDUnEleve) {
        {"Élève : Léa", "Léa : l'épreuve du 24/12/2026, 2/3", "9×7", "56", "juste", "2,3 s",
         "temps écoulé", "3,1 s", "Épreuves d'avant", "aucune"})
     EXPECT_NE(eleve.find(attendu), std::string::npos) << attendu << "\n" << eleve;
+}
+
+// Whose sheet «Imprimer l'épreuve» prints is chosen in the list above it: the class's, or one
+// of the pupils who took a check, picked with the mouse or with the keyboard.
+TEST_F(EpreuvePdf, LaListeChoisitLaFeuilleQueLeBoutonImprime) {
+  std::unique_ptr<Fstats> fenetre;
+  Fstats& f = ouvrir_fenetre(fenetre);
+  ASSERT_EQ(f.Lfeuille.list_count(), 3) << "the class, then Paul and Léa; Tom took none";
+  EXPECT_EQ(f.Lfeuille.list(0), "La feuille de la classe");
+  EXPECT_EQ(f.Lfeuille.list(1), "Paul");
+  EXPECT_EQ(f.Lfeuille.list(2), "Léa");
+  EXPECT_EQ(f.Lfeuille.text(), "La feuille de la classe");
+  auto imprimer = [&] {
+    QWidget* b = f.Bepreuve.widget();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    return fs_.printer.headings.empty() ? std::vector<std::string>{}
+                                        : fs_.printer.headings.back();
+  };
+  EXPECT_EQ(imprimer().at(0), "Classe : CM1");
+
+  auto* combo = qobject_cast<QComboBox*>(f.Lfeuille.widget());
+  ASSERT_NE(combo, nullptr);
+  QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+  QAbstractItemView* vue = combo->view();
+  ASSERT_TRUE(vue->isVisible()) << "the list did not open";
+  const QRect ligne = vue->visualRect(vue->model()->index(2, 0));
+  QTest::mouseMove(vue->viewport(), ligne.topLeft() + QPoint(1, 1));
+  QTest::mouseMove(vue->viewport(), ligne.center());
+  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ligne.center());
+  EXPECT_EQ(f.Lfeuille.text(), "Léa");
+  EXPECT_EQ(imprimer(), (std::vector<std::string>{"Élève : Léa", "Classe : CM1",
+                                                  "Imprimé le jeudi 24 décembre 2026 à 9h00"}));
+
+  // By the keyboard: the arrow opens the list, another moves up to Paul, Enter takes him.
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  ASSERT_TRUE(vue->isVisible()) << "the arrow did not open the list";
+  QTest::keyClick(vue, Qt::Key_Up);
+  QTest::keyClick(vue, Qt::Key_Return);
+  EXPECT_EQ(f.Lfeuille.text(), "Paul");
+  EXPECT_EQ(imprimer().at(0), "Élève : Paul");
+  EXPECT_EQ(fs_.printer.names.back().rfind("Vimbalo épreuve Paul", 0), 0u);
 }
 
 TEST_F(EpreuvePdf, RienAImprimerSansEpreuve) {
