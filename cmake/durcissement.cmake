@@ -43,6 +43,13 @@ if(VIMBALO_DURCISSEMENT AND NOT VIMBALO_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQU
   if(NOT durcissement_ld)
     set(durcissement_ld -Wl,-z,relro -Wl,-z,now)
   endif()
+  if(WIN32)
+    # Relocations made read-only are an ELF matter; a Windows program gets address-space
+    # randomisation and a non-executable stack from the PE header instead. The stack protector
+    # and fortify stay: the program then needs mingw's libssp-0.dll beside it.
+    list(FILTER durcissement_ld EXCLUDE REGEX "^-Wl,-z,")
+    list(APPEND durcissement_ld -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+  endif()
   add_compile_options(${durcissement_cpp} ${durcissement_cxx})
   add_link_options(${durcissement_ld})
   set(VIMBALO_DURCI ON)
