@@ -389,5 +389,4 @@ void Fstats::Bexporter_Click() {
 
 void Fstats::Bquitter_Click() { unload(); }
 
-
 }  // namespace vimbalo

@@ -92,8 +92,7 @@ TEST_F(EpreuvePdf, LaListeChoisitLaFeuilleQueLeBoutonImprime) {
   auto imprimer = [&] {
     QWidget* b = f.Bepreuve.widget();
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    return fs_.printer.headings.empty() ? std::vector<std::string>{}
-                                        : fs_.printer.headings.back();
+    return fs_.printer.headings.empty() ? std::vector<std::string>{} : fs_.printer.headings.back();
   };
   EXPECT_EQ(imprimer().at(0), "Classe : CM1");
 
