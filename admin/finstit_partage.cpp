@@ -82,7 +82,8 @@ void Finstit::mode_lecture_seule(const std::string& legende) {
       {&Bnouveau2,      &Bvalider2, &Bsupprimer2, &CmotdepasseM, &TmotdepasseM, &Cmotdepasse_enfant,
        &Oniv1,          &Oniv2,     &Oniv3,       &Oniv4,        &Tmotdepasse,  &Cvoir_motdepasse,
        &Bnouveau_eleve, &Bvalider,  &Bsupprimer,  &Option5,      &Tnbx,         &Ttps,
-       &Ctps,           &Ctoutes,   &Tseuil,      &Oreflexion1,  &Oreflexion2,  &Oreflexion3},
+       &Ctps,           &Ctoutes,   &Tseuil,      &Oreflexion1,  &Oreflexion2,  &Oreflexion3,
+       &Freglages},
       false);
   for (int t = 1; t <= 9; ++t) C[t]->set_enabled(false);
   Electure.set_caption(legende);

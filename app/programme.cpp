@@ -45,6 +45,7 @@ Programme::~Programme() = default;
 
 void Programme::demarrer() {
   jeu_ = std::make_unique<Fgenerale>(donnees_, services_.services(), *this);
+  jeu_->utiliser_voix(&voix_);
   jeu_->set_scale(ui::Application::fitting_scale(jeu_->width(), jeu_->height()));
   jeu_->on_unload([this] { fermer_jeu(); });
   jeu_->Form_Load();
@@ -54,6 +55,9 @@ void Programme::demarrer() {
   }
   if (etat_ != Etat::fin && jeu_) {
     jeu_->center_on_screen();
+    // The speech engine takes seconds to come up, on a thread of its own: never before the
+    // screen is there.
+    jeu_->after_next_frame([this] { voix_.start(); });
     jeu_->show();
   }
 }
@@ -102,6 +106,7 @@ std::unique_ptr<Finstit> Programme::creation_gestion() {
   std::optional<ui::InitialScale> echelle;
   if (echelle_gestion_ > 0) echelle.emplace(echelle_gestion_);
   auto gestion = std::make_unique<Finstit>(donnees_, services_.services(), *this);
+  gestion->utiliser_voix(&voix_);
   // Designed for 800 x 600; larger screens get it a little larger, never more than fits.
   const double tient = ui::Application::fitting_scale(gestion->width(), gestion->height());
   echelle_gestion_ = std::min(tient, std::max(1.0, tient * 0.7));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "ui/picture.h"
 #include "ui/services.h"
 #include "ui/shape.h"
+#include "ui/speech.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -81,6 +83,8 @@ class Fgenerale : public ui::Window {
 
   // Start-up; app/ (and the tests) call it right after construction.
   void Form_Load();
+  // The voice that reads the questions to a pupil who has them read aloud; none: silent turns.
+  void utiliser_voix(ui::Speech* voix) { voix_ = voix; }
 
   // --- Step machine and start (fgenerale_demarrage.cpp, fgenerale_etapes.cpp).
   void initialisation();
@@ -115,6 +119,8 @@ class Fgenerale : public ui::Window {
   void Epave_Click(int index);
   void montrer_pave();
   void Mpied_Timer();
+  // The countdown of the question shown, once it has been read aloud when it is.
+  void demarrer_compte_a_rebours();
   void gagne();
   void perdu();
   void fini();
@@ -288,9 +294,16 @@ class Fgenerale : public ui::Window {
   const std::string& texte_du_niveau(const std::array<std::string, 6>& valeurs) const;
   bool niveau_a_une_table() const;
 
+  // Says `texte` when the pupil has his questions read aloud and a voice works; `fini` runs once
+  // it has been said. False when nothing is said.
+  bool parler(const std::string& texte, std::function<void()> fini = {});
+  void faire_taire();
+
   Donnees& d_;
   ui::Services& s_;
   NavigationJeu& nav_;
+  ui::Speech* voix_ = nullptr;
+  int numero_question_ = 0;  // which question a spoken one's end belongs to
   // What the readers of the data files had to say since the screen loaded: each is told once,
   // not again at every change of class or pupil.
   std::vector<std::string> lectures_signalees_;

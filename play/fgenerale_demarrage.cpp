@@ -8,6 +8,7 @@
 #include "data/nombres.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/profil_eleve.h"
 #include "data/records.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
@@ -180,10 +181,13 @@ void Fgenerale::Eprenoms_Click(int index) {
     if (Eprenoms.exists(i)) Eprenoms[i].hide();
   d_.eleve_courant = index;
   d_.niveau_courant = entier(d_.niveau_eleve[static_cast<std::size_t>(index)]);
-  // His «Temps de réflexion», from his own line of the fact file alone.
-  d_.facteur_reflexion = facteur_reflexion(
-      lecture_faits_eleve(d_.classe_courante, d_.prenom[static_cast<std::size_t>(index)])
-          .fichier.eleve(d_.prenom[static_cast<std::size_t>(index)]));
+  // His «Temps de réflexion» and his voice, from his own line of the fact file alone.
+  {
+    const std::string& prenom = d_.prenom[static_cast<std::size_t>(index)];
+    const LectureFaits lu = lecture_faits_eleve(d_.classe_courante, prenom);
+    d_.facteur_reflexion = facteur_reflexion(lu.fichier.eleve(prenom));
+    d_.voix_du_tour = voix_haute(lu.fichier.eleve(prenom));
+  }
   d_.etape = 2;
   essais_mot_de_passe = 0;
   const EtatRecords records = initialisation_records(d_);

@@ -8,6 +8,7 @@
 
 #include "data/enregistrement_tour.h"
 #include "data/faits_erreurs.h"
+#include "data/paroles.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 
@@ -137,6 +138,7 @@ void Fgenerale::demander_recopie() {
   Eoperation.set_caption((temps_passe ? "Le temps est passé.\n" : "") +
                          std::string("Recopie\u00a0: ") + modele_recopie);
   Eoperation.show();
+  parler(recopie_parlee(facteur1, facteur2, temps_passe, false));
   Erep.set_caption("");
   Erep.set_font(ui::arial(26, true));
   Erep.set_alignment(ui::Alignment::center);
@@ -173,6 +175,8 @@ void Fgenerale::saisie_recopie() {
   if (!juste) {
     // The right product is still on screen: he looks at it and types it again.
     Eoperation.set_caption("Regarde bien\u00a0: " + modele_recopie);
+    faire_taire();
+    parler(recopie_parlee(facteur1, facteur2, false, true));
     return;
   }
   fin_recopie();
