@@ -209,7 +209,8 @@ void Programme::retour_au_jeu() {
 // The about window opens over the administration screen, as large; opened again while it is
 // open, it only comes to the front.
 void Programme::ouvrir_a_propos() {
-  ouvrir_au_dessus(apropos_, gestion_.get(), {.devant_si_ouverte = true});
+  const ui::Speech* voix = &voix_;
+  ouvrir_au_dessus(apropos_, gestion_.get(), {.devant_si_ouverte = true}, voix);
 }
 
 void Programme::fermer_jeu() {
