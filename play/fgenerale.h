@@ -9,6 +9,7 @@
 #include "data/donnees.h"
 #include "data/enregistrement_tour.h"
 #include "data/faits.h"
+#include "data/profil_eleve.h"
 #include "data/tirage_erreurs.h"
 #include "play/navigation_jeu.h"
 #include "ui/control_array.h"
@@ -85,6 +86,12 @@ class Fgenerale : public ui::Window {
   void Form_Load();
   // The voice that reads the questions to a pupil who has them read aloud; none: silent turns.
   void utiliser_voix(ui::Speech* voix) { voix_ = voix; }
+
+  // --- Display profile (fgenerale_profil.cpp): the pupil's, from his name to the end of his
+  // turn; the normal one on the class and name lists.
+  void appliquer_profil(const ProfilAffichage& p);
+  void placer_question();
+  ProfilAffichage profil_;
 
   // --- Step machine and start (fgenerale_demarrage.cpp, fgenerale_etapes.cpp).
   void initialisation();

@@ -91,6 +91,7 @@ void Fgenerale::masquer_tout(std::vector<const ui::Control*> gardes) {
 // The furniture of the class and name choices: date, title, the question, nothing else. The
 // lists keep what they show: "CHANGER DE JOUEUR" has shown the names already.
 void Fgenerale::ecran_de_choix(const char* question) {
+  appliquer_profil({});
   std::vector<const ui::Control*> listes;
   for (const ui::Label* l : Eclasses.elements()) listes.push_back(l);
   for (const ui::Label* l : Eprenoms.elements()) listes.push_back(l);
@@ -187,6 +188,7 @@ void Fgenerale::Eprenoms_Click(int index) {
     const LectureFaits lu = lecture_faits_eleve(d_.classe_courante, prenom);
     d_.facteur_reflexion = facteur_reflexion(lu.fichier.eleve(prenom));
     d_.voix_du_tour = voix_haute(lu.fichier.eleve(prenom));
+    appliquer_profil(profil_affichage(lu.fichier.eleve(prenom)));
   }
   d_.etape = 2;
   essais_mot_de_passe = 0;

@@ -155,17 +155,13 @@ void Fgenerale::demander_recopie() {
 
 void Fgenerale::fin_recopie() {
   recopie = false;
-  Eoperation.set_font(ui::arial(60, true));
   Eoperation.set_fore_color(magenta_question);
   Eoperation.set_alignment(ui::Alignment::right);
-  Eoperation.move(dp::gauche_operation, dp::haut_operation, dp::largeur_operation,
-                  dp::hauteur_operation);
   Erep.set_border(false);
   Erep.set_back_color(ui::black);
   Erep.set_fore_color(magenta_question);
-  Erep.set_font(ui::arial(60, true));
   Erep.set_alignment(ui::Alignment::left);
-  Erep.move(dp::gauche_reponse, dp::haut_operation, dp::largeur_reponse, dp::hauteur_operation);
+  placer_question();
   Econsigne1.set_top(dp::haut_consigne1);
 }
 

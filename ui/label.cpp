@@ -1,5 +1,8 @@
 #include "ui/label.h"
 
+#include "ui/container.h"
+#include "ui/window.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -157,7 +160,7 @@ void Label::set_transparent(bool transparent) {
 void Label::set_font(Font f) {
   font_ = std::move(f);
   auto* label = static_cast<QLabel*>(widget());
-  const QFont font = detail::to_qfont(font_, scale());
+  const QFont font = detail::to_qfont(font_, scale(), text_style());
   if (font == label->font()) return;
   label->setFont(font);
   refresh_text();
@@ -188,7 +191,7 @@ void Label::set_auto_size(bool on) {
 int Label::text_width() const {
   const double s = scale();
   return detail::to_twips(
-      text_size(detail::to_qfont(font_, s), detail::display_text(caption_)).width(), s);
+      text_size(detail::to_qfont(font_, s, text_style()), detail::display_text(caption_)).width(), s);
 }
 
 void Label::on_click(std::function<void()> handler) {
@@ -234,7 +237,7 @@ void Label::refresh() {
                      (focus_shown_ ? focus_margin() : 0);
   label->setContentsMargins(margin, margin, margin, margin);
   label->update();
-  const QFont font = detail::to_qfont(font_, scale());
+  const QFont font = detail::to_qfont(font_, scale(), text_style());
   if (font != label->font()) label->setFont(font);
   label->setAlignment(to_qt(alignment_, vertical_center_));
   // A label of fixed size wraps its words; a self-sizing one grows instead.
@@ -249,7 +252,10 @@ void Label::refresh_colors() {
   QPalette p = label->palette();
   // The focus mark: black on bright yellow, whatever the label's own colours.
   const QColor back = focus_shown_ ? detail::to_qcolor(focus_back) : detail::to_qcolor(back_);
-  const QColor fore = focus_shown_ ? detail::to_qcolor(black) : detail::to_qcolor(fore_);
+  // High contrast: the text against what is behind it, the window when the label is transparent.
+  const Color behind = transparent_ ? container().window().back_color() : back_;
+  const Color shown = text_style().high_contrast ? with_contrast(fore_, behind, 7.5) : fore_;
+  const QColor fore = focus_shown_ ? detail::to_qcolor(black) : detail::to_qcolor(shown);
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(group, QPalette::Window, back);
     p.setColor(group, QPalette::WindowText, fore);
