@@ -46,8 +46,8 @@ void Fgenerale::placer_question() {
   const int largeur_egal = static_cast<int>(std::lround(dp::largeur_egal * k));
   Eegalrep.set_font(f);
   Eegalrep.move(dp::gauche_egal, haut, largeur_egal, hauteur);
-  const int gauche_rep = dp::gauche_egal + largeur_egal + (dp::gauche_reponse - dp::gauche_egal -
-                                                           dp::largeur_egal);
+  const int gauche_rep =
+      dp::gauche_egal + largeur_egal + (dp::gauche_reponse - dp::gauche_egal - dp::largeur_egal);
   const int droite_rep = dp::gauche_reponse + dp::largeur_reponse;
   Erep.set_font(f);
   Erep.move(gauche_rep, haut, droite_rep - gauche_rep, hauteur);

@@ -38,7 +38,7 @@ inline Font arial(double size, bool bold = false) { return Font{"Arial", size, b
 // How a whole window shows its texts, over each control's own font and colours: another family
 // of letters, wider letter spacing (in percent of the normal spacing), colours of high contrast.
 struct TextStyle {
-  std::string family;       // "" each control's own
+  std::string family;        // "" each control's own
   int letter_spacing = 100;  // percent
   bool high_contrast = false;
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
