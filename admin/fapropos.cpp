@@ -1,6 +1,7 @@
 // The about window's controls and its one command.
 
 #include "admin/fapropos.h"
+#include "ui/application.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -8,7 +9,7 @@ namespace vimbalo {
 namespace {
 
 constexpr int largeur = 8100;  // twips
-constexpr int hauteur = 4980;
+constexpr int hauteur = 6000;
 constexpr int marge = 360;
 constexpr int colonne = 3540;  // left edge of the texts, right of the picture
 constexpr int largeur_texte = largeur - colonne - marge;
@@ -20,7 +21,7 @@ constexpr ui::Color gris_texte{0x30, 0x30, 0x30};
 
 }  // namespace
 
-fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
+fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/, const ui::Speech* voix)
     : ui::Window("fapropos", largeur, hauteur),
       Dtableau(*this, "Dtableau"),
       Etitre(*this, "Etitre"),
@@ -28,7 +29,9 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
       Ltrait(*this, "Ltrait"),
       Etexte(*this, "Etexte"),
       Eauteur(*this, "Eauteur"),
-      Bretour(*this, "Bretour") {
+      Elicences(*this, "Elicences"),
+      Bretour(*this, "Bretour"),
+      voix_(voix) {
   set_caption("A propos de Vimbalo");
   set_back_color(gris);
 
@@ -62,7 +65,7 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
       "«\u00a0Le Multi Maxi\u00a0»\u00a0: aller le plus loin.\n"
       "«\u00a0Mes erreurs\u00a0»\u00a0: revoir ses erreurs.\n\n"
       "Bon calcul à toutes et à tous\u00a0!");
-  Etexte.move(colonne, 1710, largeur_texte, 2340);
+  Etexte.move(colonne, 1710, largeur_texte, 2220);
 
   Eauteur.set_transparent(true);
   Eauteur.set_fore_color(gris_texte);
@@ -70,6 +73,11 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
   Eauteur.set_auto_size(true);
   Eauteur.set_caption("Conçu pour les classes de l'école primaire");
   Eauteur.set_position(marge, hauteur - marge - 330);
+
+  Elicences.set_transparent(true);
+  Elicences.set_fore_color(gris_texte);
+  Elicences.set_font(ui::Font{"Arial", 8.5});
+  Elicences.move(marge, 4020, largeur - 2 * marge, 1080);
 
   Bretour.set_caption("Retour");
   Bretour.set_font(ui::Font{"Arial", 10, true});
@@ -80,9 +88,29 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/)
 
 void fapropos::Form_Load() {
   set_caption("A propos de Vimbalo");
+  const bool voix = voix_ && voix_->state() == ui::Speech::State::ready;
+  Elicences.set_caption(texte_licences(voix ? voix_->voice_name() : "", ui::family_in_use("Arial"),
+                                       ui::font_installed("Andika"),
+                                       ui::font_installed("OpenDyslexic")));
   Bretour.set_focus();
 }
 
 void fapropos::Bretour_Click() { unload(); }
+
+std::string texte_licences(const std::string& voix, const std::string& lettres, bool andika,
+                           bool opendyslexic) {
+  const auto installee = [](bool oui) { return oui ? "" : ", non installée sur cet ordinateur"; };
+  return "Voix\u00a0: " + (voix.empty() ? std::string("indisponible sur cet ordinateur") : voix) +
+         " (espeak-ng, GNU GPL 3\u00a0; speech-dispatcher, GNU GPL 2\u00a0; Qt TextToSpeech, "
+         "GNU LGPL 3).\n"
+         "Lettres\u00a0: " +
+         lettres +
+         (lettres == "Liberation Sans"
+              ? " (SIL OFL 1.1, ou GNU GPL 2 avec l'exception des polices pour ses versions 1)"
+              : "") +
+         "\u00a0; Andika (SIL OFL 1.1" + installee(andika) +
+         ")\u00a0; OpenDyslexic (CC BY 3.0, d'après Bitstream Vera" + installee(opendyslexic) +
+         ").";
+}
 
 }  // namespace vimbalo

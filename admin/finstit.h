@@ -24,6 +24,7 @@
 #include "ui/option_button.h"
 #include "ui/push_button.h"
 #include "ui/services.h"
+#include "ui/speech.h"
 #include "ui/text_box.h"
 #include "ui/timer.h"
 #include "ui/window.h"
@@ -174,6 +175,15 @@ class Finstit : public ui::Window {
   void Cvoir_motdepasse_Click();
   // The pupil's «Temps de réflexion» (finstit_eleves.cpp): 1 normal, 2 × 1,5, 3 × 2.
   void Oreflexion_Click(int choix);
+  // --- The pupil's voice and display profile (finstit_reglages.cpp), beside his thinking time.
+  void Cvoix_Click();
+  void Otaille_Click(int choix);  // 1 normal, 2 × 1,5, 3 × 2
+  void Cespacement_Click();
+  void Ccontraste_Click();
+  void Opolice_Click(int choix);  // 1 habituelle, 2 Andika, 3 OpenDyslexic
+  void affichage_reglages_eleve();
+  // The voice the play screen speaks with: whether it works is said beside the setting.
+  void utiliser_voix(const ui::Speech* voix) { voix_ = voix; }
 
   // --- Controls.
   ui::Label Etiquette7;
@@ -208,6 +218,22 @@ class Finstit : public ui::Window {
   ui::OptionButton Oreflexion1;  // normal
   ui::OptionButton Oreflexion2;  // × 1,5
   ui::OptionButton Oreflexion3;  // × 2
+  // The voice and the display profile of the pupil, in one group enabled with the pupil's rows.
+  ui::Frame Freglages;
+  ui::CheckBox Cvoix;
+  ui::Label Evoix;  // «voix indisponible sur cet ordinateur»
+  ui::Label Etaille;
+  ui::Frame Ftaille;
+  ui::OptionButton Otaille1;
+  ui::OptionButton Otaille2;
+  ui::OptionButton Otaille3;
+  ui::CheckBox Cespacement;
+  ui::CheckBox Ccontraste;
+  ui::Label Epolice;
+  ui::Frame Fpolice;
+  ui::OptionButton Opolice1;
+  ui::OptionButton Opolice2;
+  ui::OptionButton Opolice3;
   ui::PushButton Bnouveau_eleve;
   ui::PushButton Bvalider;
   ui::PushButton Bsupprimer;
@@ -265,6 +291,8 @@ class Finstit : public ui::Window {
   std::array<ui::OptionButton*, 6> Option{};
   std::array<ui::CheckBox*, 10> C{};
   std::array<ui::OptionButton*, 4> Oreflexion{};
+  std::array<ui::OptionButton*, 4> Otaille{};
+  std::array<ui::OptionButton*, 4> Opolice{};
 
   // A number the screen holds as a number rather than as typed text: the thinking time set to
   // 0 by "Temps illimité", kept in the options file in the signed numeric form with a blank.
@@ -276,6 +304,8 @@ class Finstit : public ui::Window {
   void creation_ensembles();
   void creation_epreuve();
   void affichage_epreuve(const ReglageEpreuve& r, bool ouverte);
+  void creation_reglages_eleve();  // finstit_reglages.cpp
+  const ui::Speech* voix_ = nullptr;
   std::string ecriture_classe();  // the three writes; what failed, "" when all went well
   void liaison_evenements();
   void message(const ui::Message& m);

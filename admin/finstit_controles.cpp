@@ -12,14 +12,14 @@ namespace {
 
 // Window and frames, in twips.
 constexpr int largeur_fenetre = 12360;
-constexpr int hauteur_fenetre = 8000;
+constexpr int hauteur_fenetre = 10040;
 constexpr int marge = 240;
 constexpr int haut_cadres = 780;
 constexpr int largeur_gauche = 5400;
 constexpr int haut_eleves = 3720;
 constexpr int gauche_parametres = marge + largeur_gauche + marge;
 constexpr int largeur_parametres = largeur_fenetre - gauche_parametres - marge;
-constexpr int haut_boutons_bas = 7220;
+constexpr int haut_boutons_bas = 9260;
 
 // Inside the frames: the edit column on the left, the command buttons on the right.
 constexpr int largeur_saisie = 3480;
@@ -108,6 +108,21 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Oreflexion1(Freflexion, "Oreflexion1"),
       Oreflexion2(Freflexion, "Oreflexion2"),
       Oreflexion3(Freflexion, "Oreflexion3"),
+      Freglages(Frame1, "Freglages"),
+      Cvoix(Freglages, "Cvoix"),
+      Evoix(Freglages, "Evoix"),
+      Etaille(Freglages, "Etaille"),
+      Ftaille(Freglages, "Ftaille"),
+      Otaille1(Ftaille, "Otaille1"),
+      Otaille2(Ftaille, "Otaille2"),
+      Otaille3(Ftaille, "Otaille3"),
+      Cespacement(Freglages, "Cespacement"),
+      Ccontraste(Freglages, "Ccontraste"),
+      Epolice(Freglages, "Epolice"),
+      Fpolice(Freglages, "Fpolice"),
+      Opolice1(Fpolice, "Opolice1"),
+      Opolice2(Fpolice, "Opolice2"),
+      Opolice3(Fpolice, "Opolice3"),
       Bnouveau_eleve(Frame1, "Bnouveau_eleve"),
       Bvalider(Frame1, "Bvalider"),
       Bsupprimer(Frame1, "Bsupprimer"),
@@ -152,6 +167,8 @@ Finstit::Finstit(Donnees& d, ui::Services& s, NavigationGestion& nav)
       Option{nullptr, &Option1, &Option2, &Option3, &Option4, &Option5},
       C{nullptr, &C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8, &C9},
       Oreflexion{nullptr, &Oreflexion1, &Oreflexion2, &Oreflexion3},
+      Otaille{nullptr, &Otaille1, &Otaille2, &Otaille3},
+      Opolice{nullptr, &Opolice1, &Opolice2, &Opolice3},
       d_(d),
       s_(s),
       nav_(nav) {
@@ -239,7 +256,8 @@ void Finstit::creation_controles() {
   commande(Bnouveau_eleve, "Nouveau", 0);
   commande(Bvalider, "Valider", 1);
   commande(Bsupprimer, "Supprimer", 2);
-  bouton(Bimporter, "Importer des élèves...", {marge, 2660, largeur_rangee, hauteur_commande});
+  creation_reglages_eleve();
+  bouton(Bimporter, "Importer des élèves...", {marge, 4600, largeur_rangee, hauteur_commande});
 
   // Game parameters.
   cadre(Frame3, "Paramètres de jeu",
@@ -322,6 +340,11 @@ void Finstit::liaison_evenements() {
   Tmotdepasse.on_change([this] { Tmotdepasse_Change(); });
   Cvoir_motdepasse.on_click([this] { Cvoir_motdepasse_Click(); });
   for (int k = 1; k <= 3; ++k) Oreflexion[k]->on_click([this, k] { Oreflexion_Click(k); });
+  Cvoix.on_click([this] { Cvoix_Click(); });
+  for (int k = 1; k <= 3; ++k) Otaille[k]->on_click([this, k] { Otaille_Click(k); });
+  Cespacement.on_click([this] { Cespacement_Click(); });
+  Ccontraste.on_click([this] { Ccontraste_Click(); });
+  for (int k = 1; k <= 3; ++k) Opolice[k]->on_click([this, k] { Opolice_Click(k); });
   Bimporter.on_click([this] { Bimporter_Click(); });
   Bnouvelle_annee.on_click([this] { Bnouvelle_annee_Click(); });
   Brestaurer.on_click([this] { Brestaurer_Click(); });

@@ -62,7 +62,7 @@ void Finstit::etat_nommage() {
 void Finstit::etat_premier_eleve() {
   Bvalider2.set_default(false);
   activer({&BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse, &Cvoir_motdepasse, &Oreflexion1,
-           &Oreflexion2, &Oreflexion3},
+           &Oreflexion2, &Oreflexion3, &Freglages},
           false);
   Frame1.show();
   Frame2.hide();
@@ -76,13 +76,17 @@ void Finstit::etat_normal() {
   Frame1.show();
   Frame2.show();
   Frame3.show();
-  activer({&Oniv1,          &Oniv2,        &Oniv3,
-           &Oniv4,          &Tmotdepasse,  &Cvoir_motdepasse,
-           &Oreflexion1,    &Oreflexion2,  &Oreflexion3,
-           &Bvalider,       &BDnumero,     &Bsupprimer,
-           &Bnouveau_eleve, &Bstat,        &Bretour,
-           &Bnouveau2,      &Bvalider2,    &Bsupprimer2,
-           &CmotdepasseM,   &TmotdepasseM, &Cmotdepasse_enfant},
+  activer({&Oniv1,        &Oniv2,
+           &Oniv3,        &Oniv4,
+           &Tmotdepasse,  &Cvoir_motdepasse,
+           &Oreflexion1,  &Oreflexion2,
+           &Oreflexion3,  &Freglages,
+           &Bvalider,     &BDnumero,
+           &Bsupprimer,   &Bnouveau_eleve,
+           &Bstat,        &Bretour,
+           &Bnouveau2,    &Bvalider2,
+           &Bsupprimer2,  &CmotdepasseM,
+           &TmotdepasseM, &Cmotdepasse_enfant},
           true);
   Bvalider2.set_default(false);
   Frame1.set_fore_color(ui::black);

@@ -22,7 +22,7 @@ void Finstit::affichage_eleves() {
   const bool des_eleves = d_.nb_eleves > 0;
   if (!d_.nouvelle_classe)
     activer({&Bvalider, &Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse,
-             &Cvoir_motdepasse, &Oreflexion1, &Oreflexion2, &Oreflexion3},
+             &Cvoir_motdepasse, &Oreflexion1, &Oreflexion2, &Oreflexion3, &Freglages},
             des_eleves);
   if (!des_eleves) {
     d_.eleve_courant = 0;
@@ -60,6 +60,7 @@ void Finstit::affichage_mot_de_passe_eleve() {
   Tmotdepasse.set_text(eleve ? d_.mot_de_passe_eleve[d_.eleve_courant + 1] : std::string());
   const std::string& r = eleve ? d_.reflexion_eleve[d_.eleve_courant + 1] : std::string();
   Oreflexion[r == "1.5" ? 2 : r == "2" ? 3 : 1]->set_value(true);
+  affichage_reglages_eleve();
 }
 
 void Finstit::Oreflexion_Click(int choix) {
@@ -117,14 +118,14 @@ void Finstit::Bnouveau_eleve_Click() {
   Bvalider.set_default(true);
   if (!d_.premier_lancement && !d_.nouvelle_classe)
     activer({&Bsupprimer, &BDnumero, &Oniv1, &Oniv2, &Oniv3, &Oniv4, &Tmotdepasse,
-             &Cvoir_motdepasse, &Oreflexion1, &Oreflexion2, &Oreflexion3},
+             &Cvoir_motdepasse, &Oreflexion1, &Oreflexion2, &Oreflexion3, &Freglages},
             true);
 
   Lprenom.add_item("");
   ++d_.nb_eleves;
   d_.eleve_courant = d_.nb_eleves - 1;
   for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[d_.nb_eleves].clear();
-  d_.reflexion_eleve[static_cast<std::size_t>(d_.nb_eleves)].clear();
+  for (const ReglageEleve& r : reglages_eleve) (d_.*r.valeurs)[d_.nb_eleves].clear();
   d_.niveau_eleve[d_.nb_eleves].assign(1, '1');
   suivi_.ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;  // no line of the file yet
 
@@ -205,12 +206,11 @@ void Finstit::retirer_eleve(int slot) {
   auto& ligne_lue = suivi_.ligne_lue;
   for (int i = slot; i < d_.nb_eleves; ++i) {
     for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[i].swap((d_.*champ)[i + 1]);
-    d_.reflexion_eleve[static_cast<std::size_t>(i)].swap(
-        d_.reflexion_eleve[static_cast<std::size_t>(i) + 1]);
+    for (const ReglageEleve& r : reglages_eleve) (d_.*r.valeurs)[i].swap((d_.*r.valeurs)[i + 1]);
     ligne_lue[static_cast<std::size_t>(i)] = ligne_lue[static_cast<std::size_t>(i) + 1];
   }
   for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[d_.nb_eleves].clear();
-  d_.reflexion_eleve[static_cast<std::size_t>(d_.nb_eleves)].clear();
+  for (const ReglageEleve& r : reglages_eleve) (d_.*r.valeurs)[d_.nb_eleves].clear();
   ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;
   --d_.nb_eleves;
 }

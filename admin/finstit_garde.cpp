@@ -109,7 +109,7 @@ void Finstit::classe_fermee() {
   // Nothing of the class read stays where the screen or a save could reach it.
   for (int i = 1; i <= max_eleves_fichier; ++i) {
     for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[i].clear();
-    d_.reflexion_eleve[static_cast<std::size_t>(i)].clear();
+    for (const ReglageEleve& r : reglages_eleve) (d_.*r.valeurs)[i].clear();
   }
   d_.nb_eleves = 0;
   d_.mot_de_passe_maitre.clear();

@@ -49,7 +49,7 @@ void Finstit::ajout_eleves_importes(const std::vector<EleveImporte>& eleves) {
     if (d_.nb_eleves >= max_eleves_classe) break;
     ++d_.nb_eleves;
     for (const ChampEleve champ : champs_ligne_eleve) (d_.*champ)[d_.nb_eleves].clear();
-    d_.reflexion_eleve[static_cast<std::size_t>(d_.nb_eleves)].clear();
+    for (const ReglageEleve& r : reglages_eleve) (d_.*r.valeurs)[d_.nb_eleves].clear();
     d_.prenom[d_.nb_eleves] = e.prenom;
     d_.niveau_eleve[d_.nb_eleves] = e.niveau;
     suivi_.ligne_lue[static_cast<std::size_t>(d_.nb_eleves)] = 0;  // no line of the file yet

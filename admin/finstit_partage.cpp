@@ -78,16 +78,16 @@ void Finstit::mode_lecture_seule(const std::string& legende) {
   lecture_seule_ = legende;
   verrou_.rendre();
   Mverrou.set_enabled(false);
-  activer({&Bnouveau2,      &Bvalider2,     &Bsupprimer2,
-           &CmotdepasseM,   &TmotdepasseM,  &Cmotdepasse_enfant,
-           &Oniv1,          &Oniv2,         &Oniv3,
-           &Oniv4,          &Tmotdepasse,   &Cvoir_motdepasse,
-           &Bnouveau_eleve, &Bvalider,      &Bsupprimer,
-           &Option5,        &Tnbx,          &Ttps,
-           &Ctps,           &Ctoutes,       &Tseuil,
-           &Oreflexion1,    &Oreflexion2,   &Oreflexion3,
-           &Lensemble,      &Bepreuve,      &Tepreuve_nb,
-           &Tepreuve_tps,   &Tepreuve_pause},
+  activer({&Bnouveau2,      &Bvalider2,      &Bsupprimer2,
+           &CmotdepasseM,   &TmotdepasseM,   &Cmotdepasse_enfant,
+           &Oniv1,          &Oniv2,          &Oniv3,
+           &Oniv4,          &Tmotdepasse,    &Cvoir_motdepasse,
+           &Bnouveau_eleve, &Bvalider,       &Bsupprimer,
+           &Option5,        &Tnbx,           &Ttps,
+           &Ctps,           &Ctoutes,        &Tseuil,
+           &Oreflexion1,    &Oreflexion2,    &Oreflexion3,
+           &Lensemble,      &Bepreuve,       &Tepreuve_nb,
+           &Tepreuve_tps,   &Tepreuve_pause, &Freglages},
           false);
   for (int t = 1; t <= 9; ++t) C[t]->set_enabled(false);
   Electure.set_caption(legende);

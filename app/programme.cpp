@@ -52,6 +52,7 @@ void Programme::demarrer() {
     const ui::InitialScale a_son_echelle(echelle);
     jeu_ = std::make_unique<Fgenerale>(donnees_, services_.services(), *this);
   }
+  jeu_->utiliser_voix(&voix_);
   jeu_->set_scale(echelle);
   jeu_->on_unload([this] { fermer_jeu(); });
   jeu_->Form_Load();
@@ -61,6 +62,9 @@ void Programme::demarrer() {
   }
   if (etat_ != Etat::fin && jeu_) {
     jeu_->center_on_screen();
+    // The speech engine takes seconds to come up, on a thread of its own: never before the
+    // screen is there.
+    jeu_->after_next_frame([this] { voix_.start(); });
     jeu_->show();
     if (prechargement_) return;  // once in the program's life: what it loads stays loaded
     // Its timers are long: the first frame is painted, and the child has not yet pressed a key.
@@ -124,6 +128,7 @@ std::unique_ptr<Finstit> Programme::creation_gestion() {
   std::optional<ui::InitialScale> echelle;
   if (echelle_gestion_ > 0) echelle.emplace(echelle_gestion_);
   auto gestion = std::make_unique<Finstit>(donnees_, services_.services(), *this);
+  gestion->utiliser_voix(&voix_);
   // Designed for 800 x 600; larger screens get it a little larger, never more than fits.
   const double tient = ui::Application::fitting_scale(gestion->width(), gestion->height());
   echelle_gestion_ = std::min(tient, std::max(1.0, tient * 0.7));
@@ -226,7 +231,8 @@ void Programme::retour_au_jeu() {
 // The about window opens over the administration screen, as large; opened again while it is
 // open, it only comes to the front.
 void Programme::ouvrir_a_propos() {
-  ouvrir_au_dessus(apropos_, gestion_.get(), {.devant_si_ouverte = true});
+  const ui::Speech* voix = &voix_;
+  ouvrir_au_dessus(apropos_, gestion_.get(), {.devant_si_ouverte = true}, voix);
 }
 
 void Programme::fermer_jeu() {

@@ -7,6 +7,7 @@
 #include "data/donnees.h"
 #include "play/navigation_jeu.h"
 #include "ui/qt_services.h"
+#include "ui/qt_speech.h"
 
 class QTimer;
 
@@ -82,6 +83,9 @@ class Programme : public NavigationJeu, public NavigationGestion, public Navigat
 
   ui::Application& application_;
   ui::QtServices services_;
+  // The voice of the questions read aloud: its engine comes up after the play screen's first
+  // frame, once for the whole run.
+  ui::QtSpeech voix_;
   Donnees donnees_;
   std::unique_ptr<Fgenerale> jeu_;
   std::unique_ptr<Feleve> feleve_;

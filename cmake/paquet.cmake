@@ -1,7 +1,9 @@
 # The Debian package: `cmake --build build --target package` writes build/vimbalo_<version>_<arch>.deb
 # from the install rules. Its dependencies are computed from the binary by dpkg-shlibdeps, plus
 # what the program loads at run time: Qt's French translations (the buttons of the message
-# boxes) and the free fonts that stand in for Arial.
+# boxes) and the free fonts that stand in for Arial. The voice that reads the questions aloud and
+# the two fonts a pupil may choose are recommended only: a computer without sound or without them
+# still installs the program, whose turns are then silent and shown in the usual letters.
 # Whoever builds the package for a school or a distribution names himself with
 # -DVIMBALO_MAINTENEUR="Nom <adresse>": the package's Maintainer and its changelog's signature.
 set(VIMBALO_MAINTENEUR "Vimbalo <paquets@vimbalo.org>"
@@ -26,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation | fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, fonts-sil-andika, fonts-opendyslexic")
 
 # The licence (GNU GPL version 3 or later) in Debian's machine-readable copyright format, and the
 # changelog, compressed as Debian keeps it, beside the README.

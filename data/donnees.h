@@ -47,6 +47,16 @@ struct Donnees {
   // "reflexion" setting in the fact file (not a roster field), "" when he has none. It moves
   // with the pupil's nine fields.
   std::array<std::string, 36> reflexion_eleve{};
+  // The same for his other settings of that line: "voix" («Lire les questions à voix haute»,
+  // "oui"), and his display profile: "taille" of the question ("1.5", "2"), "espacement" and
+  // "contraste" ("oui"), "police" ("andika", "opendyslexic").
+  std::array<std::string, 36> voix_eleve{};
+  std::array<std::string, 36> taille_eleve{};
+  std::array<std::string, 36> espacement_eleve{};
+  std::array<std::string, 36> contraste_eleve{};
+  std::array<std::string, 36> police_eleve{};
+  // The play screen's pupil: his questions are read aloud, and his display profile.
+  bool voix_du_tour = false;
 
   // Options of classe_courante ("options.00N"). Values stay text, as typed by the teacher.
   std::string mot_de_passe_maitre;
@@ -111,5 +121,22 @@ inline constexpr std::array<ChampEleve, 9> champs_ligne_eleve{
     &Donnees::temps_100,      &Donnees::moyenne_multi,      &Donnees::temps_multi,
 };
 inline constexpr std::size_t premiere_statistique = 3;
+
+// A pupil's setting kept in his line of the fact file ("clé=valeur") that the administration
+// screen shows and changes: the text in memory per slot, and the value that means "as if none".
+struct ReglageEleve {
+  const char* cle;
+  ChampEleve valeurs;
+  const char* neutre;
+};
+// Whatever moves or clears a pupil moves or clears these with his nine fields.
+inline constexpr std::array<ReglageEleve, 6> reglages_eleve{{
+    {"reflexion", &Donnees::reflexion_eleve, "1"},
+    {"voix", &Donnees::voix_eleve, "non"},
+    {"taille", &Donnees::taille_eleve, "1"},
+    {"espacement", &Donnees::espacement_eleve, "non"},
+    {"contraste", &Donnees::contraste_eleve, "non"},
+    {"police", &Donnees::police_eleve, "normale"},
+}};
 
 }  // namespace vimbalo

@@ -46,26 +46,30 @@ std::optional<FileContent> faits_de_l_administration(const Donnees& d, const Sui
   lu.fichier.seuil = std::clamp(d.seuil_faits, 1, seuil_faits_max);
   fixer_ensembles(lu.fichier, d.ensemble_niveau);
   suivre_les_eleves(lu.fichier, suivi.prenoms_lus, noms_ecran);
-  // The thinking times the teacher chose; a line that cannot be read is not replaced.
-  bool reflexion = false;
+  // The settings the teacher chose; a line that cannot be read is not replaced.
+  bool reglage = false;
   for (int e = 1; e <= std::clamp(d.nb_eleves, 0, max_eleves_fichier); ++e) {
     const auto i = static_cast<std::size_t>(e);
-    const std::string& valeur = d.reflexion_eleve[i];
-    const FaitsEleve* avant_e = lu.fichier.eleve(d.prenom[i]);
-    if (valeur.empty() || d.prenom[i].empty() ||
-        valeur == (avant_e ? avant_e->reglage(cle_reflexion) : std::nullopt).value_or("1"))
-      continue;
-    if (FaitsEleve* f = lu.fichier.eleve_a_ecrire(d.prenom[i])) {
-      f->fixer_reglage(cle_reflexion, valeur);
-      reflexion = true;
-    } else {
-      refus = WriteStatus::failure(nom_fichier_faits(d.classe_courante),
-                                   "la ligne de « " + d.prenom[i] + " » ne peut pas être lue");
+    if (d.prenom[i].empty()) continue;
+    for (const ReglageEleve& r : reglages_eleve) {
+      const std::string& valeur = (d.*r.valeurs)[i];
+      const FaitsEleve* avant_e = lu.fichier.eleve(d.prenom[i]);
+      if (valeur.empty() ||
+          valeur == (avant_e ? avant_e->reglage(r.cle) : std::nullopt).value_or(r.neutre))
+        continue;
+      if (FaitsEleve* f = lu.fichier.eleve_a_ecrire(d.prenom[i])) {
+        f->fixer_reglage(r.cle, valeur);
+        reglage = true;
+      } else {
+        refus = WriteStatus::failure(nom_fichier_faits(d.classe_courante),
+                                     "la ligne de « " + d.prenom[i] + " » ne peut pas être lue");
+        break;
+      }
     }
   }
   // A class without the file gets one only for a threshold other than the default, a family of
-  // facts for a level, or a pupil's thinking time.
-  if (!lu.existe && d.seuil_faits == seuil_faits_defaut && !reflexion &&
+  // facts for a level, or a pupil's setting.
+  if (!lu.existe && d.seuil_faits == seuil_faits_defaut && !reglage &&
       !ensembles_choisis(d.ensemble_niveau))
     return std::nullopt;
   FileContent c = contenu_faits(d.classe_courante, lu.fichier);
@@ -79,7 +83,8 @@ void lecture_seuil_faits(Donnees& d) {
   for (int e = 0; e < static_cast<int>(d.reflexion_eleve.size()); ++e) {
     const auto i = static_cast<std::size_t>(e);
     const FaitsEleve* f = e >= 1 && e <= d.nb_eleves ? lu.fichier.eleve(d.prenom[i]) : nullptr;
-    d.reflexion_eleve[i] = f ? f->reglage(cle_reflexion).value_or("") : "";
+    for (const ReglageEleve& r : reglages_eleve)
+      (d.*r.valeurs)[i] = f ? f->reglage(r.cle).value_or("") : "";
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/enregistrement_tour.h"
 #include "data/epreuve.h"
 #include "data/faits.h"
+#include "data/profil_eleve.h"
 #include "data/tirage_erreurs.h"
 #include "play/navigation_jeu.h"
 #include "ui/control_array.h"
@@ -17,6 +19,7 @@
 #include "ui/picture.h"
 #include "ui/services.h"
 #include "ui/shape.h"
+#include "ui/speech.h"
 #include "ui/timer.h"
 #include "ui/window.h"
 
@@ -82,6 +85,14 @@ class Fgenerale : public ui::Window {
 
   // Start-up; app/ (and the tests) call it right after construction.
   void Form_Load();
+  // The voice that reads the questions to a pupil who has them read aloud; none: silent turns.
+  void utiliser_voix(ui::Speech* voix) { voix_ = voix; }
+
+  // --- Display profile (fgenerale_profil.cpp): the pupil's, from his name to the end of his
+  // turn; the normal one on the class and name lists.
+  void appliquer_profil(const ProfilAffichage& p);
+  void placer_question();
+  ProfilAffichage profil_;
 
   // --- Step machine and start (fgenerale_demarrage.cpp, fgenerale_etapes.cpp).
   void initialisation();
@@ -116,6 +127,8 @@ class Fgenerale : public ui::Window {
   void Epave_Click(int index);
   void montrer_pave();
   void Mpied_Timer();
+  // The countdown of the question shown, once it has been read aloud when it is.
+  void demarrer_compte_a_rebours();
   void gagne();
   void perdu();
   void fini();
@@ -312,9 +325,16 @@ class Fgenerale : public ui::Window {
   ResultatEpreuve essai_;     // the pupil's answers so far
   int secondes_restantes_ = 0;
 
+  // Says `texte` when the pupil has his questions read aloud and a voice works; `fini` runs once
+  // it has been said. False when nothing is said.
+  bool parler(const std::string& texte, std::function<void()> fini = {});
+  void faire_taire();
+
   Donnees& d_;
   ui::Services& s_;
   NavigationJeu& nav_;
+  ui::Speech* voix_ = nullptr;
+  int numero_question_ = 0;  // which question a spoken one's end belongs to
   // What the readers of the data files had to say since the screen loaded: each is told once,
   // not again at every change of class or pupil.
   std::vector<std::string> lectures_signalees_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/nombres.h"
+#include "data/paroles.h"
 #include "play/fgenerale.h"
 
 namespace vimbalo {
@@ -39,6 +40,8 @@ void Fgenerale::gagne() {
   Erep.set_caption("");
 
   ++d_.nb_bonnes_reponses;
+  faire_taire();
+  parler(bravo_parle());
   if (d_.jeu_erreurs) tirage_erreurs.reponse(true, [this] { return s_.random.next(); });
 
   if (tour_a_nombre_fixe()) {
@@ -63,6 +66,9 @@ void Fgenerale::gagne() {
 }
 
 void Fgenerale::perdu() {
+  faire_taire();
+  // «Mes erreurs» says the copy step instead.
+  if (!d_.jeu_erreurs) parler(correction_parlee(facteur1, facteur2));
   if (tour_a_nombre_fixe()) {
     Eperdu.set_fore_color(ui::red);
     Egagne.set_caption("");

@@ -9,6 +9,7 @@
 #include "data/nombres.h"
 #include "data/noms.h"
 #include "data/options.h"
+#include "data/profil_eleve.h"
 #include "data/records.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
@@ -92,6 +93,7 @@ void Fgenerale::masquer_tout(std::vector<const ui::Control*> gardes) {
 // The furniture of the class and name choices: date, title, the question, nothing else. The
 // lists keep what they show: "CHANGER DE JOUEUR" has shown the names already.
 void Fgenerale::ecran_de_choix(const char* question) {
+  appliquer_profil({});
   std::vector<const ui::Control*> listes;
   for (const ui::Label* l : Eclasses.elements()) listes.push_back(l);
   for (const ui::Label* l : Eprenoms.elements()) listes.push_back(l);
@@ -182,10 +184,14 @@ void Fgenerale::Eprenoms_Click(int index) {
     if (Eprenoms.exists(i)) Eprenoms[i].hide();
   d_.eleve_courant = index;
   d_.niveau_courant = entier(d_.niveau_eleve[static_cast<std::size_t>(index)]);
-  // His «Temps de réflexion», from his own line of the fact file alone.
-  d_.facteur_reflexion = facteur_reflexion(
-      lecture_faits_eleve(d_.classe_courante, d_.prenom[static_cast<std::size_t>(index)])
-          .fichier.eleve(d_.prenom[static_cast<std::size_t>(index)]));
+  // His «Temps de réflexion» and his voice, from his own line of the fact file alone.
+  {
+    const std::string& prenom = d_.prenom[static_cast<std::size_t>(index)];
+    const LectureFaits lu = lecture_faits_eleve(d_.classe_courante, prenom);
+    d_.facteur_reflexion = facteur_reflexion(lu.fichier.eleve(prenom));
+    d_.voix_du_tour = voix_haute(lu.fichier.eleve(prenom));
+    appliquer_profil(profil_affichage(lu.fichier.eleve(prenom)));
+  }
   d_.etape = 2;
   essais_mot_de_passe = 0;
   const EtatRecords records = initialisation_records(d_);

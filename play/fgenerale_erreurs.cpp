@@ -9,6 +9,7 @@
 #include "data/enregistrement_tour.h"
 #include "data/ensembles_faits.h"
 #include "data/faits_erreurs.h"
+#include "data/paroles.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 
@@ -137,6 +138,7 @@ void Fgenerale::demander_recopie() {
   Eoperation.set_caption((temps_passe ? "Le temps est passé.\n" : "") +
                          std::string("Recopie\u00a0: ") + modele_recopie);
   Eoperation.show();
+  parler(recopie_parlee(facteur1, facteur2, temps_passe, false));
   Erep.set_caption("");
   Erep.set_font(ui::arial(26, true));
   Erep.set_alignment(ui::Alignment::center);
@@ -153,17 +155,13 @@ void Fgenerale::demander_recopie() {
 
 void Fgenerale::fin_recopie() {
   recopie = false;
-  Eoperation.set_font(ui::arial(60, true));
   Eoperation.set_fore_color(magenta_question);
   Eoperation.set_alignment(ui::Alignment::right);
-  Eoperation.move(dp::gauche_operation, dp::haut_operation, dp::largeur_operation,
-                  dp::hauteur_operation);
   Erep.set_border(false);
   Erep.set_back_color(ui::black);
   Erep.set_fore_color(magenta_question);
-  Erep.set_font(ui::arial(60, true));
   Erep.set_alignment(ui::Alignment::left);
-  Erep.move(dp::gauche_reponse, dp::haut_operation, dp::largeur_reponse, dp::hauteur_operation);
+  placer_question();
   Econsigne1.set_top(dp::haut_consigne1);
 }
 
@@ -173,6 +171,8 @@ void Fgenerale::saisie_recopie() {
   if (!juste) {
     // The right product is still on screen: he looks at it and types it again.
     Eoperation.set_caption("Regarde bien\u00a0: " + modele_recopie);
+    faire_taire();
+    parler(recopie_parlee(facteur1, facteur2, false, true));
     return;
   }
   fin_recopie();

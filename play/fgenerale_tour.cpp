@@ -4,6 +4,7 @@
 
 #include "data/ensembles_faits.h"
 #include "data/nombres.h"
+#include "data/paroles.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "ui/virtual_key.h"
@@ -32,6 +33,7 @@ void Fgenerale::etape5() {
   d_.nb_bonnes_reponses = 0;
   d_.nb_mauvaises_reponses = 0;
   d_.tentatives_tour.clear();
+  faire_taire();
   fin_recopie();
   effacer(groupe_rideau);
 
@@ -157,13 +159,36 @@ void Fgenerale::randomiz() {
   Eegalrep.show();
 
   Mpied.set_enabled(false);
+  nb_tops = 0;
+  // Read aloud, the countdown waits for the voice: the time to answer starts once it is heard.
+  const int numero = ++numero_question_;
+  if (!parler(question_parlee(facteur1, facteur2), [this, numero] {
+        if (numero == numero_question_ && d_.etape == 6 && !recopie) demarrer_compte_a_rebours();
+      }))
+    demarrer_compte_a_rebours();
+}
+
+void Fgenerale::demarrer_compte_a_rebours() {
+  debut_question = s_.clock.monotonic();
+  Mpied.set_enabled(false);
+  nb_tops = 0;
   if (const auto t = tps_courant()) {
     // Twenty ticks in the thinking time.
     const double periode = std::min(*t / 20 * 1000, 2.0e9);
     Mpied.set_interval(static_cast<int>(std::max(1L, arrondi(periode))));
     Mpied.set_enabled(true);
   }
-  nb_tops = 0;
+}
+
+bool Fgenerale::parler(const std::string& texte, std::function<void()> fini) {
+  if (!voix_ || !d_.voix_du_tour || voix_->state() == ui::Speech::State::unavailable) return false;
+  voix_->say(texte, std::move(fini));
+  return true;
+}
+
+void Fgenerale::faire_taire() {
+  ++numero_question_;
+  if (voix_ && d_.voix_du_tour) voix_->stop();
 }
 
 // Digits come from the keypad or from the main row (with or without Shift, which AZERTY needs

@@ -8,7 +8,9 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation fonts-sil-andika fonts-opendyslexic
+  qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils
   sshfs openssh-server openssh-client
   xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick poppler-utils
   dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMetaObject>
 #include <QScreen>
@@ -57,6 +58,14 @@ void install_font_substitutions() {
   for (const char* family : {"Arial", "MS Sans Serif"}) {
     QFont::insertSubstitution(QString::fromLatin1(family), detail::font_family(family));
   }
+}
+
+std::string family_in_use(const std::string& family) {
+  return detail::font_family(family).toStdString();
+}
+
+bool font_installed(const std::string& family) {
+  return QFontDatabase::families().contains(QString::fromStdString(family));
 }
 
 }  // namespace ui

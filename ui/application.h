@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -27,5 +28,9 @@ class Application {
 void post(std::function<void()> task);
 // Installs the font substitutions without an Application (tests create their own QApplication).
 void install_font_substitutions();
+// The family that shows the texts of a font family ("Arial": the free font that stands in for it).
+std::string family_in_use(const std::string& family);
+// Whether a font family is installed on this computer.
+bool font_installed(const std::string& family);
 
 }  // namespace ui

@@ -84,7 +84,7 @@ void CheckBox::click() {
 }
 
 void CheckBox::apply_scale() {
-  widget()->setFont(detail::to_qfont(font_, scale()));
+  widget()->setFont(detail::to_qfont(font_, scale(), text_style()));
   static_cast<CheckWidget*>(widget())->marks().set_scale(scale());
   Control::apply_scale();
 }

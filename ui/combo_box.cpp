@@ -224,7 +224,7 @@ void ComboBox::on_change(std::function<void()> handler) { change_ = std::move(ha
 void ComboBox::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::move(handler); }
 
 void ComboBox::apply_scale() {
-  widget()->setFont(detail::to_qfont(font_, scale()));
+  widget()->setFont(detail::to_qfont(font_, scale(), text_style()));
   Control::apply_scale();
 }
 

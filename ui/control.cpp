@@ -140,6 +140,8 @@ void Control::apply_scale() {
 
 double Control::scale() const { return container_.window().scale(); }
 
+const TextStyle& Control::text_style() const { return container_.window().text_style(); }
+
 void Control::store_geometry(Rect r) { geometry_ = r; }
 
 }  // namespace ui

@@ -62,6 +62,8 @@ class Control {
   // becomes its parent. Controls start visible and enabled, at (0, 0) with no size.
   Control(Container& container, std::string name, QWidget* widget);
   double scale() const;
+  // The window's text style (Window::set_text_style), which every font and colour goes through.
+  const TextStyle& text_style() const;
   // Geometry without re-applying it, for controls that size themselves.
   void store_geometry(Rect r);
   // Shows or hides the control on screen; a control drawn by its window has no widget to show.

@@ -83,7 +83,7 @@ void Frame::show_on_screen(bool visible) {
 QWidget* Frame::content_widget() { return widget(); }
 
 void Frame::apply_scale() {
-  widget()->setFont(detail::to_qfont(font_, scale()));
+  widget()->setFont(detail::to_qfont(font_, scale(), text_style()));
   Control::apply_scale();
   for (Control* c : controls()) c->apply_scale();
 }

@@ -35,6 +35,20 @@ struct Font {
 // The type most captions of the windows use.
 inline Font arial(double size, bool bold = false) { return Font{"Arial", size, bold}; }
 
+// How a whole window shows its texts, over each control's own font and colours: another family
+// of letters, wider letter spacing (in percent of the normal spacing), colours of high contrast.
+struct TextStyle {
+  std::string family;        // "" each control's own
+  int letter_spacing = 100;  // percent
+  bool high_contrast = false;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance (sRGB).
+double contrast_ratio(Color a, Color b);
+// `fore`, lightened or darkened as little as needed to reach `ratio` against `back`.
+Color with_contrast(Color fore, Color back, double ratio);
+
 enum class Alignment { left, center, right };
 
 struct Rect {

@@ -1,5 +1,8 @@
 #include "ui/label.h"
 
+#include "ui/container.h"
+#include "ui/window.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -157,7 +160,7 @@ void Label::set_transparent(bool transparent) {
 void Label::set_font(Font f) {
   font_ = std::move(f);
   auto* label = static_cast<QLabel*>(widget());
-  const QFont font = detail::to_qfont(font_, scale());
+  const QFont font = shown_font();
   if (font == label->font()) return;
   label->setFont(font);
   refresh_text();
@@ -187,8 +190,7 @@ void Label::set_auto_size(bool on) {
 
 int Label::text_width() const {
   const double s = scale();
-  return detail::to_twips(
-      text_size(detail::to_qfont(font_, s), detail::display_text(caption_)).width(), s);
+  return detail::to_twips(text_size(shown_font(), detail::display_text(caption_)).width(), s);
 }
 
 void Label::on_click(std::function<void()> handler) {
@@ -234,7 +236,7 @@ void Label::refresh() {
                      (focus_shown_ ? focus_margin() : 0);
   label->setContentsMargins(margin, margin, margin, margin);
   label->update();
-  const QFont font = detail::to_qfont(font_, scale());
+  const QFont font = shown_font();
   if (font != label->font()) label->setFont(font);
   label->setAlignment(to_qt(alignment_, vertical_center_));
   // A label of fixed size wraps its words; a self-sizing one grows instead.
@@ -249,7 +251,10 @@ void Label::refresh_colors() {
   QPalette p = label->palette();
   // The focus mark: black on bright yellow, whatever the label's own colours.
   const QColor back = focus_shown_ ? detail::to_qcolor(focus_back) : detail::to_qcolor(back_);
-  const QColor fore = focus_shown_ ? detail::to_qcolor(black) : detail::to_qcolor(fore_);
+  // High contrast: the text against what is behind it, the window when the label is transparent.
+  const Color behind = transparent_ ? container().window().back_color() : back_;
+  const Color shown = text_style().high_contrast ? with_contrast(fore_, behind, 7.5) : fore_;
+  const QColor fore = focus_shown_ ? detail::to_qcolor(black) : detail::to_qcolor(shown);
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(group, QPalette::Window, back);
     p.setColor(group, QPalette::WindowText, fore);
@@ -268,6 +273,11 @@ void Label::refresh_text() {
   auto* label = static_cast<QLabel*>(widget());
   const double s = scale();
   const QString text = detail::display_text(caption_);
+  // In a window's text style the font depends on the caption: made to fit it.
+  if (const TextStyle& style = text_style(); !style.family.empty() || style.letter_spacing != 100) {
+    const QFont font = shown_font();
+    if (font != label->font()) label->setFont(font);
+  }
   label->setText(text);
   // A label of fixed size keeps its place: only a self-sizing one moves its edges.
   if (!auto_size_) return;
@@ -275,6 +285,40 @@ void Label::refresh_text() {
   store_geometry(
       {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
   place();
+}
+
+QFont Label::shown_font() const {
+  const TextStyle& style = text_style();
+  QFont font = detail::to_qfont(font_, scale(), style);
+  if (style.family.empty() && style.letter_spacing == 100) return font;
+  const QString text = detail::display_text(caption_);
+  if (text.isEmpty()) return font;
+  // Where the usual letters go: the label's box, or for a self-sizing one the usual size (a
+  // little wider for the spacing).
+  QSize room;
+  const int margin = border_ ? static_cast<int>(std::lround(5 * scale())) * 2 : 0;
+  if (auto_size_) {
+    const QSize usual = text_size(detail::to_qfont(font_, scale()), text);
+    // Never wider than the window, less a margin each side.
+    const int window = detail::to_px(container().window().width(), scale()) - 2 * 16;
+    room = {
+        std::min(usual.width() * style.letter_spacing / 100 + 1, std::max(usual.width(), window)),
+        usual.height()};
+  } else {
+    room = {detail::to_px(width(), scale()) - margin, detail::to_px(height(), scale()) - margin};
+  }
+  if (room.width() <= 0 || room.height() <= 0) return font;
+  const int full = font.pixelSize();
+  for (int step = 0; step < 12; ++step) {
+    const QFontMetrics m(font);
+    const QSize need = auto_size_ ? measured_size(font, text)
+                                  : m.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                   Qt::TextWordWrap | Qt::AlignLeft, text)
+                                        .size();
+    if (need.width() <= room.width() && need.height() <= room.height()) break;
+    font.setPixelSize(std::max(1, full * (95 - 5 * step) / 100));
+  }
+  return font;
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "ui/control.h"
 
+class QFont;
+
 namespace ui {
 
 // A text label. Captions are UTF-8; "\n\r", "\r\n", "\n" all break the line on screen while
@@ -88,6 +90,9 @@ class Label : public Control {
   void refresh();
   void refresh_colors();
   void refresh_text();
+  // The caption's font in the window's text style: a style's letters or spacing that would not
+  // fit where the usual ones do are made smaller until they fit.
+  QFont shown_font() const;
   std::string caption_;
   Color fore_ = black;
   Color back_ = white;

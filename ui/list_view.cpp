@@ -134,7 +134,7 @@ void ListView::on_double_click(std::function<void()> handler) {
 
 void ListView::apply_scale() {
   QTreeWidget& tree = as_tree(widget());
-  tree.setFont(detail::to_qfont(font_, scale()));
+  tree.setFont(detail::to_qfont(font_, scale(), text_style()));
   for (std::size_t k = 0; k + 1 < widths_.size(); ++k)
     tree.setColumnWidth(static_cast<int>(k), detail::to_px(widths_[k], scale()));
   Control::apply_scale();

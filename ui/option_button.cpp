@@ -140,7 +140,7 @@ void OptionButton::click() {
 }
 
 void OptionButton::apply_scale() {
-  widget()->setFont(detail::to_qfont(font_, scale()));
+  widget()->setFont(detail::to_qfont(font_, scale(), text_style()));
   static_cast<OptionWidget*>(widget())->marks().set_scale(scale());
   Control::apply_scale();
 }

@@ -69,7 +69,7 @@ void PushButton::click() {
 }
 
 void PushButton::apply_scale() {
-  widget()->setFont(detail::to_qfont(font_, scale()));
+  widget()->setFont(detail::to_qfont(font_, scale(), text_style()));
   Control::apply_scale();
 }
 

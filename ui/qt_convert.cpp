@@ -30,12 +30,14 @@ QString font_family(const std::string& family) {
   return free_family;
 }
 
-QFont to_qfont(const Font& f, double scale) {
-  QFont font(font_family(f.family));
+QFont to_qfont(const Font& f, double scale, const TextStyle& style) {
+  QFont font(style.family.empty() ? font_family(f.family) : qstr(style.family));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0 * scale))));
   font.setBold(f.bold);
   font.setItalic(f.italic);
   font.setUnderline(f.underline);
+  if (style.letter_spacing != 100)
+    font.setLetterSpacing(QFont::PercentageSpacing, style.letter_spacing);
   return font;
 }
 

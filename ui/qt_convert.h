@@ -20,7 +20,7 @@ int pen_px(int pixels, double scale);
 
 QColor to_qcolor(Color c);
 // Pixel-sized, so that layout does not depend on the screen's resolution.
-QFont to_qfont(const Font& f, double scale);
+QFont to_qfont(const Font& f, double scale, const TextStyle& style = {});
 // The free family that stands in for the families the windows name.
 QString font_family(const std::string& family);
 

@@ -88,7 +88,7 @@ void TextBox::on_key_up(std::function<void(int, int)> handler) { key_up_ = std::
 void TextBox::on_key_down(std::function<void(int, int)> handler) { key_down_ = std::move(handler); }
 
 void TextBox::apply_scale() {
-  widget()->setFont(detail::to_qfont(font_, scale()));
+  widget()->setFont(detail::to_qfont(font_, scale(), text_style()));
   Control::apply_scale();
 }
 

@@ -53,6 +53,12 @@ void Window::set_scale(double scale) {
   apply_scale();
 }
 
+void Window::set_text_style(const TextStyle& style) {
+  if (style == text_style_) return;
+  text_style_ = style;
+  apply_scale();
+}
+
 void Window::apply_scale() {
   // Without its title bar the window is one pixel wider, a resize that redraws its edge.
   const int extra = title_bar_ ? 0 : 1;

@@ -59,6 +59,9 @@ class Window : public Container {
   void set_size(int width_twips, int height_twips);
   double scale() const { return scale_; }
   void set_scale(double scale);
+  // Every control's texts in this style from now on (a pupil's display profile).
+  const TextStyle& text_style() const { return text_style_; }
+  void set_text_style(const TextStyle& style);
 
   // Shows the window without a title bar, one pixel wider: the resize redraws its edge.
   void remove_title_bar();
@@ -151,6 +154,7 @@ class Window : public Container {
   bool unloaded_ = false;
   bool focus_rest_ = false;
   Color back_ = white;
+  TextStyle text_style_;
   Color fore_ = black;
   std::vector<DrawOp> drawing_;
   std::function<void()> unload_;

@@ -9,6 +9,8 @@
 #include "banc_porte.h"
 #include "tests/support/disposition.h"
 #include "tests/support/evenements.h"
+#include "ui/application.h"
+#include "ui/testing/fake_speech.h"
 
 namespace vimbalo::test {
 namespace {
@@ -67,6 +69,39 @@ TEST(Fapropos, EntreeAppuieSurRetour) {
   appui(f.widget(), entree_principale);
   EXPECT_TRUE(f.unloaded());
   EXPECT_FALSE(f.visible());
+}
+
+TEST(Fapropos, NommeLaVoixEtLesPolicesAvecLeursLicences) {
+  ui::testing::FakeServices fs;
+  Donnees d;
+  ui::testing::FakeSpeech voix;
+  {
+    fapropos f(d, fs.services, &voix);
+    f.Form_Load();
+    f.show();
+    const std::string& t = f.Elicences.caption();
+    EXPECT_NE(t.find("Voix\u00a0: la voix de test (espeak-ng, GNU GPL 3"), std::string::npos) << t;
+    EXPECT_NE(t.find("speech-dispatcher, GNU GPL 2"), std::string::npos) << t;
+    EXPECT_NE(t.find("Lettres\u00a0: " + ui::family_in_use("Arial")), std::string::npos) << t;
+    EXPECT_NE(t.find("Andika (SIL OFL 1.1"), std::string::npos) << t;
+    EXPECT_NE(t.find("OpenDyslexic (CC BY 3.0"), std::string::npos) << t;
+    capture(f.widget(), "apropos-licences");
+    EXPECT_EQ(defauts_de_disposition(f), std::vector<std::string>{});
+  }
+  voix.state_ = ui::Speech::State::unavailable;
+  fapropos f(d, fs.services, &voix);
+  f.Form_Load();
+  EXPECT_NE(f.Elicences.caption().find("Voix\u00a0: indisponible sur cet ordinateur"),
+            std::string::npos);
+}
+
+TEST(Fapropos, TexteDesLicences) {
+  EXPECT_EQ(texte_licences("", "Liberation Sans", true, false),
+            "Voix\u00a0: indisponible sur cet ordinateur (espeak-ng, GNU GPL 3\u00a0; "
+            "speech-dispatcher, GNU GPL 2\u00a0; Qt TextToSpeech, GNU LGPL 3).\n"
+            "Lettres\u00a0: Liberation Sans (SIL OFL 1.1, ou GNU GPL 2 avec l'exception des "
+            "polices pour ses versions 1)\u00a0; Andika (SIL OFL 1.1)\u00a0; OpenDyslexic (CC BY "
+            "3.0, d'après Bitstream Vera, non installée sur cet ordinateur).");
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 boite=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Attention !$' |
   head -n 1) || fail "pas de message de bienvenue ($(cat "$capture.log"))"
-# Behind it one window, the administration screen: its proportions, 824 by 533 pixels at any
+# Behind it one window, the administration screen: its proportions, 824 by 669 pixels at any
 # scale, not those of the play screen (1024 by 768).
 ecrans=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Vimbalo 1\.3$' || true)
 [ "$(wc -w <<<"$ecrans")" -eq 1 ] || fail "fenêtres « Vimbalo 1.3 » derrière la bienvenue: $ecrans"
 eval "$(xdotool getwindowgeometry --shell "$ecrans")"
 echo "$WIDTH x $HEIGHT" >"$capture.geometrie.txt"
-ecart=$((WIDTH * 533 - HEIGHT * 824))
+ecart=$((WIDTH * 669 - HEIGHT * 824))
 [ "${ecart#-}" -le $((HEIGHT * 824 / 50)) ] ||
   fail "la fenêtre derrière la bienvenue n'est pas l'écran de gestion: $WIDTH x $HEIGHT"
 xdotool getwindowname "$boite" >"$capture.titre.txt"

@@ -112,7 +112,8 @@ TEST_F(NouvelleAnnee, UnRosterIllisibleNArreteToutAvantLArchive) {
 TEST_F(NouvelleAnnee, LesReglagesDesElevesRestentLeursResultatsPartent) {
   ecrire_octets("faits.002",
                 "Vimbalo faits 1,seuil=4,couleur=3\r\nL\xE9"
-                "a,reflexion=1.5,7x8=5/4/12 F 9 15 20/2027-06-20\r\n"
+                "a,reflexion=1.5,voix=oui,taille=2,espacement=oui,contraste=oui,police=andika,"
+                "7x8=5/4/12 F 9 15 20/2027-06-20\r\n"
                 "Zo\xE9,6x7=2/2/8 9/2027-06-21\r\nPaul,reflexion=2,futur=x\r\n#illisible\xEE\r\n");
   const ResultatNouvelleAnnee r = nouvelle_annee_classe(2, "CM1", "2027-06-30");
   ASSERT_TRUE(r.statut.ok()) << r.statut.message();
@@ -120,10 +121,12 @@ TEST_F(NouvelleAnnee, LesReglagesDesElevesRestentLeursResultatsPartent) {
   // a pupil without settings and a line nobody can read go (they are in the archive).
   EXPECT_EQ(lire_octets("faits.002"),
             "Vimbalo faits 1,seuil=4,couleur=3\r\nL\xE9"
-            "a,reflexion=1.5\r\nPaul,reflexion=2,futur=x\r\n");
+            "a,reflexion=1.5,voix=oui,taille=2,espacement=oui,contraste=oui,police=andika\r\n"
+            "Paul,reflexion=2,futur=x\r\n");
   EXPECT_EQ(lire_octets(r.archive + "/faits.002"),
             "Vimbalo faits 1,seuil=4,couleur=3\r\nL\xE9"
-            "a,reflexion=1.5,7x8=5/4/12 F 9 15 20/2027-06-20\r\n"
+            "a,reflexion=1.5,voix=oui,taille=2,espacement=oui,contraste=oui,police=andika,"
+            "7x8=5/4/12 F 9 15 20/2027-06-20\r\n"
             "Zo\xE9,6x7=2/2/8 9/2027-06-21\r\nPaul,reflexion=2,futur=x\r\n#illisible\xEE\r\n");
 }
 

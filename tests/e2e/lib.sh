@@ -86,7 +86,7 @@ wait_field() {
 
 # Waits until the one visible "Vimbalo 1.3" window is the play screen (jeu: 1024 by 768 pixels
 # of design size, one more in width without title bar) or the administration screen (gestion:
-# 824 by 533), told apart by their proportions at any scale, and makes it the window the clicks
+# 824 by 669), told apart by their proportions at any scale, and makes it the window the clicks
 # go to.
 wait_window() {
   local which=$1 id
@@ -94,7 +94,8 @@ wait_window() {
     id=$(xdotool search --onlyvisible --name '^Vimbalo 1\.3$' 2>/dev/null || true)
     if [ -n "$id" ] && [ "$(wc -w <<<"$id")" = 1 ]; then
       eval "$(xdotool getwindowgeometry --shell "$id")"
-      local large=$((WIDTH * 768 > HEIGHT * 1024 * 23 / 20))
+      # 824 / 669 is 1.23, 1025 / 768 is 1.33: the administration screen below 1.28.
+      local large=$((WIDTH * 100 < HEIGHT * 128))
       if { [ "$which" = gestion ] && [ $large = 1 ]; } ||
         { [ "$which" = jeu ] && [ $large = 0 ]; }; then
         WID=$id
