@@ -4,7 +4,6 @@
 
 #include "data/donnees.h"
 #include "data/ecriture_atomique.h"
-#include "data/sauvegarde_administration.h"
 
 namespace vimbalo {
 
@@ -14,15 +13,6 @@ namespace vimbalo {
 // or when the file is left alone: it exists but cannot be read, it is of a later version, or the
 // pupil's own line cannot be read; `refus` then says why.
 std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus);
-
-// The fact file's part of the administration screen's save, under the same lock: each line
-// follows the pupil it belongs to as `suivi` tells where the screen's pupils came from (renamed:
-// under his new name; deleted: dropped), the class's threshold is the one in memory, and each
-// pupil whose «Temps de réflexion» on the screen (reflexion_eleve) differs from his line's gets
-// it, his other settings and facts unchanged.
-// nullopt when nothing changes, or when the file is left alone (`refus` then says why).
-std::optional<FileContent> faits_de_l_administration(const Donnees& d, const SuiviRoster& suivi,
-                                                     WriteStatus& refus);
 
 // The class's threshold from its fact file into memory (the default when there is none), and
 // each pupil's «Temps de réflexion» (reflexion_eleve).
