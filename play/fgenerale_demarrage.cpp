@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "data/ensembles_faits.h"
-#include "data/faits.h"
-#include "data/journal_classes.h"
-#include "data/liste_classes.h"
-#include "data/nombres.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
+#include "data/faits/ensembles_faits.h"
+#include "data/faits/faits.h"
+#include "data/fichiers/nombres.h"
+#include "data/partage/journal_classes.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "ui/fit_caption.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/enregistrement_tour.h"
-#include "data/ensembles_faits.h"
-#include "data/faits_erreurs.h"
+#include "data/faits/ensembles_faits.h"
+#include "data/faits/faits_erreurs.h"
+#include "data/tour/enregistrement_tour.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/ensembles_faits.h"
-#include "data/nombres.h"
+#include "data/faits/ensembles_faits.h"
+#include "data/fichiers/nombres.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "ui/virtual_key.h"
