@@ -54,7 +54,7 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
 // Writes the new content of `file` to a temporary file beside it, named and made as write_file
 // makes its own, flushed to disk, and renames nothing: `temporaire` receives its name, for the
 // caller to rename over the file or remove; `empreinte_ecrite` the print of what it holds when
-// the folder keeps the record of its files' versions (data/generations.h), else "". On failure
+// the folder keeps the record of its files' versions (generations.h), else "". On failure
 // nothing is left and the status says why.
 WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
                           std::string& empreinte_ecrite);

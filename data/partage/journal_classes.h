@@ -60,7 +60,7 @@ struct PlanClasses {
   std::optional<std::vector<std::string>> liste;  // the class list once the plan is carried out
   // For the program that writes the replacements, not kept in the journal: the print of each
   // new file (as remplacements, "" for none), noted in the folder's record of versions just
-  // before its rename (data/generations.h).
+  // before its rename (generations.h).
   std::vector<std::string> empreintes;
 };
 
