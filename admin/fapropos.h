@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "ui/label.h"
 #include "ui/line.h"
 #include "ui/picture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/import_eleves.h"
+#include "data/classe/import_eleves.h"
 #include "ui/frame.h"
 #include "ui/label.h"
 #include "ui/list_view.h"

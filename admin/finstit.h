@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "admin/navigation_gestion.h"
-#include "data/donnees.h"
-#include "data/epreuve.h"
-#include "data/fichier_texte.h"
-#include "data/import_eleves.h"
-#include "data/nom_classe.h"
-#include "data/prenoms.h"
-#include "data/sauvegarde_administration.h"
-#include "data/verrou.h"
+#include "data/classe/import_eleves.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/epreuve/epreuve.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/modele/donnees.h"
+#include "data/modele/nom_classe.h"
+#include "data/modele/prenoms.h"
+#include "data/partage/verrou.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/frame.h"
@@ -43,8 +43,8 @@ class Frestauration;
 // files cannot hold), or nullopt.
 std::optional<std::string> probleme_mot_de_passe(const std::string& texte);
 
-// The first names follow the rule of data/prenoms.h, a class's name the rule of
-// data/nom_classe.h.
+// The first names follow the rule of data/modele/prenoms.h, a class's name the rule of
+// data/modele/nom_classe.h.
 
 class Finstit : public ui::Window {
  public:

@@ -5,9 +5,9 @@
 
 #include "admin/finstit.h"
 #include "admin/frestauration.h"
-#include "data/nouvelle_annee.h"
-#include "data/restauration_classe.h"
-#include "data/suppression_classe.h"
+#include "data/classe/nouvelle_annee.h"
+#include "data/classe/restauration_classe.h"
+#include "data/classe/suppression_classe.h"
 
 namespace vimbalo {
 

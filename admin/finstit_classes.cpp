@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "admin/finstit.h"
-#include "data/journal_classes.h"
-#include "data/liste_classes.h"
-#include "data/nom_classe.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/restauration_classe.h"
-#include "data/suppression_classe.h"
-#include "data/textes.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/restauration_classe.h"
+#include "data/classe/suppression_classe.h"
+#include "data/fichiers/textes.h"
+#include "data/modele/nom_classe.h"
+#include "data/partage/journal_classes.h"
 
 namespace vimbalo {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "admin/finstit.h"
-#include "data/liste_classes.h"
-#include "data/nombres.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/sauvegarde_administration.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/fichiers/nombres.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "admin/finstit.h"
-#include "data/nombres.h"
-#include "data/prenoms.h"
-#include "data/textes.h"
+#include "data/fichiers/nombres.h"
+#include "data/fichiers/textes.h"
+#include "data/modele/prenoms.h"
 
 namespace vimbalo {
 

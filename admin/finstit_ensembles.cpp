@@ -2,7 +2,7 @@
 // tables by (the easy ones, the squares, the doubles...), both orders of each fact.
 
 #include "admin/finstit.h"
-#include "data/ensembles_faits.h"
+#include "data/faits/ensembles_faits.h"
 
 namespace vimbalo {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "admin/finstit.h"
-#include "data/epreuve.h"
-#include "data/nombres.h"
+#include "data/epreuve/epreuve.h"
+#include "data/fichiers/nombres.h"
 
 namespace vimbalo {
 

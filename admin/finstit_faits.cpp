@@ -3,8 +3,8 @@
 #include <string>
 
 #include "admin/finstit.h"
-#include "data/faits.h"
-#include "data/faits_tour.h"
+#include "data/faits/faits.h"
+#include "data/faits/faits_tour.h"
 
 namespace vimbalo {
 

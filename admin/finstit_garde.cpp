@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "admin/finstit.h"
-#include "data/options.h"
-#include "data/saisie_mot_de_passe.h"
+#include "data/classe/options.h"
+#include "data/modele/saisie_mot_de_passe.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {

@@ -1,10 +1,10 @@
 // The game parameters of the current class, level by level, and its master password.
 
 #include "admin/finstit.h"
-#include "data/ensembles_faits.h"
-#include "data/nombres.h"
-#include "data/options.h"
-#include "data/textes.h"
+#include "data/classe/options.h"
+#include "data/faits/ensembles_faits.h"
+#include "data/fichiers/nombres.h"
+#include "data/fichiers/textes.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "admin/finstit.h"
-#include "data/noms.h"
-#include "data/options.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
 
 namespace vimbalo {
 

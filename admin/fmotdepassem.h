@@ -4,7 +4,7 @@
 #include <string>
 
 #include "admin/navigation_porte.h"
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "ui/label.h"
 #include "ui/services.h"
 #include "ui/text_box.h"

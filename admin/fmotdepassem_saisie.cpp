@@ -1,8 +1,8 @@
 // The gate's two steps: the class is named, then its master password is typed.
 
 #include "admin/fmotdepassem.h"
-#include "data/options.h"
-#include "data/saisie_mot_de_passe.h"
+#include "data/classe/options.h"
+#include "data/modele/saisie_mot_de_passe.h"
 #include "ui/application.h"
 #include "ui/virtual_key.h"
 #include "vimbalo/version.h"

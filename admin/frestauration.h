@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/restauration_classe.h"
+#include "data/classe/restauration_classe.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/push_button.h"

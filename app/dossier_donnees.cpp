@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "data/raisons_systeme.h"
+#include "data/fichiers/raisons_systeme.h"
 
 namespace vimbalo {
 namespace fs = std::filesystem;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/donnees.h"
-#include "data/liste_classes.h"
-#include "data/noms.h"
-#include "data/options.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/modele/donnees.h"
 
 namespace vimbalo {
 namespace {

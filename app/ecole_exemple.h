@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/fichier_texte.h"
+#include "data/fichiers/fichier_texte.h"
 
 namespace vimbalo {
 

@@ -4,7 +4,7 @@
 
 #include "admin/navigation_gestion.h"
 #include "admin/navigation_porte.h"
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "play/navigation_jeu.h"
 #include "ui/qt_services.h"
 #include "ui/qt_speech.h"

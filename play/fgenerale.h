@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/donnees.h"
-#include "data/enregistrement_tour.h"
-#include "data/epreuve.h"
-#include "data/faits.h"
-#include "data/profil_eleve.h"
-#include "data/tirage_erreurs.h"
+#include "data/epreuve/epreuve.h"
+#include "data/faits/faits.h"
+#include "data/faits/profil_eleve.h"
+#include "data/faits/tirage_erreurs.h"
+#include "data/modele/donnees.h"
+#include "data/tour/enregistrement_tour.h"
 #include "play/navigation_jeu.h"
 #include "ui/control_array.h"
 #include "ui/label.h"

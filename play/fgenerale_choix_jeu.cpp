@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 #include "play/fgenerale.h"
 
 namespace vimbalo {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/nombres.h"
-#include "data/paroles.h"
+#include "data/fichiers/nombres.h"
+#include "data/fichiers/paroles.h"
 #include "play/fgenerale.h"
 
 namespace vimbalo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 #include "play/dessins.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/epreuve.h"
-#include "data/nombres.h"
+#include "data/epreuve/epreuve.h"
+#include "data/fichiers/nombres.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "ui/virtual_key.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/enregistrement_tour.h"
-#include "data/ensembles_faits.h"
-#include "data/faits_erreurs.h"
-#include "data/paroles.h"
+#include "data/faits/ensembles_faits.h"
+#include "data/faits/faits_erreurs.h"
+#include "data/fichiers/paroles.h"
+#include "data/tour/enregistrement_tour.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/faits.h"
+#include "data/faits/faits.h"
 #include "play/fgenerale.h"
 
 namespace vimbalo {

@@ -1,8 +1,8 @@
 // The pupil's password prompt and its lock after three wrong tries.
 
-#include "data/cp1252.h"
-#include "data/saisie_mot_de_passe.h"
-#include "data/utf8.h"
+#include "data/fichiers/cp1252.h"
+#include "data/fichiers/utf8.h"
+#include "data/modele/saisie_mot_de_passe.h"
 #include "play/fgenerale.h"
 #include "ui/virtual_key.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "data/classement.h"
-#include "data/enregistrement_tour.h"
-#include "data/nombres.h"
-#include "data/records.h"
-#include "data/scores.h"
-#include "data/utf8.h"
+#include "data/classe/records.h"
+#include "data/fichiers/nombres.h"
+#include "data/fichiers/utf8.h"
+#include "data/tour/classement.h"
+#include "data/tour/enregistrement_tour.h"
+#include "data/tour/scores.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "ui/fit_caption.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/ensembles_faits.h"
-#include "data/nombres.h"
-#include "data/paroles.h"
+#include "data/faits/ensembles_faits.h"
+#include "data/fichiers/nombres.h"
+#include "data/fichiers/paroles.h"
 #include "play/disposition.h"
 #include "play/fgenerale.h"
 #include "ui/virtual_key.h"

@@ -2,7 +2,7 @@
 
 #include "results/carte_eleve.h"
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 
 namespace vimbalo {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "data/donnees.h"
-#include "data/faits.h"
+#include "data/faits/faits.h"
+#include "data/modele/donnees.h"
 #include "results/carte_faits.h"
 #include "ui/label.h"
 #include "ui/window.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "data/faits.h"
+#include "data/faits/faits.h"
 #include "ui/accessible_grid.h"
 #include "ui/container.h"
 #include "ui/picture.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 
 namespace vimbalo {
 

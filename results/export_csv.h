@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "results/statistiques_classe.h"
 
 namespace vimbalo {

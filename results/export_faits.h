@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/donnees.h"
-#include "data/faits.h"
+#include "data/faits/faits.h"
+#include "data/modele/donnees.h"
 
 namespace vimbalo {
 

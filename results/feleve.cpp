@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "data/fichier_texte.h"
-#include "data/nombres.h"
-#include "data/noms.h"
+#include "data/classe/noms.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/fichiers/nombres.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/virtual_key.h"

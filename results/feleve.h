@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "results/carte_eleve.h"
 #include "results/statistiques_classe.h"
 #include "ui/control_array.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/donnees.h"
-#include "data/epreuve.h"
+#include "data/epreuve/epreuve.h"
+#include "data/modele/donnees.h"
 #include "ui/label.h"
 #include "ui/services.h"
 #include "ui/window.h"

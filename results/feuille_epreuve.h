@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/epreuve.h"
+#include "data/epreuve/epreuve.h"
 
 namespace vimbalo {
 

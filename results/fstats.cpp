@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 #include "results/export_csv.h"
 #include "results/export_faits.h"
 #include "results/fepreuve.h"

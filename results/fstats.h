@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/donnees.h"
-#include "data/faits.h"
+#include "data/faits/faits.h"
+#include "data/modele/donnees.h"
 #include "results/carte_faits.h"
 #include "results/statistiques_classe.h"
 #include "ui/combo_box.h"

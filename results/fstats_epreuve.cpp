@@ -1,6 +1,6 @@
 // The class statistics' printing of «L'épreuve»: the class's sheet, or one pupil's.
 
-#include "data/epreuve.h"
+#include "data/epreuve/epreuve.h"
 #include "results/fepreuve.h"
 #include "results/feuille_epreuve.h"
 #include "results/fstats.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 #include "results/export_faits.h"
 #include "results/fstats.h"
 #include "results/statistiques_classe.h"

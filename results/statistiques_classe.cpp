@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 
 // Every roster field is read with entier: a field edited by hand reads as the number it starts
 // with, else 0, and a number too wide for an int saturates, so that sums of 35 of them in a long

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 
 namespace vimbalo {
 

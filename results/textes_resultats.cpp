@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 
 namespace vimbalo {
 

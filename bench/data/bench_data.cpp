@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "bench/rapport.h"
-#include "data/donnees.h"
-#include "data/enregistrement_tour.h"
-#include "data/fichier_texte.h"
-#include "data/liste_classes.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/modele/donnees.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "data/enregistrement_tour.h"
-#include "data/faits.h"
-#include "data/liste_classes.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
+#include "data/faits/faits.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/faits_pleins.h"
 

@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <map>
 
-#include "data/faits.h"
-#include "data/noms.h"
-#include "data/options.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/faits/faits.h"
 #include "results/carte_eleve.h"
 #include "results/feleve.h"
 #include "tests/support/dossier_temporaire.h"

@@ -22,7 +22,7 @@
 
 #include "bench/play/miroir.h"
 #include "bench/rapport.h"
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "play/fgenerale.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/fichiers_bruts.h"

@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "data/donnees.h"
-#include "data/faits.h"
-#include "data/fichier_texte.h"
-#include "data/nombres.h"
+#include "data/faits/faits.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/fichiers/nombres.h"
+#include "data/modele/donnees.h"
 #include "results/fstats.h"
 #include "results/statistiques_classe.h"
 #include "results/textes_resultats.h"

@@ -1,5 +1,5 @@
 #include "banc_gestion.h"
-#include "data/cp1252.h"
+#include "data/fichiers/cp1252.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/fichier_texte.h"
-#include "data/liste_classes.h"
-#include "data/nombres.h"
-#include "data/options.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/options.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/fichiers/nombres.h"
 #include "tests/support/evenements.h"
 
 namespace vimbalo::test {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "admin/finstit.h"
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/navigation_espion.h"
 #include "ui/testing/fake_services.h"

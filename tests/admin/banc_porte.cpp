@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "data/options.h"
+#include "data/classe/options.h"
 
 namespace vimbalo::test {
 

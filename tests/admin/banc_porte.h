@@ -10,7 +10,7 @@
 
 #include "admin/fmotdepassem.h"
 #include "admin/navigation_porte.h"
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/evenements.h"
 #include "ui/testing/fake_services.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "banc_gestion.h"
-#include "data/machine.h"
-#include "data/sauvegarde_administration.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/fichiers/machine.h"
 #include "tests/support/disposition.h"
 
 namespace vimbalo::test {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "banc_gestion.h"
-#include "data/ensembles_faits.h"
+#include "data/faits/ensembles_faits.h"
 
 namespace vimbalo::test {
 namespace {

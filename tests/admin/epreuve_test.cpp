@@ -1,7 +1,7 @@
 // «L'épreuve» on the administration screen: its settings typed, opened for the class with a
 // click, written at once into the class's check file, and closed.
 
-#include "data/epreuve.h"
+#include "data/epreuve/epreuve.h"
 #include "banc_gestion.h"
 
 namespace vimbalo::test {

@@ -16,7 +16,7 @@
 #include "admin/fimport.h"
 #include "admin/frestauration.h"
 #include "banc_gestion.h"
-#include "data/liste_classes.h"
+#include "data/classe/liste_classes.h"
 #include "tests/support/disposition.h"
 #include "tests/support/fichiers_bruts.h"
 

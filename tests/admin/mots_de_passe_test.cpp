@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "banc_gestion.h"
-#include "data/liste_classes.h"
+#include "data/classe/liste_classes.h"
 
 namespace vimbalo::test {
 namespace {

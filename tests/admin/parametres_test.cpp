@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "banc_gestion.h"
-#include "data/options.h"
+#include "data/classe/options.h"
 
 namespace vimbalo::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "banc_gestion.h"
-#include "data/liste_classes.h"
-#include "data/machine.h"
-#include "data/sauvegarde_administration.h"
-#include "data/suppression_classe.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/classe/suppression_classe.h"
+#include "data/fichiers/machine.h"
 #include "tests/support/verrous.h"
 
 namespace vimbalo::test {

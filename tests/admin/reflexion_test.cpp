@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "banc_gestion.h"
-#include "data/machine.h"
-#include "data/sauvegarde_administration.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/fichiers/machine.h"
 
 namespace vimbalo::test {
 namespace {

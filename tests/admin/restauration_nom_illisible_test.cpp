@@ -8,8 +8,8 @@
 
 #include "admin/frestauration.h"
 #include "banc_gestion.h"
-#include "data/nom_classe.h"
-#include "data/restauration_classe.h"
+#include "data/classe/restauration_classe.h"
+#include "data/modele/nom_classe.h"
 
 namespace vimbalo::test {
 namespace {

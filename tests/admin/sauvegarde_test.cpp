@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "banc_gestion.h"
-#include "data/journal_classes.h"
+#include "data/partage/journal_classes.h"
 
 namespace vimbalo::test {
 namespace {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "data/enregistrement_tour.h"
-#include "data/liste_classes.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
-#include "data/sauvegarde_administration.h"
-#include "data/suppression_classe.h"
-#include "data/verrou.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/classe/suppression_classe.h"
+#include "data/partage/verrou.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/cp1252.h"
+#include "data/fichiers/cp1252.h"
 #include "tests/data/affichage.h"
 
 namespace vimbalo {

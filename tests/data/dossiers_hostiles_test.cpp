@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "data/liste_classes.h"
-#include "data/nombres.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
+#include "data/fichiers/nombres.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo {

@@ -1,15 +1,15 @@
 // Several files of a class rewritten together: all of them or none, across a crash, a failing
 // disk, or the folder's lock taken over in the middle.
 
-#include "data/ecriture_ensemble.h"
+#include "data/partage/ecriture_ensemble.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "data/journal_classes.h"
-#include "data/temporaires_orphelins.h"
+#include "data/partage/journal_classes.h"
+#include "data/partage/temporaires_orphelins.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {

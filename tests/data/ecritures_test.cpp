@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "data/liste_classes.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 

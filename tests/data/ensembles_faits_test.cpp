@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ensembles_faits.h"
+#include "data/faits/ensembles_faits.h"
 
 namespace vimbalo {
 namespace {

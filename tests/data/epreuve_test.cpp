@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <set>
 
-#include "data/epreuve.h"
-#include "data/faits.h"
+#include "data/epreuve/epreuve.h"
+#include "data/faits/faits.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/fichiers_bruts.h"
 

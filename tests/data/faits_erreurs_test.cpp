@@ -1,12 +1,12 @@
 // What «Mes erreurs» reads of a pupil's fact line (each multiplication's standing, the ones a
 // turn made known) and what its turn writes (the fact file alone, under the folder's lock).
 
-#include "data/faits_erreurs.h"
+#include "data/faits/faits_erreurs.h"
 
 #include <gtest/gtest.h>
 
-#include "data/enregistrement_tour.h"
-#include "data/noms.h"
+#include "data/classe/noms.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {

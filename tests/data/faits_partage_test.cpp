@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/faits.h"
+#include "data/faits/faits.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo {

@@ -2,16 +2,16 @@
 // multiplication, the turn written with the roster, and the pupils followed when renamed,
 // deleted or renumbered.
 
-#include "data/faits.h"
+#include "data/faits/faits.h"
 
 #include <gtest/gtest.h>
 
-#include "data/enregistrement_tour.h"
-#include "data/faits_tour.h"
-#include "data/noms.h"
-#include "data/records.h"
-#include "data/sauvegarde_administration.h"
-#include "data/suppression_classe.h"
+#include "data/classe/noms.h"
+#include "data/classe/records.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/classe/suppression_classe.h"
+#include "data/faits/faits_tour.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {

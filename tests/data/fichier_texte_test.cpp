@@ -1,4 +1,4 @@
-#include "data/fichier_texte.h"
+#include "data/fichiers/fichier_texte.h"
 
 #include <gtest/gtest.h>
 #include <linux/magic.h>

@@ -1,7 +1,7 @@
 // Reading a list of pupils from a file a teacher made: encodings, separators, headers, and every
 // line refused with its number and reason.
 
-#include "data/import_eleves.h"
+#include "data/classe/import_eleves.h"
 
 #include <gtest/gtest.h>
 

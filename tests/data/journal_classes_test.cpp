@@ -1,15 +1,15 @@
 // The journal of the classes runs nothing but renames among a class's own files: every name in it
 // is checked, and a journal with one name of anything else is set aside whole, never run.
 
-#include "data/journal_classes.h"
+#include "data/partage/journal_classes.h"
 
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "data/ecriture_atomique.h"
-#include "data/fichiers_classe.h"
-#include "data/liste_classes.h"
+#include "data/classe/liste_classes.h"
+#include "data/fichiers/ecriture_atomique.h"
+#include "data/modele/fichiers_classe.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "data/fichiers_classe.h"
-#include "data/restauration_classe.h"
+#include "data/classe/restauration_classe.h"
+#include "data/modele/fichiers_classe.h"
 #include "tests/data/suppression_interrompue.h"
 
 namespace vimbalo::test {

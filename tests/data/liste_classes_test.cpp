@@ -1,4 +1,4 @@
-#include "data/liste_classes.h"
+#include "data/classe/liste_classes.h"
 
 #include <gtest/gtest.h>
 

@@ -24,13 +24,13 @@
 #include <thread>
 #include <vector>
 
-#include "data/enregistrement_tour.h"
-#include "data/faits.h"
-#include "data/fichier_texte.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
-#include "data/vues_de_verrou.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
+#include "data/faits/faits.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/partage/vues_de_verrou.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/fichiers_bruts.h"
 
 namespace vimbalo {

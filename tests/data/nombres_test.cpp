@@ -1,4 +1,4 @@
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 
 #include <gtest/gtest.h>
 

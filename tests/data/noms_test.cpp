@@ -1,4 +1,4 @@
-#include "data/noms.h"
+#include "data/classe/noms.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/enregistrement_tour.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 

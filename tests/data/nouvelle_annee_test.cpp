@@ -1,7 +1,7 @@
 // A new school year: the class's files archived byte for byte first, then its statistics,
 // podiums and facts emptied, its pupils, passwords, levels and options kept.
 
-#include "data/nouvelle_annee.h"
+#include "data/classe/nouvelle_annee.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,14 +12,14 @@
 #include <map>
 #include <optional>
 
-#include "data/enregistrement_tour.h"
-#include "data/fichiers_classe.h"
-#include "data/journal_classes.h"
-#include "data/nombres.h"
-#include "data/noms.h"
-#include "data/records.h"
-#include "data/temporaires_orphelins.h"
-#include "data/verrou.h"
+#include "data/classe/noms.h"
+#include "data/classe/records.h"
+#include "data/fichiers/nombres.h"
+#include "data/modele/fichiers_classe.h"
+#include "data/partage/journal_classes.h"
+#include "data/partage/temporaires_orphelins.h"
+#include "data/partage/verrou.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 

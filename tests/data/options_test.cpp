@@ -1,4 +1,4 @@
-#include "data/options.h"
+#include "data/classe/options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The words a pupil hears: every product of the tables from 1 x 1 to 10 x 10, as a French teacher
 // says it.
 
-#include "data/paroles.h"
+#include "data/fichiers/paroles.h"
 
 #include <gtest/gtest.h>
 

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "data/ecriture_atomique.h"
-#include "data/enregistrement_tour.h"
-#include "data/generations.h"
-#include "data/machine.h"
-#include "data/noms.h"
-#include "data/raisons_systeme.h"
-#include "data/records.h"
-#include "data/sauvegarde_administration.h"
-#include "data/temporaires_orphelins.h"
-#include "data/verrou.h"
+#include "data/classe/noms.h"
+#include "data/classe/records.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/fichiers/ecriture_atomique.h"
+#include "data/fichiers/generations.h"
+#include "data/fichiers/machine.h"
+#include "data/fichiers/raisons_systeme.h"
+#include "data/partage/temporaires_orphelins.h"
+#include "data/partage/verrou.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/verrous.h"
 

@@ -1,6 +1,6 @@
 // The one rule of a pupil's first name: what it refuses, and which names it takes for the same.
 
-#include "data/prenoms.h"
+#include "data/modele/prenoms.h"
 
 #include <gtest/gtest.h>
 

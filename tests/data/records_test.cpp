@@ -1,5 +1,5 @@
-#include "data/records.h"
-#include "data/classement.h"
+#include "data/classe/records.h"
+#include "data/tour/classement.h"
 
 #include <gtest/gtest.h>
 

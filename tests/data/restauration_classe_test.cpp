@@ -1,16 +1,16 @@
 // A deleted class brought back: its set-aside files listed with what tells them apart, then
 // given the next free number with their name.
 
-#include "data/restauration_classe.h"
+#include "data/classe/restauration_classe.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "data/cp1252.h"
-#include "data/fichiers_classe.h"
-#include "data/nom_classe.h"
-#include "data/suppression_classe.h"
+#include "data/classe/suppression_classe.h"
+#include "data/fichiers/cp1252.h"
+#include "data/modele/fichiers_classe.h"
+#include "data/modele/nom_classe.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {

@@ -1,4 +1,4 @@
-#include "data/saisie_mot_de_passe.h"
+#include "data/modele/saisie_mot_de_passe.h"
 
 #include <gtest/gtest.h>
 

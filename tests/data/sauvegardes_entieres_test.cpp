@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "data/ecriture_ensemble.h"
-#include "data/enregistrement_tour.h"
-#include "data/faits.h"
-#include "data/faits_tour.h"
-#include "data/journal_classes.h"
-#include "data/noms.h"
-#include "data/records.h"
-#include "data/sauvegarde_administration.h"
-#include "data/temporaires_orphelins.h"
+#include "data/classe/noms.h"
+#include "data/classe/records.h"
+#include "data/classe/sauvegarde_administration.h"
+#include "data/faits/faits.h"
+#include "data/faits/faits_tour.h"
+#include "data/partage/ecriture_ensemble.h"
+#include "data/partage/journal_classes.h"
+#include "data/partage/temporaires_orphelins.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 

@@ -12,11 +12,11 @@
 #include <random>
 #include <string>
 
-#include "data/enregistrement_tour.h"
-#include "data/liste_classes.h"
-#include "data/noms.h"
-#include "data/options.h"
-#include "data/records.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/noms.h"
+#include "data/classe/options.h"
+#include "data/classe/records.h"
+#include "data/tour/enregistrement_tour.h"
 
 int main(int argc, char** argv) {
   using namespace vimbalo;

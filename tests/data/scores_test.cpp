@@ -1,4 +1,4 @@
-#include "data/scores.h"
+#include "data/tour/scores.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/enregistrement_tour.h"
-#include "data/noms.h"
-#include "data/records.h"
+#include "data/classe/noms.h"
+#include "data/classe/records.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
 

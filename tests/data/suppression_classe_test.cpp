@@ -1,7 +1,7 @@
 // Deleting a class: the later classes' files follow their classes, the deleted class's files are
 // kept aside, and a failure leaves everything as it was.
 
-#include "data/suppression_classe.h"
+#include "data/classe/suppression_classe.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +10,12 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "data/journal_classes.h"
-#include "data/liste_classes.h"
-#include "data/machine.h"
-#include "data/nombres.h"
-#include "data/restauration_classe.h"
-#include "data/vues_de_verrou.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/restauration_classe.h"
+#include "data/fichiers/machine.h"
+#include "data/fichiers/nombres.h"
+#include "data/partage/journal_classes.h"
+#include "data/partage/vues_de_verrou.h"
 #include "tests/data/suppression_interrompue.h"
 #include "tests/support/dossier_temporaire.h"
 

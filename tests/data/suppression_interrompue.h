@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/journal_classes.h"
-#include "data/liste_classes.h"
-#include "data/suppression_classe.h"
+#include "data/classe/liste_classes.h"
+#include "data/classe/suppression_classe.h"
+#include "data/partage/journal_classes.h"
 #include "tests/support/dossier_temporaire.h"
 
 namespace vimbalo::test {

@@ -1,4 +1,4 @@
-#include "data/textes.h"
+#include "data/fichiers/textes.h"
 
 #include <gtest/gtest.h>
 

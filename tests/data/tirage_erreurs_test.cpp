@@ -1,4 +1,4 @@
-#include "data/tirage_erreurs.h"
+#include "data/faits/tirage_erreurs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // UTF-8 one character at a time and capitals letter by letter.
 
-#include "data/utf8.h"
+#include "data/fichiers/utf8.h"
 
 #include <gtest/gtest.h>
 

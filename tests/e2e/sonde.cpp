@@ -14,8 +14,8 @@
 #include <string>
 
 #include "admin/finstit.h"
-#include "data/donnees.h"
-#include "data/liste_classes.h"
+#include "data/classe/liste_classes.h"
+#include "data/modele/donnees.h"
 #include "play/fgenerale.h"
 #include "results/feleve.h"
 #include "results/fstats.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/cp1252.h"
+#include "data/fichiers/cp1252.h"
 
 namespace vimbalo::fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/fichier_texte.h"
+#include "data/fichiers/fichier_texte.h"
 
 namespace vimbalo::fuzz {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/cp1252.h"
-#include "data/fichier_texte.h"
-#include "data/textes.h"
+#include "data/fichiers/cp1252.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/fichiers/textes.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/epreuve.h"
+#include "data/epreuve/epreuve.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/faits.h"
+#include "data/faits/faits.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <set>
 
-#include "data/fichier_texte.h"
-#include "data/import_eleves.h"
-#include "data/prenoms.h"
+#include "data/classe/import_eleves.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/modele/prenoms.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;

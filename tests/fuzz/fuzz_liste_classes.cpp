@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/liste_classes.h"
+#include "data/classe/liste_classes.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;

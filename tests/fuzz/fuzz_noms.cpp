@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "data/enregistrement_tour.h"
-#include "data/nombres.h"
-#include "data/noms.h"
-#include "data/records.h"
+#include "data/classe/noms.h"
+#include "data/classe/records.h"
+#include "data/fichiers/nombres.h"
+#include "data/tour/enregistrement_tour.h"
 #include "tests/fuzz/commun.h"
 #include "tests/support/eleves.h"
 

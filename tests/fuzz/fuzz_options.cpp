@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/options.h"
+#include "data/classe/options.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;

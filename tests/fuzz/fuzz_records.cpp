@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/classement.h"
-#include "data/nombres.h"
-#include "data/records.h"
+#include "data/classe/records.h"
+#include "data/fichiers/nombres.h"
+#include "data/tour/classement.h"
 #include "tests/fuzz/commun.h"
 
 using namespace vimbalo;

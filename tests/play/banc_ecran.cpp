@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <sstream>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 #include "tests/support/evenements.h"
 #include "ui/label.h"
 #include "ui/virtual_key.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "play/fgenerale.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/fichiers_bruts.h"

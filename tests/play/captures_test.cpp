@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "banc_ecran.h"
-#include "data/cp1252.h"
-#include "data/fichier_texte.h"
-#include "data/journal_classes.h"
+#include "data/fichiers/cp1252.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/partage/journal_classes.h"
 #include "play/disposition.h"
 #include "tests/support/disposition.h"
 #include "ui/virtual_key.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "banc_ecran.h"
-#include "data/cp1252.h"
+#include "data/fichiers/cp1252.h"
 #include "tests/support/disposition.h"
 #include "tests/support/evenements.h"
 #include "ui/label_widget.h"

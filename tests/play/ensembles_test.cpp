@@ -4,7 +4,7 @@
 #include <set>
 
 #include "banc_ecran.h"
-#include "data/faits.h"
+#include "data/faits/faits.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {

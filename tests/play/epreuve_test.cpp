@@ -5,8 +5,8 @@
 #include <QImage>
 
 #include "banc_ecran.h"
-#include "data/epreuve.h"
-#include "data/faits.h"
+#include "data/epreuve/epreuve.h"
+#include "data/faits/faits.h"
 #include "tests/support/disposition.h"
 #include "ui/virtual_key.h"
 

@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "banc_ecran.h"
-#include "data/faits.h"
+#include "data/faits/faits.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {

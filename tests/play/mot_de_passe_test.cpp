@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "banc_ecran.h"
-#include "data/cp1252.h"
-#include "data/fichier_texte.h"
+#include "data/fichiers/cp1252.h"
+#include "data/fichiers/fichier_texte.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {

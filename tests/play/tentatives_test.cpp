@@ -2,7 +2,7 @@
 // of the turn: its multiplication, right, wrong or timed out, and its time in tenths.
 
 #include "banc_ecran.h"
-#include "data/faits.h"
+#include "data/faits/faits.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo::test {

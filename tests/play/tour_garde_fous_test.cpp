@@ -9,7 +9,7 @@
 #include <string>
 
 #include "banc_ecran.h"
-#include "data/journal_classes.h"
+#include "data/partage/journal_classes.h"
 #include "tests/support/evenements.h"
 #include "ui/virtual_key.h"
 

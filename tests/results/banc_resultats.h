@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 #include "tests/support/disposition.h"
 #include "ui/control.h"
 #include "ui/frame.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "data/donnees.h"
+#include "data/modele/donnees.h"
 
 namespace vimbalo::test {
 

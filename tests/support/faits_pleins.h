@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "data/donnees.h"
-#include "data/faits.h"
-#include "data/fichier_texte.h"
+#include "data/faits/faits.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/modele/donnees.h"
 
 namespace vimbalo::test {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/nombres.h"
+#include "data/fichiers/nombres.h"
 
 namespace vimbalo::test {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "data/machine.h"
-#include "data/verrou.h"
+#include "data/fichiers/machine.h"
+#include "data/partage/verrou.h"
 
 namespace vimbalo::test {
 

@@ -1,0 +1,289 @@
+// A new school year for a class: its files archived as they are, then its statistics, podiums
+// and facts emptied.
+
+#include "data/classe/nouvelle_annee.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "data/classe/noms.h"
+#include "data/classe/records.h"
+#include "data/faits/faits.h"
+#include "data/fichiers/cp1252.h"
+#include "data/fichiers/fichier_texte.h"
+#include "data/fichiers/raisons_systeme.h"
+#include "data/modele/donnees.h"
+#include "data/modele/fichiers_classe.h"
+#include "data/partage/ecriture_ensemble.h"
+#include "data/partage/journal_classes.h"
+#include "data/partage/verrou.h"
+
+namespace vimbalo {
+namespace {
+
+constexpr const char* repris = "dossier des données repris par un autre ordinateur";
+
+// A folder made by this call alone: false with errno EEXIST when the name is taken.
+bool creer_dossier(const std::string& chemin) { return ::mkdir(chemin.c_str(), 0777) == 0; }
+
+bool est_dossier(const std::string& chemin) {
+  struct stat st {};
+  return ::lstat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A copy of the bytes, on disk before it takes its name.
+WriteStatus copier(const std::string& dossier, const std::string& nom, const std::string& octets) {
+  const std::string final_ = dossier + "/" + nom;
+  const std::string temporaire = dossier + "/." + nom + ".tmp";
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return WriteStatus::failure(final_, raison_systeme(errno));
+  const int panne = panne_d_essai();
+  if (panne != 0) errno = panne;
+  const bool ecrit = panne == 0 && ecrire_tout(fd, octets) && ::fsync(fd) == 0;
+  const int erreur = errno;
+  if (::close(fd) != 0 || !ecrit) {
+    ::unlink(temporaire.c_str());
+    return WriteStatus::failure(final_, raison_systeme(ecrit ? errno : erreur));
+  }
+  if (const int panne_renommage = panne_d_essai();
+      panne_renommage != 0 || std::rename(temporaire.c_str(), final_.c_str()) != 0) {
+    const int e = panne_renommage != 0 ? panne_renommage : errno;
+    ::unlink(temporaire.c_str());
+    return WriteStatus::failure(final_, raison_systeme(e));
+  }
+  return WriteStatus::success();
+}
+
+void synchroniser_dossier(const std::string& dossier) {
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The folder archives/, made when missing.
+WriteStatus dossier_des_archives() {
+  if (!creer_dossier(dossier_archives) && errno != EEXIST)
+    return WriteStatus::failure(dossier_archives, raison_systeme(errno));
+  if (!est_dossier(dossier_archives))
+    return WriteStatus::failure(dossier_archives, "ce n'est pas un dossier");
+  return WriteStatus::success();
+}
+
+// An archive is made in a hidden folder of archives/ ("archives/.2027-06-30 CM1.<host, process,
+// random>.tmp") and takes its name only once whole, LISEZMOI.txt included: a folder of that form
+// is always one a new year left unfinished.
+bool archive_en_cours(const std::string& nom) {
+  return nom.size() > 5 && nom[0] == '.' && nom.compare(nom.size() - 4, 4, ".tmp") == 0;
+}
+
+// Everything in a folder and the folder itself: false when something stays.
+bool retirer_dossier(const std::string& chemin) {
+  std::error_code e;
+  for (const auto& entree : std::filesystem::directory_iterator(chemin, e)) {
+    // A folder inside is not one a new year made: the whole is left alone.
+    if (entree.is_directory(e) && !entree.is_symlink(e)) return false;
+    std::filesystem::remove(entree.path(), e);
+  }
+  return ::rmdir(chemin.c_str()) == 0;
+}
+
+// The hidden folder given its name: the first free one of "2027-06-30 CM1", " (2)"... A name is
+// claimed by making an empty folder, which the rename then replaces.
+std::optional<std::string> nommer_archive(const std::string& en_cours, const std::string& base,
+                                          WriteStatus& echec) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string chemin = std::string(dossier_archives) + "/" + base +
+                               (n == 1 ? std::string() : " (" + std::to_string(n) + ")");
+    if (!creer_dossier(chemin)) {
+      if (errno == EEXIST) continue;
+      echec = WriteStatus::failure(chemin, raison_systeme(errno));
+      return std::nullopt;
+    }
+    if (std::rename(en_cours.c_str(), chemin.c_str()) == 0) return chemin;
+    const int e = errno;
+    ::rmdir(chemin.c_str());
+    if (e == ENOTEMPTY || e == EEXIST) continue;  // somebody put a file in it meanwhile
+    echec = WriteStatus::failure(chemin, raison_systeme(e));
+    return std::nullopt;
+  }
+  echec = WriteStatus::failure(dossier_archives, "trop d'archives portent déjà ce nom");
+  return std::nullopt;
+}
+
+std::string date_francaise(const std::string& date_iso) {
+  if (date_iso.size() != 10) return date_iso;
+  return date_iso.substr(8, 2) + "/" + date_iso.substr(5, 2) + "/" + date_iso.substr(0, 4);
+}
+
+// The roster line with statistics 0, its first name, password and level as they are.
+std::string ligne_remise_a_zero(std::string_view ligne) {
+  auto champs = champs_de_ligne(ligne);
+  std::string sortie;
+  for (std::size_t k = 0; k < champs.size(); ++k) {
+    if (k > 0) sortie += ',';
+    sortie += k >= premiere_statistique ? std::string("0") : champs[k];
+  }
+  return sortie;
+}
+
+}  // namespace
+
+std::string nom_archive(const std::string& date_iso, const std::string& nom_classe) {
+  std::string propre;
+  for (const char c : nom_classe) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool interdit = u < 32 || u == 127 || c == '/' || c == '\\' || c == ':' || c == '*' ||
+                          c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+    propre += interdit ? '-' : c;
+  }
+  // A file name holds 255 bytes: the name is cut well before, between two characters.
+  constexpr std::size_t max_octets = 120;
+  if (propre.size() > max_octets) {
+    std::size_t fin = max_octets;
+    while (fin > 0 && (static_cast<unsigned char>(propre[fin]) & 0xC0) == 0x80) --fin;
+    propre.resize(fin);
+  }
+  while (!propre.empty() && (propre.back() == ' ' || propre.back() == '.')) propre.pop_back();
+  return propre.empty() ? date_iso : date_iso + " " + propre;
+}
+
+std::vector<std::string> faits_sans_resultats(const std::vector<std::string>& lignes) {
+  if (lignes.empty()) return {};
+  const LectureFaits lu = faits_de_lignes(lignes);
+  // A file this program cannot read keeps only its first line: nothing of it can be told apart.
+  if (!lu.ecrivable()) return {lignes.front()};
+  FichierFaits garde;
+  garde.seuil = lu.fichier.seuil;
+  garde.entete_en_plus = lu.fichier.entete_en_plus;
+  // A pupil's settings are what the teacher chose for him, not a result of the year. A line that
+  // cannot be read is dropped: its settings cannot be told from its facts (it is in the archive).
+  for (const LigneFaits& l : lu.fichier.lignes) {
+    if (!l.eleve || l.eleve->reglages.empty()) continue;
+    FaitsEleve e;
+    e.prenom = l.eleve->prenom;
+    e.reglages = l.eleve->reglages;
+    garde.lignes.push_back({{}, std::move(e), true});
+  }
+  return lignes_faits(garde);
+}
+
+ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_classe,
+                                            const std::string& date_iso) {
+  ResultatNouvelleAnnee r;
+  const TentativeVerrou verrou = verrou_du_dossier_en_ordre();
+  if (!verrou.tenu()) {
+    r.statut = WriteStatus::failure("classes", "dossier des données " + verrou.raison());
+    return r;
+  }
+  // Everything read first: a file that cannot be read is neither archived nor emptied.
+  const std::vector<std::string> fichiers = fichiers_de_classe(classe);
+  std::vector<std::pair<std::string, std::string>> contenus;
+  for (const std::string& f : fichiers) {
+    FileBytes lu = read_file(f, max_octets_fichier);
+    if (!lu.status.ok()) {
+      r.statut = WriteStatus::failure(f, lu.status.reason);
+      return r;
+    }
+    if (lu.bytes) contenus.emplace_back(f, std::move(*lu.bytes));
+  }
+
+  // The archive is made whole in a hidden folder, then named: a program stopped before leaves a
+  // folder the next one removes (the class's files are untouched until the archive is named).
+  nettoyer_archives_interrompues();
+  if (WriteStatus s = dossier_des_archives(); !s.ok()) {
+    r.statut = s;
+    return r;
+  }
+  const std::string base = nom_archive(date_iso, nom_classe);
+  const std::string en_cours = nom_temporaire_unique(std::string(dossier_archives) + "/" + base);
+  if (!creer_dossier(en_cours)) {
+    r.statut = WriteStatus::failure(dossier_archives, raison_systeme(errno));
+    return r;
+  }
+  const auto abandon = [&](WriteStatus s) {
+    retirer_dossier(en_cours);
+    r.statut = std::move(s);
+    return r;
+  };
+  for (const auto& [nom, octets] : contenus)
+    if (WriteStatus s = copier(en_cours, nom, octets); !s.ok()) return abandon(s);
+  const std::string lisezmoi =
+      "Classe « " + nom_classe + " », fichiers tels qu'ils étaient le " + date_francaise(date_iso) +
+      ",\r\navant la nouvelle année scolaire.\r\n"
+      "Pour les retrouver, Vimbalo fermé, copiez-les dans le dossier des données\r\n"
+      "à la place de ceux de la classe (même numéro de classe).\r\n";
+  // Windows-1252, as every other file of the data folder.
+  if (WriteStatus s = copier(en_cours, "LISEZMOI.txt", utf8_to_cp1252(lisezmoi)); !s.ok())
+    return abandon(s);
+  synchroniser_dossier(en_cours);
+  // Another computer that took the folder over may have saved turns since the class was read:
+  // they are not wiped by a reset built on the files as they were.
+  if (!verrou.verrou.encore_tenu())
+    return abandon(WriteStatus::failure("classes", std::string(repris)));
+  if (const int e = panne_d_essai())
+    return abandon(WriteStatus::failure(dossier_archives, raison_systeme(e)));
+  WriteStatus echec;
+  const std::optional<std::string> dossier = nommer_archive(en_cours, base, echec);
+  if (!dossier) return abandon(echec);
+  synchroniser_dossier(dossier_archives);
+  r.archive = *dossier;
+
+  // The archive is on disk: the class starts its new year.
+  std::vector<FileContent> remises;
+  for (const auto& [nom, octets] : contenus) {
+    std::vector<std::string> lignes;
+    for (LineReader lecteur(octets); const auto l = lecteur.next();)
+      lignes.push_back(cp1252_to_utf8(*l));
+    if (nom == nom_fichier_noms(classe)) {
+      FileContent c{nom, {"zz"}, {}};
+      for (std::size_t i = 1; i < lignes.size(); ++i)
+        c.lines.push_back(ligne_remise_a_zero(lignes[i]));
+      remises.push_back(std::move(c));
+    } else if (nom == nom_fichier_faits(classe)) {
+      remises.push_back({nom, faits_sans_resultats(lignes), {}});
+    } else {
+      for (int n = 1; n <= nb_niveaux; ++n) {
+        if (nom != nom_fichier_record(n, classe)) continue;
+        Donnees vide;
+        vide.classe_courante = classe;
+        vide.nb_eleves = vide.eleve_courant = 1;
+        vide.niveau_eleve[1] = std::to_string(n);
+        lecture_podiums(vide, {});
+        remises.push_back(contenu_records(vide));
+      }
+    }
+  }
+  // All the class's files reset as one, through the journal, the lock checked before each rename.
+  const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, remises);
+  r.statut = ecrit;
+  r.a_terminer = ecrit.a_terminer;
+  if (r.statut.file == nom_journal_classes) r.statut.file = nom_fichier_noms(classe);
+  // Nothing of the class changed: the archive of a new year that did not begin goes again.
+  if (!ecrit.ok() && !ecrit.a_terminer) {
+    if (retirer_dossier(*dossier)) {
+      synchroniser_dossier(dossier_archives);
+      r.archive.clear();
+    }
+  }
+  return r;
+}
+
+void nettoyer_archives_interrompues() {
+  std::error_code e;
+  std::vector<std::string> a_retirer;
+  for (const auto& entree : std::filesystem::directory_iterator(dossier_archives, e)) {
+    const std::string nom = entree.path().filename().string();
+    if (archive_en_cours(nom) && entree.is_directory(e) && !entree.is_symlink(e))
+      a_retirer.push_back(std::string(dossier_archives) + "/" + nom);
+  }
+  for (const auto& chemin : a_retirer) retirer_dossier(chemin);
+}
+
+}  // namespace vimbalo

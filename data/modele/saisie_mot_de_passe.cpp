@@ -1,0 +1,22 @@
+#include "data/modele/saisie_mot_de_passe.h"
+
+#include "data/fichiers/utf8.h"
+
+namespace vimbalo {
+
+bool mot_de_passe_reconnu(std::string_view mot_de_passe, std::string_view tape) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < mot_de_passe.size() && j < tape.size()) {
+    if (capitale(lire_utf8(mot_de_passe, i)) != capitale(lire_utf8(tape, j))) return false;
+  }
+  return i == mot_de_passe.size() && j == tape.size();
+}
+
+std::size_t nombre_caracteres(std::string_view utf8) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < utf8.size(); ++n) lire_utf8(utf8, pos);
+  return n;
+}
+
+}  // namespace vimbalo
