@@ -1,5 +1,7 @@
 #include "ui/qt_speech.h"
 
+#include <QDeadlineTimer>
+
 #include <QLocale>
 #include <QMetaObject>
 #include <QPointer>
@@ -174,11 +176,13 @@ QtSpeech::QtSpeech() : impl_(std::make_unique<Impl>()) {
 
 QtSpeech::~QtSpeech() {
   if (!impl_->started_engine) return;
-  // The engine goes on its own thread, then the thread.
-  QMetaObject::invokeMethod(
-      impl_->worker, [w = impl_->worker] { delete w; }, Qt::BlockingQueuedConnection);
+  impl_->watchdog.stop();
+  // The engine goes with its thread, deleted there as the thread ends. A speech service that
+  // does not answer (the thread still inside the engine's creation) never holds the program at
+  // its end: it is waited for a moment, then left to the end of the process.
+  impl_->worker->deleteLater();
   impl_->thread.quit();
-  impl_->thread.wait();
+  if (!impl_->thread.wait(QDeadlineTimer(2000))) (void)impl_.release();
 }
 
 void QtSpeech::start() {
