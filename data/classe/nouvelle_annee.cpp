@@ -118,6 +118,100 @@ std::string ligne_remise_a_zero(std::string_view ligne) {
   return sortie;
 }
 
+// The class's files, by name, with their bytes.
+using Contenus = std::vector<std::pair<std::string, std::string>>;
+
+// The class's files as they are (one missing is left out); a failure when one cannot be read.
+WriteStatus lire_la_classe(int classe, Contenus& contenus) {
+  for (const std::string& f : fichiers_de_classe(classe)) {
+    FileBytes lu = read_file(f, max_octets_fichier);
+    if (!lu.status.ok()) return WriteStatus::failure(f, lu.status.reason);
+    if (lu.bytes) contenus.emplace_back(f, std::move(*lu.bytes));
+  }
+  return WriteStatus::success();
+}
+
+// What the archive says of itself, in LISEZMOI.txt.
+std::string texte_lisezmoi(const std::string& nom_classe, const std::string& date_iso) {
+  return "Classe « " + nom_classe + " », fichiers tels qu'ils étaient le " +
+         date_francaise(date_iso) +
+         ",\r\navant la nouvelle année scolaire.\r\n"
+         "Pour les retrouver, Vimbalo fermé, copiez-les dans le dossier des données\r\n"
+         "à la place de ceux de la classe (même numéro de classe).\r\n";
+}
+
+// The archive of the class's files as they were read, in a folder of archives/ named after the
+// date and the class: its path, or nullopt and why in `echec`. It is made whole in a hidden
+// folder, then named: a program stopped before leaves a folder the next one removes (the class's
+// files are untouched until the archive is named).
+std::optional<std::string> archiver(const Verrou& verrou, const Contenus& contenus,
+                                    const std::string& nom_classe, const std::string& date_iso,
+                                    WriteStatus& echec) {
+  nettoyer_archives_interrompues();
+  if (WriteStatus s = dossier_des_archives(); !s.ok()) {
+    echec = s;
+    return std::nullopt;
+  }
+  const std::string base = nom_archive(date_iso, nom_classe);
+  const std::string en_cours = nom_temporaire_unique(std::string(dossier_archives) + "/" + base);
+  if (const int e = plateforme::creer_dossier(en_cours)) {
+    echec = WriteStatus::failure(dossier_archives, raison_systeme(e));
+    return std::nullopt;
+  }
+  const auto abandon = [&](WriteStatus s) -> std::optional<std::string> {
+    retirer_dossier(en_cours);
+    echec = std::move(s);
+    return std::nullopt;
+  };
+  for (const auto& [nom, octets] : contenus)
+    if (WriteStatus s = copier(en_cours, nom, octets); !s.ok()) return abandon(s);
+  // Windows-1252, as every other file of the data folder.
+  if (WriteStatus s =
+          copier(en_cours, "LISEZMOI.txt", utf8_to_cp1252(texte_lisezmoi(nom_classe, date_iso)));
+      !s.ok())
+    return abandon(s);
+  plateforme::vider_dossier(en_cours);
+  // Another computer that took the folder over may have saved turns since the class was read:
+  // they are not wiped by a reset built on the files as they were.
+  if (!verrou.encore_tenu()) return abandon(WriteStatus::failure("classes", std::string(repris)));
+  if (const int e = panne_d_essai())
+    return abandon(WriteStatus::failure(dossier_archives, raison_systeme(e)));
+  std::optional<std::string> dossier = nommer_archive(en_cours, base, echec);
+  if (!dossier) return abandon(echec);
+  plateforme::vider_dossier(dossier_archives);
+  return dossier;
+}
+
+// The class's files for its new year: the roster with statistics 0, the facts without results,
+// the podiums empty.
+std::vector<FileContent> remises_a_zero(int classe, const Contenus& contenus) {
+  std::vector<FileContent> remises;
+  for (const auto& [nom, octets] : contenus) {
+    std::vector<std::string> lignes;
+    for (LineReader lecteur(octets); const auto l = lecteur.next();)
+      lignes.push_back(cp1252_to_utf8(*l));
+    if (nom == nom_fichier_noms(classe)) {
+      FileContent c{nom, {"zz"}, {}};
+      for (std::size_t i = 1; i < lignes.size(); ++i)
+        c.lines.push_back(ligne_remise_a_zero(lignes[i]));
+      remises.push_back(std::move(c));
+    } else if (nom == nom_fichier_faits(classe)) {
+      remises.push_back({nom, faits_sans_resultats(lignes), {}});
+    } else {
+      for (int n = 1; n <= nb_niveaux; ++n) {
+        if (nom != nom_fichier_record(n, classe)) continue;
+        Donnees vide;
+        vide.classe_courante = classe;
+        vide.nb_eleves = vide.eleve_courant = 1;
+        vide.niveau_eleve[1] = std::to_string(n);
+        lecture_podiums(vide, {});
+        remises.push_back(contenu_records(vide));
+      }
+    }
+  }
+  return remises;
+}
+
 }  // namespace
 
 std::string nom_archive(const std::string& date_iso, const std::string& nom_classe) {
@@ -168,85 +262,23 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
     return r;
   }
   // Everything read first: a file that cannot be read is neither archived nor emptied.
-  const std::vector<std::string> fichiers = fichiers_de_classe(classe);
-  std::vector<std::pair<std::string, std::string>> contenus;
-  for (const std::string& f : fichiers) {
-    FileBytes lu = read_file(f, max_octets_fichier);
-    if (!lu.status.ok()) {
-      r.statut = WriteStatus::failure(f, lu.status.reason);
-      return r;
-    }
-    if (lu.bytes) contenus.emplace_back(f, std::move(*lu.bytes));
-  }
-
-  // The archive is made whole in a hidden folder, then named: a program stopped before leaves a
-  // folder the next one removes (the class's files are untouched until the archive is named).
-  nettoyer_archives_interrompues();
-  if (WriteStatus s = dossier_des_archives(); !s.ok()) {
+  Contenus contenus;
+  if (WriteStatus s = lire_la_classe(classe, contenus); !s.ok()) {
     r.statut = s;
     return r;
   }
-  const std::string base = nom_archive(date_iso, nom_classe);
-  const std::string en_cours = nom_temporaire_unique(std::string(dossier_archives) + "/" + base);
-  if (const int e = plateforme::creer_dossier(en_cours)) {
-    r.statut = WriteStatus::failure(dossier_archives, raison_systeme(e));
+  WriteStatus echec;
+  const std::optional<std::string> dossier =
+      archiver(verrou.verrou, contenus, nom_classe, date_iso, echec);
+  if (!dossier) {
+    r.statut = echec;
     return r;
   }
-  const auto abandon = [&](WriteStatus s) {
-    retirer_dossier(en_cours);
-    r.statut = std::move(s);
-    return r;
-  };
-  for (const auto& [nom, octets] : contenus)
-    if (WriteStatus s = copier(en_cours, nom, octets); !s.ok()) return abandon(s);
-  const std::string lisezmoi =
-      "Classe « " + nom_classe + " », fichiers tels qu'ils étaient le " + date_francaise(date_iso) +
-      ",\r\navant la nouvelle année scolaire.\r\n"
-      "Pour les retrouver, Vimbalo fermé, copiez-les dans le dossier des données\r\n"
-      "à la place de ceux de la classe (même numéro de classe).\r\n";
-  // Windows-1252, as every other file of the data folder.
-  if (WriteStatus s = copier(en_cours, "LISEZMOI.txt", utf8_to_cp1252(lisezmoi)); !s.ok())
-    return abandon(s);
-  plateforme::vider_dossier(en_cours);
-  // Another computer that took the folder over may have saved turns since the class was read:
-  // they are not wiped by a reset built on the files as they were.
-  if (!verrou.verrou.encore_tenu())
-    return abandon(WriteStatus::failure("classes", std::string(repris)));
-  if (const int e = panne_d_essai())
-    return abandon(WriteStatus::failure(dossier_archives, raison_systeme(e)));
-  WriteStatus echec;
-  const std::optional<std::string> dossier = nommer_archive(en_cours, base, echec);
-  if (!dossier) return abandon(echec);
-  plateforme::vider_dossier(dossier_archives);
   r.archive = *dossier;
 
-  // The archive is on disk: the class starts its new year.
-  std::vector<FileContent> remises;
-  for (const auto& [nom, octets] : contenus) {
-    std::vector<std::string> lignes;
-    for (LineReader lecteur(octets); const auto l = lecteur.next();)
-      lignes.push_back(cp1252_to_utf8(*l));
-    if (nom == nom_fichier_noms(classe)) {
-      FileContent c{nom, {"zz"}, {}};
-      for (std::size_t i = 1; i < lignes.size(); ++i)
-        c.lines.push_back(ligne_remise_a_zero(lignes[i]));
-      remises.push_back(std::move(c));
-    } else if (nom == nom_fichier_faits(classe)) {
-      remises.push_back({nom, faits_sans_resultats(lignes), {}});
-    } else {
-      for (int n = 1; n <= nb_niveaux; ++n) {
-        if (nom != nom_fichier_record(n, classe)) continue;
-        Donnees vide;
-        vide.classe_courante = classe;
-        vide.nb_eleves = vide.eleve_courant = 1;
-        vide.niveau_eleve[1] = std::to_string(n);
-        lecture_podiums(vide, {});
-        remises.push_back(contenu_records(vide));
-      }
-    }
-  }
-  // All the class's files reset as one, through the journal, the lock checked before each rename.
-  const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, remises);
+  // The archive is on disk: the class starts its new year. All the class's files reset as one,
+  // through the journal, the lock checked before each rename.
+  const EcritureEnsemble ecrit = ecrire_ensemble(verrou.verrou, remises_a_zero(classe, contenus));
   r.statut = ecrit;
   r.a_terminer = ecrit.a_terminer;
   if (r.statut.file == nom_journal_classes) r.statut.file = nom_fichier_noms(classe);

@@ -364,6 +364,125 @@ std::chrono::microseconds pause(horloge::duration attendu, std::minstd_rand& has
   return std::chrono::microseconds(base / 2 + static_cast<long long>(hasard() % base));
 }
 
+// What an attempt at a lock keeps from one try to the next.
+struct Attente {
+  Attente(const std::string& nom_du_verrou, const ReglageVerrou& son_reglage)
+      : nom(nom_du_verrou),
+        reglage(son_reglage),
+        jeton(jeton_aleatoire()),
+        texte(texte_du_verrou(jeton)),
+        debut(h.maintenant()),
+        limite(debut + reglage.attente_max),
+        hasard(static_cast<unsigned>(std::stoul(jeton.substr(0, 8), nullptr, 16))) {}
+
+  HorlogeVerrous& h = horloge_des_verrous();
+  const std::string& nom;
+  const ReglageVerrou& reglage;
+  const std::string jeton;
+  const std::string texte;
+  const horloge::time_point debut;
+  horloge::time_point limite;
+  std::minstd_rand hasard;
+  // Set up when the lock is first found in use: a release by a process of this computer ends
+  // the pause at once.
+  std::unique_ptr<GuetLiberation> guet;
+  std::optional<horloge::time_point> derniere_vue;  // when what holds the lock was last looked at
+  bool refus = false;  // the creation was refused with EPERM, and nothing was found at the name
+  int reprises_a_refaire = 0;
+};
+
+// What an attempt does after a try.
+enum class Suite {
+  tenir,      // the lock is this attempt's
+  finir,      // given up: the attempt says why
+  reessayer,  // tried again at once
+  attendre,   // tried again after a pause, unless the time is up
+};
+
+// The pause before the next try, ended by the lock's release; whatever else happens in the
+// folder meanwhile (the holder's own renames) lets it go on.
+void patienter(Attente& a, horloge::time_point maintenant) {
+  const auto fin = maintenant + std::min<horloge::duration>(
+                                    pause(maintenant - a.debut, a.hasard),
+                                    a.limite - maintenant + std::chrono::microseconds(1));
+  for (auto reste = fin - maintenant; reste > horloge::duration::zero();
+       reste = fin - a.h.maintenant()) {
+    a.h.attendre_reveil(std::chrono::ceil<std::chrono::microseconds>(reste), a.guet->descripteur());
+    if (a.guet->libere()) return;
+  }
+}
+
+// Waits for the next try, unless the time is up: false then (the attempt says why).
+bool attendre_encore(Attente& a, TentativeVerrou& t) {
+  const auto maintenant = a.h.maintenant();
+  if (maintenant >= a.limite) {
+    if (a.refus && !t.occupant) t.erreur = plateforme::raison_systeme(EPERM);
+    return false;
+  }
+  patienter(a, maintenant);
+  return true;
+}
+
+// Takes over what holds the lock once it is stale; one about to turn stale is watched until it
+// does, even by an attempt that does not wait.
+Suite juger_peremption(Attente& a, const Vue& present, TentativeVerrou& t) {
+  const auto reste = avant_peremption(
+      present, vu_depuis(a.nom, present, true, a.reglage.attente_max < garde), a.reglage);
+  if (reste == horloge::duration::zero()) {
+    bool repris = false, a_refaire = false;
+    t.erreur = reprendre(a.nom, present, repris, a_refaire);
+    if (repris || (a_refaire && ++a.reprises_a_refaire <= 4)) return Suite::reessayer;
+  } else if (reste <= garde) {
+    a.limite = std::max(a.limite, a.h.maintenant() + reste + 100ms);
+  }
+  return Suite::attendre;
+}
+
+// Looks at what stands at the lock's name after a creation that failed: nothing (given back
+// meanwhile), this attempt's own lock, or another holder's, judged for staleness.
+Suite regarder_l_occupant(Attente& a, bool refus, TentativeVerrou& t) {
+  t.erreur.clear();
+  const Vue present = observer(a.nom);
+  if (present.genre == Vue::Genre::erreur) {
+    t.erreur = present.erreur;
+    return Suite::finir;
+  }
+  a.refus = refus && present.genre == Vue::Genre::absent;
+  // Made by this very attempt, though the disk said otherwise (a creation sent again).
+  if (present.genre == Vue::Genre::verrou && present.jeton == a.jeton) return Suite::tenir;
+  if (present.genre == Vue::Genre::absent) return Suite::attendre;
+  if (present.genre == Vue::Genre::verrou)
+    t.occupant = present.occupant;
+  else
+    t.occupant = Occupant{"inconnu", 0, 0, false};
+  return juger_peremption(a, present, t);
+}
+
+// One try: the lock file created, or else what holds it looked at (on the first failure, then
+// every few milliseconds only: taking the lock needs nothing but the creation, and each look
+// costs the holder's disk a little).
+Suite tenter(Attente& a, TentativeVerrou& t) {
+  const Creation cree = creer(a.nom, a.texte);
+  if (cree.ok()) return Suite::tenir;
+  if (!cree.pris) {
+    t.erreur = cree.erreur;
+    return Suite::finir;
+  }
+  if (!a.guet) {
+    // Tried once more at once: a release between the attempt and the watch goes unseen.
+    a.guet = std::make_unique<GuetLiberation>(a.nom);
+    return Suite::reessayer;
+  }
+  const auto vu_a = a.h.maintenant();
+  if (!cree.refus && a.derniere_vue && vu_a - *a.derniere_vue < intervalle_des_vues &&
+      vu_a < a.limite) {
+    patienter(a, vu_a);
+    return Suite::reessayer;
+  }
+  a.derniere_vue = vu_a;
+  return regarder_l_occupant(a, cree.refus, t);
+}
+
 }  // namespace
 
 std::optional<long long> HorlogeVerrous::heure_du_partage(const std::string& dossier) {
@@ -434,100 +553,24 @@ std::string TentativeVerrou::raison() const {
 }
 
 TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& reglage) {
-  HorlogeVerrous& h = horloge_des_verrous();
+  Attente a(nom, reglage);
   TentativeVerrou t;
-  const std::string jeton = jeton_aleatoire();
-  const std::string texte = texte_du_verrou(jeton);
-  const auto debut = h.maintenant();
-  auto limite = debut + reglage.attente_max;
-  std::minstd_rand hasard(static_cast<unsigned>(std::stoul(jeton.substr(0, 8), nullptr, 16)));
-  // Set up when the lock is first found in use: a release by a process of this computer ends
-  // the pause at once.
-  std::unique_ptr<GuetLiberation> guet;
-  std::optional<horloge::time_point> derniere_vue;  // when what holds the lock was last looked at
-  const auto tenir = [&] {
-    // The lock this computer was watching is gone: its sighting with it.
-    if (derniere_vue) oublier_vue(nom);
-    // What this thread read under an earlier lock is no base for what it writes under this one.
-    oublier_les_relectures();
-    t.verrou.nom_ = nom;
-    t.verrou.jeton_ = jeton;
-    t.verrou.guet_ = std::move(guet);
-    t.occupant.reset();
-    t.erreur.clear();
-  };
-  // The pause before the next attempt, ended by the lock's release; whatever else happens in the
-  // folder meanwhile (the holder's own renames) lets it go on.
-  const auto patienter = [&](horloge::time_point maintenant) {
-    const auto fin = maintenant + std::min<horloge::duration>(
-                                      pause(maintenant - debut, hasard),
-                                      limite - maintenant + std::chrono::microseconds(1));
-    for (auto reste = fin - maintenant; reste > horloge::duration::zero();
-         reste = fin - h.maintenant()) {
-      h.attendre_reveil(std::chrono::ceil<std::chrono::microseconds>(reste), guet->descripteur());
-      if (guet->libere()) return;
-    }
-  };
-  bool refus = false;  // the creation was refused with EPERM, and nothing was found at the name
-  int reprises_a_refaire = 0;
   for (;;) {
-    const Creation cree = creer(nom, texte);
-    if (cree.ok()) {
-      tenir();
+    const Suite suite = tenter(a, t);
+    if (suite == Suite::finir) return t;
+    if (suite == Suite::tenir) {
+      // The lock this computer was watching is gone: its sighting with it.
+      if (a.derniere_vue) oublier_vue(nom);
+      // What this thread read under an earlier lock is no base for what it writes under this one.
+      oublier_les_relectures();
+      t.verrou.nom_ = nom;
+      t.verrou.jeton_ = a.jeton;
+      t.verrou.guet_ = std::move(a.guet);
+      t.occupant.reset();
+      t.erreur.clear();
       return t;
     }
-    if (!cree.pris) {
-      t.erreur = cree.erreur;
-      return t;
-    }
-    if (!guet) {
-      // Tried once more at once: a release between the attempt and the watch goes unseen.
-      guet = std::make_unique<GuetLiberation>(nom);
-      continue;
-    }
-    // Looked at on the first failure, then every few milliseconds only: taking the lock needs
-    // nothing but the creation, and each look costs the holder's disk a little.
-    const auto vu_a = h.maintenant();
-    if (!cree.refus && derniere_vue && vu_a - *derniere_vue < intervalle_des_vues &&
-        vu_a < limite) {
-      patienter(vu_a);
-      continue;
-    }
-    derniere_vue = vu_a;
-    t.erreur.clear();
-    const Vue present = observer(nom);
-    if (present.genre == Vue::Genre::erreur) {
-      t.erreur = present.erreur;
-      return t;
-    }
-    refus = cree.refus && present.genre == Vue::Genre::absent;
-    if (present.genre == Vue::Genre::verrou && present.jeton == jeton) {
-      // Made by this very attempt, though the disk said otherwise (a creation sent again).
-      tenir();
-      return t;
-    }
-    if (present.genre != Vue::Genre::absent) {
-      if (present.genre == Vue::Genre::verrou)
-        t.occupant = present.occupant;
-      else
-        t.occupant = Occupant{"inconnu", 0, 0, false};
-      const auto reste = avant_peremption(
-          present, vu_depuis(nom, present, true, reglage.attente_max < garde), reglage);
-      if (reste == horloge::duration::zero()) {
-        bool repris = false, a_refaire = false;
-        t.erreur = reprendre(nom, present, repris, a_refaire);
-        if (repris || (a_refaire && ++reprises_a_refaire <= 4)) continue;
-      } else if (reste <= garde) {
-        // About to turn stale: watched until it does, even by an attempt that does not wait.
-        limite = std::max(limite, h.maintenant() + reste + 100ms);
-      }
-    }
-    const auto maintenant = h.maintenant();
-    if (maintenant >= limite) {
-      if (refus && !t.occupant) t.erreur = plateforme::raison_systeme(EPERM);
-      return t;
-    }
-    patienter(maintenant);
+    if (suite == Suite::attendre && !attendre_encore(a, t)) return t;
   }
 }
 
