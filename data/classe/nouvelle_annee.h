@@ -37,8 +37,8 @@ struct ResultatNouvelleAnnee {
 // checked again, are the statistics of its pupils (roster fields 4 to 9) set to 0, its four
 // podiums emptied and its fact file emptied of its pupils' facts (faits_sans_resultats), all as
 // one (ecrire_ensemble). Files the class does not have are neither archived nor created. When
-// the archive cannot be written, the roster cannot be read, the lock was taken over or the reset
-// wrote nothing, nothing of the class is changed and no archive is left.
+// the archive cannot be written, one of its files cannot be read, the lock was taken over or the
+// reset wrote nothing, nothing of the class is changed and no archive is left.
 ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_classe,
                                             const std::string& date_iso);
 
