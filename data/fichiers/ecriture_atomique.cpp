@@ -40,6 +40,8 @@ std::string hote_pour_nom(const std::string& hote) {
   return nom.empty() ? "ordinateur" : nom;
 }
 
+}  // namespace
+
 std::string octets_du_fichier(const std::vector<std::string>& lines) {
   std::size_t taille = 0;
   for (const auto& ligne : lines) taille += ligne.size() + 2;
@@ -51,6 +53,8 @@ std::string octets_du_fichier(const std::vector<std::string>& lines) {
   }
   return octets;
 }
+
+namespace {
 
 // One file of a rewrite on its way: its temporary file open, then flushed, then renamed.
 struct Reecriture {

@@ -27,6 +27,9 @@ struct FileContent {
   std::string refusal;
 };
 
+// The bytes a rewrite puts in the file: each line encoded in Windows-1252 and ended with CR LF.
+std::string octets_du_fichier(const std::vector<std::string>& lines);
+
 // Rewrites a file of the data folder atomically and durably: a temporary file in the same
 // folder, each line encoded and ended with CR LF, flushed to disk, renamed over the old file.
 // On any failure the old file stays as it was and the status names the file. A refusal, or a

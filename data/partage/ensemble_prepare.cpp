@@ -1,0 +1,130 @@
+// The files of a group written beside their targets before the folder's lock is taken, and only
+// renamed under it when they still hold what the files read there give.
+
+#include "data/partage/ensemble_prepare.h"
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "data/fichiers/fichier_texte.h"
+#include "data/fichiers/generations.h"
+#include "data/fichiers/raisons_systeme.h"
+#include "data/fichiers/textes.h"
+#include "data/partage/journal_classes.h"
+
+namespace vimbalo {
+namespace {
+
+void supprimer(const std::string& temporaire) { std::remove(temporaire.c_str()); }
+
+struct Temporaire {
+  std::string nom;
+  std::string empreinte;
+};
+
+// A file of the group written beside its target now, the hook asked first.
+WriteStatus ecrire_maintenant(const FileContent& f, Temporaire& t) {
+  if (const int e = panne_d_essai()) return WriteStatus::failure(f.name, raison_systeme(e));
+  return ecrire_a_cote(f, t.nom, t.empreinte);
+}
+
+}  // namespace
+
+EnsemblePrepare::EnsemblePrepare(EnsemblePrepare&& autre) noexcept
+    : fichiers_(std::exchange(autre.fichiers_, {})), echec_(std::exchange(autre.echec_, {})) {}
+
+EnsemblePrepare& EnsemblePrepare::operator=(EnsemblePrepare&& autre) noexcept {
+  if (this != &autre) {
+    retirer();
+    fichiers_ = std::exchange(autre.fichiers_, {});
+    echec_ = std::exchange(autre.echec_, {});
+  }
+  return *this;
+}
+
+EnsemblePrepare::~EnsemblePrepare() { retirer(); }
+
+void EnsemblePrepare::retirer() {
+  for (Fichier& f : fichiers_)
+    if (!f.temporaire.empty()) supprimer(std::exchange(f.temporaire, {}));
+}
+
+std::size_t EnsemblePrepare::nb_prets() const {
+  std::size_t n = 0;
+  for (const Fichier& f : fichiers_) n += !f.temporaire.empty();
+  return n;
+}
+
+EnsemblePrepare EnsemblePrepare::preparer(const std::vector<FileContent>& fichiers) {
+  EnsemblePrepare p;
+  if (!refus_de_l_ensemble(fichiers).ok()) return p;
+  for (const FileContent& f : fichiers) {
+    // A content that cannot be stored is for the write under the lock to refuse, if it still
+    // comes out so there.
+    if (!f.refusal.empty() || !refus_des_lignes(f.lines).empty()) continue;
+    Temporaire t;
+    if (WriteStatus s = ecrire_maintenant(f, t); !s.ok()) {
+      p.retirer();
+      p.echec_ = std::move(s);
+      return p;
+    }
+    p.fichiers_.push_back({f, std::move(t.nom), std::move(t.empreinte)});
+  }
+  return p;
+}
+
+EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileContent>& fichiers,
+                                 EnsemblePrepare& prepare) {
+  if (WriteStatus refus = refus_de_l_ensemble(fichiers); !refus.ok()) {
+    prepare.retirer();
+    return {std::move(refus), false};
+  }
+  if (!prepare.echec().ok()) return {prepare.echec(), false};
+  if (fichiers.empty()) {
+    prepare.retirer();
+    return {WriteStatus::success(), false};
+  }
+  // The prepared file of `f`, taken when it holds f's very content and is still in its place:
+  // its name and the print the rename notes, as ecrire_a_cote would give them now.
+  const auto prendre = [&prepare](const FileContent& f) -> std::optional<Temporaire> {
+    if (!f.refusal.empty()) return std::nullopt;
+    for (EnsemblePrepare::Fichier& pret : prepare.fichiers_) {
+      if (pret.temporaire.empty() || pret.contenu.name != f.name || pret.contenu.lines != f.lines)
+        continue;
+      const std::string octets = octets_du_fichier(f.lines);
+      if (file_size(pret.temporaire) != octets.size()) return std::nullopt;
+      Temporaire t{std::exchange(pret.temporaire, {}), {}};
+      if (generations_gardees(f.name) || relu_pour_reecrire(f.name))
+        t.empreinte = pret.empreinte.empty() ? empreinte(octets) : pret.empreinte;
+      return t;
+    }
+    return std::nullopt;
+  };
+
+  PlanClasses plan;
+  const auto retirer = [&plan, &prepare] {
+    for (const auto& [temporaire, fichier] : plan.remplacements) supprimer(temporaire);
+    prepare.retirer();
+  };
+  for (const FileContent& f : fichiers) {
+    std::optional<Temporaire> t = prendre(f);
+    if (!t) {
+      t.emplace();
+      if (WriteStatus s = ecrire_maintenant(f, *t); !s.ok()) {
+        retirer();
+        return {std::move(s), false};
+      }
+    }
+    plan.remplacements.emplace_back(std::move(t->nom), f.name);
+    plan.empreintes.push_back(std::move(t->empreinte));
+  }
+  // What was prepared from files that changed since is of no use.
+  prepare.retirer();
+  const ExecutionPlan fait = executer_plan(verrou, plan, std::nullopt);
+  if (fait.statut.ok()) return {WriteStatus::success(), false};
+  if (!fait.commence) retirer();
+  return {fait.statut, fait.commence};
+}
+
+}  // namespace vimbalo
