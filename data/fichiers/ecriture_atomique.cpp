@@ -142,15 +142,8 @@ void synchroniser_dossier(const std::string& dossier) {
   ::close(fd);
 }
 
-// Every file written first, then every one flushed, then renamed in order, then each folder
-// flushed once: the disk sees the whole batch together instead of one file after another.
-std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
-                                const GardeRenommage& garde,
-                                const std::function<void()>& apres_renommages) {
-  std::vector<Reecriture> lot;
-  lot.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}, {}});
-
+// Each file of the batch written to its temporary file, then every one flushed.
+void ecrire_et_vider(std::vector<Reecriture>& lot) {
   const bool versions = !lot.empty() && generations_gardees(lot.front().file->name);
   for (auto& r : lot)
     if (auto e = creer_et_ecrire(r, versions); !e.empty()) r.echouer(std::move(e));
@@ -162,6 +155,18 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
   for (auto& r : lot)
     if (r.echec.empty())
       if (auto e = vider_sur_disque(r); !e.empty()) r.echouer(std::move(e));
+}
+
+// Every file written first, then every one flushed, then renamed in order, then each folder
+// flushed once: the disk sees the whole batch together instead of one file after another.
+std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
+                                const GardeRenommage& garde,
+                                const std::function<void()>& apres_renommages) {
+  std::vector<Reecriture> lot;
+  lot.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}, {}});
+
+  ecrire_et_vider(lot);
 
   std::vector<std::string> dossiers;
   // The files renamed over, kept open until the lock is given back and the folder flushed: the
@@ -271,6 +276,57 @@ WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
   temporaire = r.temporaire;
   empreinte_ecrite = r.empreinte;
   return WriteStatus::success();
+}
+
+std::vector<WriteStatus> ecrire_a_cote(const std::vector<FileContent>& files,
+                                       std::vector<std::string>& temporaires,
+                                       std::vector<std::string>& empreintes) {
+  std::vector<Reecriture> lot;
+  lot.reserve(files.size());
+  for (const auto& file : files) lot.push_back({&file, {}, -1, false, {}, {}});
+  ecrire_et_vider(lot);
+  temporaires.assign(files.size(), {});
+  empreintes.assign(files.size(), {});
+  std::vector<WriteStatus> statuts;
+  statuts.reserve(lot.size());
+  for (std::size_t i = 0; i < lot.size(); ++i) {
+    Reecriture& r = lot[i];
+    if (!r.echec.empty()) {
+      statuts.push_back(WriteStatus::failure(r.file->name, std::move(r.echec)));
+      continue;
+    }
+    temporaires[i] = std::move(r.temporaire);
+    empreintes[i] = std::move(r.empreinte);
+    statuts.push_back(WriteStatus::success());
+  }
+  return statuts;
+}
+
+GardeDesRemplaces::GardeDesRemplaces(const std::vector<std::string>& noms) {
+  if (noms.empty() || !disque_local(dossier_de(noms.front()))) return;
+  for (const auto& nom : noms)
+    if (const int fd = ::open(nom.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); fd >= 0)
+      descripteurs_.push_back(fd);
+}
+
+GardeDesRemplaces::GardeDesRemplaces(GardeDesRemplaces&& autre) noexcept
+    : descripteurs_(std::exchange(autre.descripteurs_, {})) {}
+
+GardeDesRemplaces& GardeDesRemplaces::operator=(GardeDesRemplaces&& autre) noexcept {
+  if (this != &autre) {
+    for (const int fd : descripteurs_) ::close(fd);
+    descripteurs_ = std::exchange(autre.descripteurs_, {});
+  }
+  return *this;
+}
+
+GardeDesRemplaces::~GardeDesRemplaces() {
+  for (const int fd : descripteurs_) ::close(fd);
+}
+
+void GardeDesRemplaces::ajouter(GardeDesRemplaces&& autre) {
+  const auto pris = std::exchange(autre.descripteurs_, {});
+  descripteurs_.insert(descripteurs_.end(), pris.begin(), pris.end());
 }
 
 WriteStatus write_file(const FileContent& file) { return ecrire({&file}, {}, {}).front(); }

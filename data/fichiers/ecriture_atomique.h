@@ -62,6 +62,33 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
 WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
                           std::string& empreinte_ecrite);
 
+// The same for several files at once, flushed together as write_files flushes its files: one
+// status per file, and for each file written its temporary name and print (else "").
+std::vector<WriteStatus> ecrire_a_cote(const std::vector<FileContent>& files,
+                                       std::vector<std::string>& temporaires,
+                                       std::vector<std::string>& empreintes);
+
+// Files about to be renamed over or removed, kept open until this goes, on a disk of this
+// computer only (on a network share a file kept open is renamed aside, which other computers
+// see): the disk frees a file's blocks when its last name or descriptor goes, which on some disks
+// (those told to discard freed blocks at once) takes longer than the rename itself. Let go once
+// the folder's lock is given back, the freeing waits for nobody's save.
+class GardeDesRemplaces {
+ public:
+  GardeDesRemplaces() = default;
+  explicit GardeDesRemplaces(const std::vector<std::string>& noms);
+  GardeDesRemplaces(GardeDesRemplaces&& autre) noexcept;
+  GardeDesRemplaces& operator=(GardeDesRemplaces&& autre) noexcept;
+  GardeDesRemplaces(const GardeDesRemplaces&) = delete;
+  GardeDesRemplaces& operator=(const GardeDesRemplaces&) = delete;
+  ~GardeDesRemplaces();
+  // Those of `autre` kept as well.
+  void ajouter(GardeDesRemplaces&& autre);
+
+ private:
+  std::vector<int> descripteurs_;
+};
+
 namespace pour_les_tests {
 // When set, runs just before each rename of every rewrite (before the guard), with the name of
 // the file about to be replaced: where a test freezes a saver.

@@ -32,13 +32,16 @@ WriteStatus ecrire_maintenant(const FileContent& f, Temporaire& t) {
 }  // namespace
 
 EnsemblePrepare::EnsemblePrepare(EnsemblePrepare&& autre) noexcept
-    : fichiers_(std::exchange(autre.fichiers_, {})), echec_(std::exchange(autre.echec_, {})) {}
+    : fichiers_(std::exchange(autre.fichiers_, {})),
+      echec_(std::exchange(autre.echec_, {})),
+      remplaces_(std::move(autre.remplaces_)) {}
 
 EnsemblePrepare& EnsemblePrepare::operator=(EnsemblePrepare&& autre) noexcept {
   if (this != &autre) {
     retirer();
     fichiers_ = std::exchange(autre.fichiers_, {});
     echec_ = std::exchange(autre.echec_, {});
+    remplaces_ = std::move(autre.remplaces_);
   }
   return *this;
 }
@@ -59,18 +62,30 @@ std::size_t EnsemblePrepare::nb_prets() const {
 EnsemblePrepare EnsemblePrepare::preparer(const std::vector<FileContent>& fichiers) {
   EnsemblePrepare p;
   if (!refus_de_l_ensemble(fichiers).ok()) return p;
+  std::vector<FileContent> a_ecrire;
   for (const FileContent& f : fichiers) {
     // A content that cannot be stored is for the write under the lock to refuse, if it still
     // comes out so there.
     if (!f.refusal.empty() || !refus_des_lignes(f.lines).empty()) continue;
-    Temporaire t;
-    if (WriteStatus s = ecrire_maintenant(f, t); !s.ok()) {
-      p.retirer();
-      p.echec_ = std::move(s);
+    if (const int e = panne_d_essai()) {
+      p.echec_ = WriteStatus::failure(f.name, raison_systeme(e));
       return p;
     }
-    p.fichiers_.push_back({f, std::move(t.nom), std::move(t.empreinte)});
+    a_ecrire.push_back(f);
   }
+  // Written together, then flushed together: the disk shares the work of the flushes.
+  std::vector<std::string> temporaires, empreintes;
+  const std::vector<WriteStatus> statuts = ecrire_a_cote(a_ecrire, temporaires, empreintes);
+  for (std::size_t i = 0; i < a_ecrire.size(); ++i)
+    if (statuts[i].ok())
+      p.fichiers_.push_back(
+          {std::move(a_ecrire[i]), std::move(temporaires[i]), std::move(empreintes[i])});
+  for (const WriteStatus& s : statuts)
+    if (!s.ok()) {
+      p.retirer();
+      p.echec_ = s;
+      break;
+    }
   return p;
 }
 
@@ -121,7 +136,11 @@ EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileCon
   }
   // What was prepared from files that changed since is of no use.
   prepare.retirer();
+  std::vector<std::string> cibles;
+  for (const FileContent& f : fichiers) cibles.push_back(f.name);
+  prepare.remplaces_.ajouter(GardeDesRemplaces(cibles));
   const ExecutionPlan fait = executer_plan(verrou, plan, std::nullopt);
+  if (fait.journal_retire) prepare.remplaces_.ajouter(std::move(*fait.journal_retire));
   if (fait.statut.ok()) return {WriteStatus::success(), false};
   if (!fait.commence) retirer();
   return {fait.statut, fait.commence};

@@ -51,6 +51,7 @@ class EnsemblePrepare {
                                           EnsemblePrepare& prepare);
   std::vector<Fichier> fichiers_;
   WriteStatus echec_;
+  GardeDesRemplaces remplaces_;  // the files the group replaced, and its journal
 };
 
 // ecrire_ensemble, with the folder's lock `verrou` held, for a group some of whose files were
@@ -58,6 +59,8 @@ class EnsemblePrepare {
 // takes that temporary file; any other is written now (the hook asked first, as ecrire_ensemble
 // does). A preparation that failed makes the group fail with its failure, nothing written. The
 // prepared files not taken are removed. Then the journal and the renames, as ecrire_ensemble.
+// The files replaced, and the journal once removed, are kept open until `prepare` goes
+// (GardeDesRemplaces): give the lock back first.
 EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileContent>& fichiers,
                                  EnsemblePrepare& prepare);
 
