@@ -44,6 +44,7 @@ ResultatTour enregistrement_du_tour(Donnees& d) {
   // may hold the lock: under it, the files are read again and the turn applied to them as they
   // are then, and only what comes out the same as prepared is taken as it stands.
   EnsemblePrepare prepare = preparation(d);
+  if (const auto entre_deux = pour_les_tests::avant_le_verrou_du_tour) entre_deux();
   TentativeVerrou verrou = verrou_du_dossier_en_ordre();
   if (!verrou.tenu())
     return en_memoire_seulement(

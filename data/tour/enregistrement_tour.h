@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/fichiers/ecriture_atomique.h"
 #include "data/modele/donnees.h"
 
@@ -43,6 +45,13 @@ struct ResultatTour {
 // is written and the status says why; the turn is then counted in memory only, and ranked into
 // no podium.
 ResultatTour enregistrement_du_tour(Donnees& d);
+
+namespace pour_les_tests {
+// When set, runs in enregistrement_du_tour once the turn's new files are written beside their
+// targets, just before the folder's lock is taken: where a test lets another program save, or
+// this one die.
+inline std::function<void()> avant_le_verrou_du_tour;
+}  // namespace pour_les_tests
 
 // The end of a turn of «Mes erreurs»: the turn's attempts into the pupil's line of the fact file
 // (faits_du_tour), under the data folder's lock, and nothing else: the class must still be the
