@@ -40,6 +40,11 @@ struct ResultatTour {
 // - the pupil's statistics in memory become those written;
 // - the turn's attempts go into the pupil's line of the fact file (faits_du_tour).
 // The three files are written as one (ecrire_ensemble): all of them, or none.
+// The new files are written and flushed before the lock is taken, from the files as they stand
+// then (EnsemblePrepare, ensemble_prepare.h): under the lock, the turn is applied to the files
+// read there as above, and a file that comes out with the very content prepared is only renamed;
+// one that another computer changed meanwhile is written there. What lands is always the turn
+// applied to the files as they are under the lock.
 // First of all, the class at classe_courante must still be the one loaded (see classe_changee).
 // When the lock cannot be had within a few seconds, or a file exists but cannot be read, nothing
 // is written and the status says why; the turn is then counted in memory only, and ranked into

@@ -81,8 +81,8 @@ class PreparationDuTour : public test::DossierTemporaire {
 
 struct CasEntreDeux {
   const char* nom;
-  int eleve_autre;            // the pupil the other program plays: 1 is this program's own
-  bool temporaires_retires;   // this program's new files removed meanwhile as well
+  int eleve_autre;           // the pupil the other program plays: 1 is this program's own
+  bool temporaires_retires;  // this program's new files removed meanwhile as well
 };
 
 void PrintTo(const CasEntreDeux& c, std::ostream* os) { *os << c.nom; }
