@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/rapport.h"
@@ -151,11 +152,12 @@ void fin_de_tour_plancher(benchmark::State& state) {
 
 // Eight programs saving turns into one folder at once: how long each save takes, the lock's wait
 // included (sorted, in seconds). Each program starts with the others and writes its figures to
-// a pipe. The floor: the same eight saving the same files as durably, without the lock.
+// a pipe. The floor: the same eight saving the same files as durably, without the lock. With
+// `pauses`, each pauses as a class does between two turns; without, the saves come back to back.
 constexpr int nb_programmes = 8;
 constexpr int sauvegardes_par_programme = 40;
 
-std::vector<double> attentes_de_huit_programmes(bool avec_verrou) {
+std::vector<double> attentes_de_huit_programmes(bool avec_verrou, bool pauses) {
   int depart[2], resultats[2];
   if (::pipe(depart) != 0 || ::pipe(resultats) != 0) return {};
   const auto fichiers = fichiers_d_une_fin_de_tour();
@@ -183,7 +185,8 @@ std::vector<double> attentes_de_huit_programmes(bool avec_verrou) {
       // within microseconds (the one that has just given the lock back would take it again
       // before any other woke up). Eight saves of 2 to 3 ms each every 20 ms keep the folder's
       // lock busy nine tenths of the time.
-      std::this_thread::sleep_for(std::chrono::microseconds(10000 + hasard() % 20000));
+      // Without pauses, the saves follow each other back to back: the lock is never free long.
+      if (pauses) std::this_thread::sleep_for(std::chrono::microseconds(10000 + hasard() % 20000));
       const auto debut = std::chrono::steady_clock::now();
       const bool ok =
           avec_verrou ? enregistrement_du_tour(d).statut.ok() : ecriture_plancher(fichiers);
@@ -210,10 +213,10 @@ std::vector<double> attentes_de_huit_programmes(bool avec_verrou) {
   return toutes;
 }
 
-void attente_sauvegarde(benchmark::State& state, bool avec_verrou) {
+void attente_sauvegarde(benchmark::State& state, bool avec_verrou, bool pauses = true) {
   std::vector<double> toutes;
   for (auto _ : state) {
-    toutes = attentes_de_huit_programmes(avec_verrou);
+    toutes = attentes_de_huit_programmes(avec_verrou, pauses);
     if (toutes.size() != static_cast<std::size_t>(nb_programmes * sauvegardes_par_programme) ||
         toutes.back() >= 1e9)
       state.SkipWithError("une sauvegarde a échoué");
@@ -228,6 +231,12 @@ void attente_huit_programmes(benchmark::State& state) { attente_sauvegarde(state
 void attente_huit_programmes_sans_verrou(benchmark::State& state) {
   attente_sauvegarde(state, false);
 }
+void attente_huit_programmes_sans_pause(benchmark::State& state) {
+  attente_sauvegarde(state, true, false);
+}
+void attente_huit_programmes_sans_pause_sans_verrou(benchmark::State& state) {
+  attente_sauvegarde(state, false, false);
+}
 
 BENCHMARK(lecture_classe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(lecture_classe_plancher)->Unit(benchmark::kMicrosecond);
@@ -235,6 +244,14 @@ BENCHMARK(fin_de_tour)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.
 BENCHMARK(fin_de_tour_plancher)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(attente_huit_programmes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(attente_huit_programmes_sans_verrou)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(attente_huit_programmes_sans_pause)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(attente_huit_programmes_sans_pause_sans_verrou)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -256,12 +273,17 @@ void rapports(const vimbalo::bench::RapportAvecPlanchers& r) {
     std::printf("%-20s %11.1f µs %11.1f µs %9.2f  (cible <= %s)\n", c.nom, mesure * 1e6,
                 plancher * 1e6, mesure / plancher, c.cible);
   }
-  const double p99 = r.mediane_compteur("attente_huit_programmes/p99_ms");
-  const double p99_plancher = r.mediane_compteur("attente_huit_programmes_sans_verrou/p99_ms");
-  if (p99 > 0 && p99_plancher > 0)
-    std::printf("%-20s %11.1f ms %11.1f ms %9s  (cible p99 <= 20 ms ; pire %.1f ms)\n",
-                "attente, 8 programmes", p99, p99_plancher, "p99",
-                r.mediane_compteur("attente_huit_programmes/max_ms"));
+  for (const auto& [libelle, nom] :
+       {std::pair{"attente, 8 programmes", std::string("attente_huit_programmes")},
+        std::pair{"sans pause", std::string("attente_huit_programmes_sans_pause")}}) {
+    const double p99 = r.mediane_compteur(nom + "/p99_ms");
+    const double p99_plancher = r.mediane_compteur(nom + "_sans_verrou/p99_ms");
+    if (p99 > 0 && p99_plancher > 0)
+      std::printf("%-20s %11.1f ms %11.1f ms %9s  (p50 %.1f ms ; pire %.1f ms%s)\n", libelle, p99,
+                  p99_plancher, "p99", r.mediane_compteur(nom + "/p50_ms"),
+                  r.mediane_compteur(nom + "/max_ms"),
+                  nom == "attente_huit_programmes" ? " ; cible p99 <= 20 ms" : "");
+  }
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 
 namespace vimbalo {
 
-std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus) {
+std::optional<FileContent> faits_du_tour(const Donnees& d, WriteStatus& refus,
+                                         Relecture relecture) {
   refus = WriteStatus::success();
   if (d.tentatives_tour.empty()) return std::nullopt;
   const std::string nom = nom_fichier_faits(d.classe_courante);
   const std::string& prenom = d.prenom[static_cast<std::size_t>(d.eleve_courant)];
   // Only the pupil's own line is read: every other line goes back as it stands.
-  LectureFaits lu = lecture_faits(d.classe_courante, prenom, Relecture::avant_reecriture);
+  LectureFaits lu = lecture_faits(d.classe_courante, prenom, relecture);
   if (!lu.ecrivable()) {
     refus = WriteStatus::failure(nom, lu.raison);
     return std::nullopt;

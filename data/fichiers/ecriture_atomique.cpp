@@ -37,6 +37,8 @@ std::string hote_pour_nom(const std::string& hote) {
   return nom.empty() ? "ordinateur" : nom;
 }
 
+}  // namespace
+
 std::string octets_du_fichier(const std::vector<std::string>& lines) {
   std::size_t taille = 0;
   for (const auto& ligne : lines) taille += ligne.size() + 2;
@@ -48,6 +50,8 @@ std::string octets_du_fichier(const std::vector<std::string>& lines) {
   }
   return octets;
 }
+
+namespace {
 
 // One file of a rewrite on its way: its temporary file open, then flushed, then renamed.
 struct Reecriture {
@@ -105,15 +109,8 @@ std::string vider_sur_disque(Reecriture& r) {
   return erreur == 0 ? std::string() : plateforme::raison_systeme(erreur);
 }
 
-// Every file written first, then every one flushed, then renamed in order, then each folder
-// flushed once: the disk sees the whole batch together instead of one file after another.
-std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
-                                const GardeRenommage& garde,
-                                const std::function<void()>& apres_renommages) {
-  std::vector<Reecriture> lot;
-  lot.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, {}, false, {}, {}});
-
+// Each file of the batch written to its temporary file, then every one flushed.
+void ecrire_et_vider(std::vector<Reecriture>& lot) {
   const bool versions = !lot.empty() && generations_gardees(lot.front().file->name);
   for (auto& r : lot)
     if (auto e = creer_et_ecrire(r, versions); !e.empty()) r.echouer(std::move(e));
@@ -125,6 +122,18 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
   for (auto& r : lot)
     if (r.echec.empty())
       if (auto e = vider_sur_disque(r); !e.empty()) r.echouer(std::move(e));
+}
+
+// Every file written first, then every one flushed, then renamed in order, then each folder
+// flushed once: the disk sees the whole batch together instead of one file after another.
+std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
+                                const GardeRenommage& garde,
+                                const std::function<void()>& apres_renommages) {
+  std::vector<Reecriture> lot;
+  lot.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, {}, false, {}, {}});
+
+  ecrire_et_vider(lot);
 
   std::vector<std::string> dossiers;
   // The files renamed over, kept open until the lock is given back and the folder flushed: the
@@ -223,6 +232,42 @@ WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
   temporaire = r.temporaire;
   empreinte_ecrite = r.empreinte;
   return WriteStatus::success();
+}
+
+std::vector<WriteStatus> ecrire_a_cote(const std::vector<FileContent>& files,
+                                       std::vector<std::string>& temporaires,
+                                       std::vector<std::string>& empreintes) {
+  std::vector<Reecriture> lot;
+  lot.reserve(files.size());
+  for (const auto& file : files) lot.push_back({&file, {}, {}, false, {}, {}});
+  ecrire_et_vider(lot);
+  temporaires.assign(files.size(), {});
+  empreintes.assign(files.size(), {});
+  std::vector<WriteStatus> statuts;
+  statuts.reserve(lot.size());
+  for (std::size_t i = 0; i < lot.size(); ++i) {
+    Reecriture& r = lot[i];
+    if (!r.echec.empty()) {
+      statuts.push_back(WriteStatus::failure(r.file->name, std::move(r.echec)));
+      continue;
+    }
+    temporaires[i] = std::move(r.temporaire);
+    empreintes[i] = std::move(r.empreinte);
+    statuts.push_back(WriteStatus::success());
+  }
+  return statuts;
+}
+
+GardeDesRemplaces::GardeDesRemplaces(const std::vector<std::string>& noms) {
+  if (noms.empty() || !plateforme::disque_local(dossier_de(noms.front()))) return;
+  for (const auto& nom : noms)
+    if (plateforme::Fichier tenu = plateforme::retenir(nom); tenu.ouvert())
+      tenus_.push_back(std::move(tenu));
+}
+
+void GardeDesRemplaces::ajouter(GardeDesRemplaces&& autre) {
+  for (auto& tenu : autre.tenus_) tenus_.push_back(std::move(tenu));
+  autre.tenus_.clear();
 }
 
 WriteStatus write_file(const FileContent& file) { return ecrire({&file}, {}, {}).front(); }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/plateforme/fichiers_systeme.h"
+
 namespace vimbalo {
 
 // Outcome of a file rewrite. A failed write names the file and the reason, in French, so the
@@ -26,6 +28,9 @@ struct FileContent {
   std::vector<std::string> lines;
   std::string refusal;
 };
+
+// The bytes a rewrite puts in the file: each line encoded in Windows-1252 and ended with CR LF.
+std::string octets_du_fichier(const std::vector<std::string>& lines);
 
 // Rewrites a file of the data folder atomically and durably: a temporary file in the same
 // folder, each line encoded and ended with CR LF, flushed to disk, renamed over the old file.
@@ -58,6 +63,28 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
 // nothing is left and the status says why.
 WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
                           std::string& empreinte_ecrite);
+
+// The same for several files at once, flushed together as write_files flushes its files: one
+// status per file, and for each file written its temporary name and print (else "").
+std::vector<WriteStatus> ecrire_a_cote(const std::vector<FileContent>& files,
+                                       std::vector<std::string>& temporaires,
+                                       std::vector<std::string>& empreintes);
+
+// Files about to be renamed over or removed, kept open until this goes, on a disk of this
+// computer only (on a network share a file kept open is renamed aside, which other computers
+// see): the disk frees a file's blocks when its last name or descriptor goes, which on some disks
+// (those told to discard freed blocks at once) takes longer than the rename itself. Let go once
+// the folder's lock is given back, the freeing waits for nobody's save.
+class GardeDesRemplaces {
+ public:
+  GardeDesRemplaces() = default;
+  explicit GardeDesRemplaces(const std::vector<std::string>& noms);
+  // Those of `autre` kept as well.
+  void ajouter(GardeDesRemplaces&& autre);
+
+ private:
+  std::vector<plateforme::Fichier> tenus_;
+};
 
 namespace pour_les_tests {
 // When set, runs just before each rename of every rewrite (before the guard), with the name of

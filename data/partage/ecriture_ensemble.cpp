@@ -21,14 +21,19 @@ bool fichier_de_l_ensemble(const std::string& nom) {
 
 }  // namespace
 
-EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileContent>& fichiers) {
+WriteStatus refus_de_l_ensemble(const std::vector<FileContent>& fichiers) {
   std::set<std::string> noms;
   for (const auto& f : fichiers) {
     if (!fichier_de_l_ensemble(f.name))
-      return {WriteStatus::failure(f.name, "ce n'est pas un fichier d'une classe"), false};
+      return WriteStatus::failure(f.name, "ce n'est pas un fichier d'une classe");
     if (!noms.insert(f.name).second)
-      return {WriteStatus::failure(f.name, "ce fichier est donné deux fois"), false};
+      return WriteStatus::failure(f.name, "ce fichier est donné deux fois");
   }
+  return WriteStatus::success();
+}
+
+EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileContent>& fichiers) {
+  if (WriteStatus refus = refus_de_l_ensemble(fichiers); !refus.ok()) return {refus, false};
   if (fichiers.empty()) return {WriteStatus::success(), false};
 
   PlanClasses plan;

@@ -37,4 +37,8 @@ struct EcritureEnsemble : WriteStatus {
 // whole group the same way.
 EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileContent>& fichiers);
 
+// Why ecrire_ensemble refuses these names (a name that is no file of the group's kind, or given
+// twice), success when it takes them.
+WriteStatus refus_de_l_ensemble(const std::vector<FileContent>& fichiers);
+
 }  // namespace vimbalo

@@ -136,6 +136,8 @@ ExecutionPlan derouler(const Verrou& verrou, const PlanClasses& plan,
   // A plan of replacements only needs no flush for that: its sources are temporary names that
   // no file ever takes again, so a journal that comes back after a crash finds nothing to do.
   if (panne_d_essai() == 0 && verrou.encore_tenu()) {
+    d.journal_retire =
+        std::make_shared<GardeDesRemplaces>(std::vector<std::string>{nom_journal_classes});
     plateforme::supprimer(nom_journal_classes);
     if (nb > 0 || plan.liste) synchroniser_dossier();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,9 @@ struct ExecutionPlan {
   // The step failed because it can never be done (a rename's target taken, a replacement that is
   // not a file): whoever tries again fails the same way.
   bool impossible = false;
+  // The journal removed at the end, kept open until this plan's outcome goes: the disk frees it
+  // then, once the caller gave the lock back (GardeDesRemplaces).
+  std::shared_ptr<GardeDesRemplaces> journal_retire;
 };
 
 // With the folder's lock `verrou` held: writes the plan to the journal, then carries it out

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/fichiers/ecriture_atomique.h"
 #include "data/modele/donnees.h"
 
@@ -38,11 +40,23 @@ struct ResultatTour {
 // - the pupil's statistics in memory become those written;
 // - the turn's attempts go into the pupil's line of the fact file (faits_du_tour).
 // The three files are written as one (ecrire_ensemble): all of them, or none.
+// The new files are written and flushed before the lock is taken, from the files as they stand
+// then (EnsemblePrepare, ensemble_prepare.h): under the lock, the turn is applied to the files
+// read there as above, and a file that comes out with the very content prepared is only renamed;
+// one that another computer changed meanwhile is written there. What lands is always the turn
+// applied to the files as they are under the lock.
 // First of all, the class at classe_courante must still be the one loaded (see classe_changee).
 // When the lock cannot be had within a few seconds, or a file exists but cannot be read, nothing
 // is written and the status says why; the turn is then counted in memory only, and ranked into
 // no podium.
 ResultatTour enregistrement_du_tour(Donnees& d);
+
+namespace pour_les_tests {
+// When set, runs in enregistrement_du_tour once the turn's new files are written beside their
+// targets, just before the folder's lock is taken: where a test lets another program save, or
+// this one die.
+inline std::function<void()> avant_le_verrou_du_tour;
+}  // namespace pour_les_tests
 
 // The end of a turn of «Mes erreurs»: the turn's attempts into the pupil's line of the fact file
 // (faits_du_tour), under the data folder's lock, and nothing else: the class must still be the
