@@ -192,11 +192,19 @@ void Fstats::Form_Activate() {
   O100.click();
 }
 
-// Every view has a row for the same pupils in the same places: the rows stay, and the next view
-// gives them its figures. Made and shown one by one, the 180 controls of a class of 30 cost ten
-// times the painting of the view itself.
+// Every view's rows and legends out of sight, its bars wiped, before a view shows its own. Every
+// chart view has a row for the same pupils in the same places, and so has the map: the rows stay,
+// hidden, and the next view gives them its figures. Made and shown one by one, the 180 controls
+// of a class of 30 cost ten times the painting of the view itself.
 void Fstats::effacement_lignes() {
-  effacement_faits();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Etexte1, &Etexte2, &Ltexte1, &Ltexte2,
+                                                            &Eniveau, &Etexte4, &Etexte5})
+    c->hide();
+  Flignes.hide();
+  carte_classe.montrer(false);
+  echelle_classe.montrer(false);
+  for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
+  Flignes_faits.hide();
   if (!premier_affichage) clear_drawing();
   premier_affichage = false;
 }

@@ -7,6 +7,7 @@
 #include "data/faits/faits.h"
 #include "data/modele/donnees.h"
 #include "results/carte_faits.h"
+#include "results/faits_classe.h"
 #include "results/statistiques_classe.h"
 #include "ui/combo_box.h"
 #include "ui/control_array.h"
@@ -48,6 +49,8 @@ class Fstats : public ui::Window {
   // «Tables de la classe» (fstats_faits.cpp).
   void Ofaits_Click();
   void affichage_faits_classe();
+  void ligne_faits(const FiguresFaitsClasse::Ligne& ligne, int k);
+  void remplissage_carte_classe(const FiguresFaitsClasse& figures);
 
   void effacement_lignes();
   void affichage_stats_100();
@@ -124,7 +127,6 @@ class Fstats : public ui::Window {
  private:
   void creation_controles();
   void creation_vue_faits();
-  void effacement_faits();
   const LectureFaits& faits_classe();
   void affichage_stats(const Vue& v);
   void ligne(const Vue& v, int i, int k);
