@@ -369,12 +369,10 @@ void Finstit::liaison_evenements() {
 
 void Finstit::message(const ui::Message& m) { s_.messages.show(m); }
 
-void Finstit::refus(const std::string& texte) {
-  message({texte, "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
-}
+void Finstit::refus(const std::string& texte) { message(ui::attention(texte, ui::Icon::critical)); }
 
 void Finstit::information(const std::string& texte) {
-  message({texte, "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  message(ui::attention(texte, ui::Icon::information));
 }
 
 void Finstit::activer(std::initializer_list<ui::Control*> controles, bool oui) {

@@ -112,10 +112,10 @@ void Finstit::Bepreuve_Click() {
     return;
   }
   if (lu.fichier.ouverte()) {
-    if (s_.messages.show({"Fermer l'épreuve ?\nLes élèves qui ne l'ont pas encore passée ne "
-                          "pourront plus la passer.",
-                          "Attention !", ui::Icon::question, ui::Buttons::yes_no,
-                          ui::Answer::no}) != ui::Answer::yes)
+    if (s_.messages.show(ui::attention(
+            "Fermer l'épreuve ?\nLes élèves qui ne l'ont pas encore passée ne "
+            "pourront plus la passer.",
+            ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no)) != ui::Answer::yes)
       return;
     if (const WriteStatus s = fermeture_epreuve(d_.classe_courante); !s.ok()) {
       refus("L'épreuve n'a pas pu être fermée.\n" + s.message());

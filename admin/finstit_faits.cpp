@@ -69,13 +69,13 @@ void Finstit::Tseuil_KeyUp(int) {
   const std::string refuse = t;
   Tseuil.set_text(texte_seuil(d_.seuil_faits, ','));
   avant_tseuil_ = Tseuil.text();
-  s_.messages.show(
-      {"«\u00a0" + refuse +
-           "\u00a0» n'est pas un temps possible\u00a0: tapez un nombre de secondes de 1 à 60, "
-           "entier ou avec une décimale après une virgule (par exemple 2,5).\n"
-           "Le temps reste de " +
-           avant_tseuil_ + " secondes.",
-       "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  s_.messages.show(ui::attention(
+      "«\u00a0" + refuse +
+          "\u00a0» n'est pas un temps possible\u00a0: tapez un nombre de secondes de 1 à 60, "
+          "entier ou avec une décimale après une virgule (par exemple 2,5).\n"
+          "Le temps reste de " +
+          avant_tseuil_ + " secondes.",
+      ui::Icon::information));
 }
 
 }  // namespace vimbalo

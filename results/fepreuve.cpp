@@ -97,8 +97,8 @@ void Fepreuve::feuille_eleve(const FichierEpreuve& f, const std::string& prenom)
 void imprimer_epreuve_classe(const Donnees& d, ui::Services& s) {
   const LectureEpreuve lu = lecture_epreuve(d.classe_courante);
   if (lu.fichier.ouvertures.empty()) {
-    s.messages.show({"Cette classe n'a pas encore passé d'épreuve.", "Attention !",
-                     ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    s.messages.show(
+        ui::attention("Cette classe n'a pas encore passé d'épreuve.", ui::Icon::information));
     return;
   }
   Fepreuve f;

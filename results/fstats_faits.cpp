@@ -85,8 +85,7 @@ void Fstats::Ofaits_Click() {
   const std::string message = faits_classe().message();
   if (!message.empty() && !faits_signales_) {
     faits_signales_ = true;
-    s_.messages.show(
-        {message, "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    s_.messages.show(ui::attention(message, ui::Icon::information));
   }
 }
 
