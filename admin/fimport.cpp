@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "ui/plain_label.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo {
@@ -28,11 +29,7 @@ constexpr ui::Color gris{192, 192, 192};
 using ui::arial;
 
 void texte(ui::Label& l, std::string caption, int gauche, int haut, ui::Font f) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(std::move(f));
-  l.set_auto_size(true);
-  l.set_caption(std::move(caption));
+  ui::plain_label(l, std::move(caption), std::move(f));
   l.set_position(gauche, haut);
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "admin/finstit.h"
+#include "ui/plain_label.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -35,11 +36,7 @@ constexpr int longueur_mot_de_passe = 40;  // characters
 using ui::arial;
 
 void libelle(ui::Label& l, std::string texte, int gauche, int haut) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(arial(10));
-  l.set_auto_size(true);
-  l.set_caption(std::move(texte));
+  ui::plain_label(l, std::move(texte), arial(10));
   l.set_position(gauche, haut);
 }
 

@@ -5,6 +5,7 @@
 #include "admin/finstit.h"
 #include "data/faits/faits.h"
 #include "data/faits/faits_tour.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -15,11 +16,7 @@ constexpr int haut_seuil = 4860;
 constexpr int gauche = 240;
 
 void texte(ui::Label& l, const std::string& legende, int gauche_texte) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(ui::Font{"Arial", 10});
-  l.set_auto_size(true);
-  l.set_caption(legende);
+  ui::plain_label(l, legende, ui::Font{"Arial", 10});
   l.set_position(gauche_texte, haut_seuil + 40);
 }
 

@@ -13,6 +13,7 @@
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/fit_caption.h"
+#include "ui/plain_label.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -26,12 +27,7 @@ ui::Font sans_serif(double taille = 8) { return ui::Font{"MS Sans Serif", taille
 
 // A caption on the white window, sizing itself to its text; hidden until a view shows it.
 void texte(ui::Label& l, const std::string& legende, ui::Color couleur, int gauche, int haut) {
-  l.set_font(sans_serif());
-  l.set_fore_color(couleur);
-  // The rows stand closer than the font's line height: no row may blank out the one above.
-  l.set_transparent(true);
-  l.set_caption(legende);
-  l.set_auto_size(true);
+  ui::plain_label(l, legende, sans_serif(), couleur);
   l.set_position(gauche, haut);
   l.hide();
 }

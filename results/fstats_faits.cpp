@@ -8,6 +8,7 @@
 #include "results/export_faits.h"
 #include "results/faits_classe.h"
 #include "results/fstats.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -22,11 +23,7 @@ constexpr int longueur_barres = 1200;
 constexpr ui::Color barre_sues{0, 40, 105};
 
 void texte(ui::Label& l, const std::string& legende, double taille = 8, bool gras = false) {
-  l.set_font(ui::Font{"MS Sans Serif", taille, gras});
-  l.set_fore_color(ui::black);
-  l.set_transparent(true);
-  l.set_auto_size(true);
-  l.set_caption(legende);
+  ui::plain_label(l, legende, ui::Font{"MS Sans Serif", taille, gras});
   l.hide();
 }
 
