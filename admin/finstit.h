@@ -300,6 +300,10 @@ class Finstit : public ui::Window {
 
  private:
   void creation_controles();
+  // The three frames, made in this order by creation_controles.
+  void creation_cadre_classes();
+  void creation_cadre_eleves();
+  void creation_cadre_parametres();
   void creation_seuil_faits();
   void creation_ensembles();
   void creation_epreuve();

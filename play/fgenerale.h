@@ -123,6 +123,7 @@ class Fgenerale : public ui::Window {
   void etape5();
   void etape6();
   void randomiz();
+  void tirage_multiplication();
   void saisie_reponse(int key_code);
   void Epave_Click(int index);
   void montrer_pave();
@@ -131,6 +132,8 @@ class Fgenerale : public ui::Window {
   void demarrer_compte_a_rebours();
   void gagne();
   void perdu();
+  void perdu_tour_fixe();
+  void perdu_multimaxi();
   void fini();
   void Mpause_Timer();
 
@@ -283,6 +286,12 @@ class Fgenerale : public ui::Window {
 
  private:
   void creation_controles();
+  // The parts of the screen, made in this order by creation_controles.
+  void creation_messages();
+  void creation_choix_jeu();
+  void creation_boutons();
+  void creation_operation();
+  void creation_compteurs();
   // What the keyboard and assistive technology need beyond the looks (fgenerale_controles.cpp).
   void creation_acces();
   // Whether a multiplication is asked now, and how long is left to answer it, for assistive

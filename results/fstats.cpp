@@ -124,6 +124,21 @@ void Fstats::creation_controles() {
   // Above it, whose sheet it prints.
   Lfeuille.move(7320, 4935, 2055, 285);
 
+  creation_legendes_et_lignes();
+
+  Bprint.on_click([this] { Bprint_Click(); });
+  Bexporter.on_click([this] { Bexporter_Click(); });
+  Bquitter.on_click([this] { Bquitter_Click(); });
+  Bepreuve.on_click([this] { Bepreuve_Click(); });
+  O100.on_click([this] { O100_Click(); });
+  Omulti.on_click([this] { Omulti_Click(); });
+  Oparties.on_click([this] { Oparties_Click(); });
+  creation_vue_faits();
+}
+
+// The title, the legends of the chart views, and the frames of the rows with the first row of
+// each column, which the pupils' rows copy.
+void Fstats::creation_legendes_et_lignes() {
   texte(Etitre, "Etitre", ui::black, 3960, 0);
   Etitre.set_font(sans_serif(12));
   texte(Eniveau, "Niveau", rouge, 7440, 1680);
@@ -153,15 +168,6 @@ void Fstats::creation_controles() {
   Lnbx[0].set_dotted(true);
   trait(Ltps[0], ui::black, 1, 4200, 360, 6240, 360);
   Ltps[0].set_dotted(true);
-
-  Bprint.on_click([this] { Bprint_Click(); });
-  Bexporter.on_click([this] { Bexporter_Click(); });
-  Bquitter.on_click([this] { Bquitter_Click(); });
-  Bepreuve.on_click([this] { Bepreuve_Click(); });
-  O100.on_click([this] { O100_Click(); });
-  Omulti.on_click([this] { Omulti_Click(); });
-  Oparties.on_click([this] { Oparties_Click(); });
-  creation_vue_faits();
 }
 
 void Fstats::Form_Load() { remove_title_bar(); }

@@ -126,6 +126,7 @@ class Fstats : public ui::Window {
 
  private:
   void creation_controles();
+  void creation_legendes_et_lignes();
   void creation_vue_faits();
   const LectureFaits& faits_classe();
   void affichage_stats(const Vue& v);
