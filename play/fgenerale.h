@@ -115,7 +115,7 @@ class Fgenerale : public ui::Window {
   void etape3();
   void E100click_Click();
   void Emultimaxiclick_Click();
-  void Eerreursclick_Click();
+  void Eerreursclick_Click();  // with «Mes erreurs», in fgenerale_erreurs.cpp
   void Echoix_Click();
   void etape4();
 
@@ -125,6 +125,7 @@ class Fgenerale : public ui::Window {
   void randomiz();
   void tirage_multiplication();
   void saisie_reponse(int key_code);
+  // The keypad on the screen, in fgenerale_etapes.cpp.
   void Epave_Click(int index);
   void montrer_pave();
   void Mpied_Timer();

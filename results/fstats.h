@@ -22,8 +22,9 @@
 namespace vimbalo {
 
 // The class statistics window: one row per pupil, grouped by level, with two bars and two
-// figures, and the averages of each level and of the class, in three views chosen in the frame
-// "Méthode de tri". Shows the roster in memory as it is when the window opens; writes no file but
+// figures, and the averages of each level and of the class, in three chart views chosen in the
+// frame "Méthode de tri"; its fourth view, «Tables de la classe», is the class's map of the
+// multiplications. Shows the roster in memory as it is when the window opens; writes no file but
 // the ones the teacher asks for (printed page as PDF, export).
 //
 // Everything is public on purpose, as on the play screen: its tests drive the handlers.
@@ -52,6 +53,7 @@ class Fstats : public ui::Window {
   void ligne_faits(const FiguresFaitsClasse::Ligne& ligne, int k);
   void remplissage_carte_classe(const FiguresFaitsClasse& figures);
 
+  // The chart views (fstats.cpp); effacement_lignes hides every view's rows.
   void effacement_lignes();
   void affichage_stats_100();
   void affichage_stats_multi();
