@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct CasCarte {
   std::string texte_moins;
   std::string bulle_2_7;  // the help of the square 2 x 7, when it is lit and asked
 };
+
+void PrintTo(const CasCarte& c, std::ostream* os) { *os << c.nom; }
 
 class FiguresCarte : public ::testing::TestWithParam<CasCarte> {};
 
