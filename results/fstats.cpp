@@ -194,15 +194,19 @@ void Fstats::Form_Activate() {
   O100.click();
 }
 
-// Every view's rows and legends out of sight, its bars wiped, before a view shows its own. Every
-// chart view has a row for the same pupils in the same places, and so has the map: the rows stay,
-// hidden, and the next view gives them its figures. Made and shown one by one, the 180 controls
-// of a class of 30 cost ten times the painting of the view itself.
-void Fstats::effacement_lignes() {
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Etexte1, &Etexte2, &Ltexte1, &Ltexte2,
-                                                            &Eniveau, &Etexte4, &Etexte5})
-    c->hide();
-  Flignes.hide();
+// What the view before showed goes, its bars wiped, before a view shows its own: the one place
+// that hides every view's rows and legends. Every chart view has a row for the same pupils in the
+// same places, and so has the map: the rows stay, hidden, and the next view gives them its
+// figures. Made and shown one by one, the 180 controls of a class of 30 cost ten times the
+// painting of the view itself; from one chart view to the next, their rows and legends stay
+// shown (`lignes_suivantes`, the frame of the rows the next view shows).
+void Fstats::effacement_lignes(const ui::Frame& lignes_suivantes) {
+  if (&lignes_suivantes != &Flignes) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &Etexte1, &Etexte2, &Ltexte1, &Ltexte2, &Eniveau, &Etexte4, &Etexte5})
+      c->hide();
+    Flignes.hide();
+  }
   carte_classe.montrer(false);
   echelle_classe.montrer(false);
   for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
@@ -212,17 +216,17 @@ void Fstats::effacement_lignes() {
 }
 
 void Fstats::O100_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes);
   affichage_stats_100();
 }
 
 void Fstats::Omulti_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes);
   affichage_stats_multi();
 }
 
 void Fstats::Oparties_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes);
   affichage_stats_parties();
 }
 

@@ -53,8 +53,9 @@ class Fstats : public ui::Window {
   void ligne_faits(const FiguresFaitsClasse::Ligne& ligne, int k);
   void remplissage_carte_classe(const FiguresFaitsClasse& figures);
 
-  // The chart views (fstats.cpp); effacement_lignes hides every view's rows.
-  void effacement_lignes();
+  // The chart views (fstats.cpp); effacement_lignes hides every view's rows but those the next
+  // view shows.
+  void effacement_lignes(const ui::Frame& lignes_suivantes);
   void affichage_stats_100();
   void affichage_stats_multi();
   void affichage_stats_parties();

@@ -77,7 +77,7 @@ const LectureFaits& Fstats::faits_classe() {
 }
 
 void Fstats::Ofaits_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes_faits);
   affichage_faits_classe();
   const std::string message = faits_classe().message();
   if (!message.empty() && !faits_signales_) {
