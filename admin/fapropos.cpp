@@ -2,6 +2,7 @@
 
 #include "admin/fapropos.h"
 #include "ui/application.h"
+#include "ui/plain_label.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -38,18 +39,10 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/, const ui::Speech* voix)
   Dtableau.set_drawing(dessin_tableau());
   Dtableau.move(marge, marge, 2940, 2400);
 
-  Etitre.set_transparent(true);
-  Etitre.set_fore_color(bleu_nuit);
-  Etitre.set_font(ui::Font{"Arial", 22, true});
-  Etitre.set_auto_size(true);
-  Etitre.set_caption(titre_fenetre);
+  ui::plain_label(Etitre, titre_fenetre, ui::Font{"Arial", 22, true}, bleu_nuit);
   Etitre.set_position(colonne, marge);
 
-  Esoustitre.set_transparent(true);
-  Esoustitre.set_fore_color(vert_tableau);
-  Esoustitre.set_font(ui::Font{"Arial", 14, true, true});
-  Esoustitre.set_auto_size(true);
-  Esoustitre.set_caption("Calcul mental");
+  ui::plain_label(Esoustitre, "Calcul mental", ui::Font{"Arial", 14, true, true}, vert_tableau);
   Esoustitre.set_position(colonne, 1020);
 
   Ltrait.set_color(bleu_nuit);
@@ -67,11 +60,8 @@ fapropos::fapropos(Donnees& /*d*/, ui::Services& /*s*/, const ui::Speech* voix)
       "Bon calcul à toutes et à tous\u00a0!");
   Etexte.move(colonne, 1710, largeur_texte, 2220);
 
-  Eauteur.set_transparent(true);
-  Eauteur.set_fore_color(gris_texte);
-  Eauteur.set_font(ui::Font{"Arial", 9, false, true});
-  Eauteur.set_auto_size(true);
-  Eauteur.set_caption("Conçu pour les classes de l'école primaire");
+  ui::plain_label(Eauteur, "Conçu pour les classes de l'école primaire",
+                  ui::Font{"Arial", 9, false, true}, gris_texte);
   Eauteur.set_position(marge, hauteur - marge - 330);
 
   Elicences.set_transparent(true);

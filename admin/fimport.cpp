@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "ui/plain_label.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo {
@@ -28,11 +29,7 @@ constexpr ui::Color gris{192, 192, 192};
 using ui::arial;
 
 void texte(ui::Label& l, std::string caption, int gauche, int haut, ui::Font f) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(std::move(f));
-  l.set_auto_size(true);
-  l.set_caption(std::move(caption));
+  ui::plain_label(l, std::move(caption), std::move(f));
   l.set_position(gauche, haut);
 }
 
@@ -134,6 +131,31 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
   set_back_color(gris);
   const int hauteur = hauteur_sans_annees + hauteur_bande(a);
 
+  creation_entete(a, fichier, classe);
+  creation_annees(a);
+  creation_listes(a);
+
+  const int haut_boutons = hauteur - marge - 420;
+  Bannuler.set_font(arial(10));
+  Bannuler.set_caption("Annuler");
+  Bannuler.move(largeur - marge - 1800, haut_boutons, 1800, 420);
+  Bajouter.set_font(arial(10));
+  Bajouter.move(largeur - marge - 1800 - 180 - 3000, haut_boutons, 3000, 420);
+  affichage_nombre();
+
+  Bajouter.on_click([this] { Bajouter_Click(); });
+  Bannuler.on_click([this] { Bannuler_Click(); });
+  on_close_request([this] { Bannuler_Click(); });
+  on_key_up([this](int key, int) {
+    if (key == ui::vk::escape) Bannuler_Click();
+  });
+  // The list first: Space ticks the pupil picked, Enter adds.
+  if (!a.ajouts.empty()) Lajouts.set_focus();
+}
+
+// The class, the file read and what was passed over, on one line each.
+void Fimport::creation_entete(const AnalyseImport& a, const std::string& fichier,
+                              const std::string& classe) {
   texte(Etitre, "Importer des élèves dans la classe « " + classe + " »", marge, 200,
         arial(13, true));
   texte(Efichier, lecture(a, fichier), marge, 640, arial(9));
@@ -147,8 +169,10 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
     l->set_auto_size(false);
     l->move(marge, l->top(), largeur - 2 * marge, hauteur_texte);
   }
+}
 
-  // One level for each school year, in the order the file gives them.
+// One level for each school year, in the order the file gives them.
+void Fimport::creation_annees(const AnalyseImport& a) {
   texte(Eannees,
         "Niveau de Vimbalo pour chaque valeur de la colonne « " + a.colonne_niveau + " » :", marge,
         haut_bande, arial(10, true));
@@ -178,7 +202,10 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
       o.on_click([this, i, k] { Oniv_Click(i, k); });
     }
   }
+}
 
+// The pupils to add, ticked, and the lines refused, side by side; the note under them.
+void Fimport::creation_listes(const AnalyseImport& a) {
   const bool remarques = std::any_of(a.ajouts.begin(), a.ajouts.end(),
                                      [](const EleveImporte& e) { return !e.remarque.empty(); });
   const int largeur_ajouts = remarques ? largeur_ajouts_remarques : largeur_ajouts_simple;
@@ -212,23 +239,6 @@ Fimport::Fimport(const AnalyseImport& a, const std::string& fichier, const std::
         "côté. Sans niveau dans le fichier, un élève a le niveau 1.",
         marge, haut_listes + hauteur_listes + 150, arial(9));
   Enote.set_fore_color(ui::Color{70, 70, 70});
-
-  const int haut_boutons = hauteur - marge - 420;
-  Bannuler.set_font(arial(10));
-  Bannuler.set_caption("Annuler");
-  Bannuler.move(largeur - marge - 1800, haut_boutons, 1800, 420);
-  Bajouter.set_font(arial(10));
-  Bajouter.move(largeur - marge - 1800 - 180 - 3000, haut_boutons, 3000, 420);
-  affichage_nombre();
-
-  Bajouter.on_click([this] { Bajouter_Click(); });
-  Bannuler.on_click([this] { Bannuler_Click(); });
-  on_close_request([this] { Bannuler_Click(); });
-  on_key_up([this](int key, int) {
-    if (key == ui::vk::escape) Bannuler_Click();
-  });
-  // The list first: Space ticks the pupil picked, Enter adds.
-  if (!a.ajouts.empty()) Lajouts.set_focus();
 }
 
 }  // namespace vimbalo

@@ -60,6 +60,11 @@ class Fimport : public ui::Window {
   ui::PushButton Bannuler;
 
  private:
+  // The parts of the window, made in this order by the constructor.
+  void creation_entete(const AnalyseImport& a, const std::string& fichier,
+                       const std::string& classe);
+  void creation_annees(const AnalyseImport& a);
+  void creation_listes(const AnalyseImport& a);
   int nb_coches() const;
   void affichage_nombre();
   std::string niveau_affiche(const EleveImporte& e) const;

@@ -155,7 +155,9 @@ class Finstit : public ui::Window {
   void C_Click(int table);  // C1 .. C9
   void Ctoutes_Click();
   void CmotdepasseM_Click();
-  void init_seuil_faits();  // the field shows the class's threshold, read from its fact file
+  // The threshold of a known multiplication, in finstit_faits.cpp: the field shows the class's,
+  // read from its fact file.
+  void init_seuil_faits();
   void Tseuil_KeyUp(int key_code);
   void TmotdepasseM_Change();
   void Cmotdepasse_enfant_Click();  // "oui" or "non": pupils type their password
@@ -300,6 +302,10 @@ class Finstit : public ui::Window {
 
  private:
   void creation_controles();
+  // The three frames, made in this order by creation_controles.
+  void creation_cadre_classes();
+  void creation_cadre_eleves();
+  void creation_cadre_parametres();
   void creation_seuil_faits();
   void creation_ensembles();
   void creation_epreuve();
@@ -358,7 +364,8 @@ class Finstit : public ui::Window {
   bool garde_au_chargement(const ReadStatus& options);
   // A class read but not to be shown: what was read leaves memory, its lock is given back.
   void classe_fermee();
-  // Reads classe_courante and shows it; false when the guard keeps it closed.
+  // Reads classe_courante and shows it; false when the guard keeps it closed
+  // (finstit_classes.cpp).
   bool lecture_classe();
 
   Donnees& d_;

@@ -21,17 +21,16 @@ void Finstit::etat_commandes_annee() {
 void Finstit::Bnouvelle_annee_Click() {
   if (lecture_seule()) return;
   const std::string classe = "« " + nom_affiche(d_.classe_courante) + " »";
-  if (s_.messages.show(
-          {"Nouvelle année pour la classe " + classe +
-               " :\n\n"
-               "les statistiques des élèves, les podiums des quatre niveaux\n"
-               "et le suivi des tables de la classe sont remis à zéro ;\n"
-               "les prénoms, les mots de passe, les niveaux et les paramètres restent.\n\n"
-               "Les fichiers de la classe sont d'abord gardés tels qu'ils sont\n"
-               "dans le dossier « archives » du dossier des données.\n\n"
-               "Commencer la nouvelle année ?",
-           "Attention !", ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no}) !=
-      ui::Answer::yes)
+  if (s_.messages.show(ui::attention(
+          "Nouvelle année pour la classe " + classe +
+              " :\n\n"
+              "les statistiques des élèves, les podiums des quatre niveaux\n"
+              "et le suivi des tables de la classe sont remis à zéro ;\n"
+              "les prénoms, les mots de passe, les niveaux et les paramètres restent.\n\n"
+              "Les fichiers de la classe sont d'abord gardés tels qu'ils sont\n"
+              "dans le dossier « archives » du dossier des données.\n\n"
+              "Commencer la nouvelle année ?",
+          ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no)) != ui::Answer::yes)
     return;
   if (std::string raison; !verrou_assure(raison)) {
     refus("La nouvelle année ne peut pas commencer maintenant :\nla classe " + classe +

@@ -163,9 +163,9 @@ void Finstit::Lclasse_Click() {
 }
 
 ui::Answer Finstit::message_changement_classe() {
-  return s_.messages.show(
-      {"Vous allez changer de classe.\nVoulez-vous sauvegarder les paramètres de cette classe ?",
-       "Attention !", ui::Icon::question, ui::Buttons::yes_no_cancel, ui::Answer::cancel});
+  return s_.messages.show(ui::attention(
+      "Vous allez changer de classe.\nVoulez-vous sauvegarder les paramètres de cette classe ?",
+      ui::Icon::question, ui::Buttons::yes_no_cancel, ui::Answer::cancel));
 }
 
 void Finstit::Bnouveau2_Click() {
@@ -174,9 +174,9 @@ void Finstit::Bnouveau2_Click() {
     return;
   }
   if (!d_.premier_lancement &&
-      s_.messages.show({"Voulez-vous sauvegarder les modifications\navant de changer de classe ?",
-                        "Attention !", ui::Icon::question, ui::Buttons::yes_no_cancel,
-                        ui::Answer::cancel}) == ui::Answer::yes &&
+      s_.messages.show(ui::attention(
+          "Voulez-vous sauvegarder les modifications\navant de changer de classe ?",
+          ui::Icon::question, ui::Buttons::yes_no_cancel, ui::Answer::cancel)) == ui::Answer::yes &&
       !sauvegarde_classe())
     return;
   // The new class comes after the last class as it is now: classes created meanwhile on other
@@ -297,8 +297,8 @@ void Finstit::suppression_classe() {
     refus("Il faut au moins une classe !");
     return;
   }
-  if (s_.messages.show({"Voulez-vous vraiment supprimer cette classe ?.", "Attention !",
-                        ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no}) !=
+  if (s_.messages.show(ui::attention("Voulez-vous vraiment supprimer cette classe ?.",
+                                     ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no)) !=
       ui::Answer::yes)
     return;
   // The files follow the classes at once: a class read from now on is read under its new

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "admin/finstit.h"
+#include "ui/plain_label.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -28,6 +29,8 @@ constexpr int largeur_commande = 1200;
 constexpr int hauteur_commande = 420;
 constexpr int hauteur_saisie = 360;
 constexpr int hauteur_case = 330;
+// A row of two buttons under the class or the pupils, wide enough for their captions.
+constexpr int largeur_rangee = (gauche_commandes + largeur_commande - marge - 120) / 2;
 
 constexpr ui::Color gris{192, 192, 192};
 constexpr int longueur_mot_de_passe = 40;  // characters
@@ -35,11 +38,7 @@ constexpr int longueur_mot_de_passe = 40;  // characters
 using ui::arial;
 
 void libelle(ui::Label& l, std::string texte, int gauche, int haut) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(arial(10));
-  l.set_auto_size(true);
-  l.set_caption(std::move(texte));
+  ui::plain_label(l, std::move(texte), arial(10));
   l.set_position(gauche, haut);
 }
 
@@ -182,14 +181,36 @@ void Finstit::creation_controles() {
   set_caption(titre_fenetre);
   set_back_color(gris);
 
-  Etiquette7.set_transparent(true);
-  Etiquette7.set_fore_color(ui::black);
-  Etiquette7.set_font(arial(15, true));
-  Etiquette7.set_auto_size(true);
-  Etiquette7.set_caption("Configuration et gestion de Vimbalo.");
+  ui::plain_label(Etiquette7, "Configuration et gestion de Vimbalo.", arial(15, true));
   Etiquette7.set_position((largeur_fenetre - Etiquette7.width()) / 2, 220);
+  creation_cadre_classes();
+  creation_cadre_eleves();
+  creation_cadre_parametres();
 
-  // Classes.
+  // The ways out, in one row along the bottom.
+  constexpr int largeur_bouton = 2640;
+  const int ecart = (largeur_fenetre - 2 * marge - 4 * largeur_bouton) / 3;
+  const auto place = [&](int rang) {
+    return ui::Rect{marge + rang * (largeur_bouton + ecart), haut_boutons_bas, largeur_bouton, 480};
+  };
+  bouton(Bstat, "Résultats élèves", place(0));
+  bouton(Bapropos, "A propos de...", place(1));
+  bouton(Bfin, "Quitter le programme", place(2));
+  bouton(Bretour, "Retour au jeu", place(3));
+
+  // Between the title and the frames, shown only while the class is read only.
+  ui::plain_label(Electure, Electure.caption(), arial(9, true), ui::Color{176, 0, 0});
+  Electure.set_position(marge, 570);
+  Electure.hide();
+  Mverrou.set_interval(
+      static_cast<int>(std::chrono::milliseconds(periode_rafraichissement_edition).count()));
+  creation_seuil_faits();
+  creation_ensembles();
+  creation_epreuve();
+}
+
+// The frame of the classes: the list, its commands, the master password, the class's year.
+void Finstit::creation_cadre_classes() {
   cadre(Frame2, "Gestion classes",
         {marge, haut_cadres, largeur_gauche, haut_eleves - 180 - haut_cadres});
   libelle(Etiquette1, "Classe", marge, 300);
@@ -207,13 +228,15 @@ void Finstit::creation_controles() {
   TmotdepasseM.hide();
   case_a_cocher(Cmotdepasse_enfant, "Les élèves tapent leur mot de passe",
                 {marge, 1800, largeur_gauche - 2 * marge, hauteur_case});
-  // The class's year: a row of its own under the class, wide enough for its captions.
-  constexpr int largeur_rangee = (gauche_commandes + largeur_commande - marge - 120) / 2;
+  // The class's year: a row of its own under the class.
   bouton(Bnouvelle_annee, "Nouvelle année...", {marge, 2220, largeur_rangee, hauteur_commande});
   bouton(Brestaurer, "Restaurer une classe...",
          {marge + largeur_rangee + 120, 2220, largeur_rangee, hauteur_commande});
+}
 
-  // Pupils.
+// The frame of the pupils: the list, one row each for the number, the level, the password and the
+// thinking time, the commands, the pupil's settings and the import.
+void Finstit::creation_cadre_eleves() {
   cadre(Frame1, "Gestion élèves",
         {marge, haut_eleves, largeur_gauche, haut_boutons_bas - 300 - haut_eleves});
   libelle(Etiquette2, "Prénom", marge, 300);
@@ -258,8 +281,10 @@ void Finstit::creation_controles() {
   commande(Bsupprimer, "Supprimer", 2);
   creation_reglages_eleve();
   bouton(Bimporter, "Importer des élèves...", {marge, 4600, largeur_rangee, hauteur_commande});
+}
 
-  // Game parameters.
+// The frame of the game parameters: the level, its multiplications, its time and its tables.
+void Finstit::creation_cadre_parametres() {
   cadre(Frame3, "Paramètres de jeu",
         {gauche_parametres, haut_cadres, largeur_parametres, haut_boutons_bas - 300 - haut_cadres});
   for (int k = 1; k <= nb_niveaux; ++k)
@@ -296,30 +321,6 @@ void Finstit::creation_controles() {
           marge, 4080);
   Eaide.set_font(arial(9));
   Eaide.set_fore_color(ui::Color{70, 70, 70});
-
-  // The ways out, in one row along the bottom.
-  constexpr int largeur_bouton = 2640;
-  const int ecart = (largeur_fenetre - 2 * marge - 4 * largeur_bouton) / 3;
-  const auto place = [&](int rang) {
-    return ui::Rect{marge + rang * (largeur_bouton + ecart), haut_boutons_bas, largeur_bouton, 480};
-  };
-  bouton(Bstat, "Résultats élèves", place(0));
-  bouton(Bapropos, "A propos de...", place(1));
-  bouton(Bfin, "Quitter le programme", place(2));
-  bouton(Bretour, "Retour au jeu", place(3));
-
-  // Between the title and the frames, shown only while the class is read only.
-  Electure.set_transparent(true);
-  Electure.set_fore_color(ui::Color{176, 0, 0});
-  Electure.set_font(arial(9, true));
-  Electure.set_auto_size(true);
-  Electure.set_position(marge, 570);
-  Electure.hide();
-  Mverrou.set_interval(
-      static_cast<int>(std::chrono::milliseconds(periode_rafraichissement_edition).count()));
-  creation_seuil_faits();
-  creation_ensembles();
-  creation_epreuve();
 }
 
 void Finstit::liaison_evenements() {
@@ -369,12 +370,10 @@ void Finstit::liaison_evenements() {
 
 void Finstit::message(const ui::Message& m) { s_.messages.show(m); }
 
-void Finstit::refus(const std::string& texte) {
-  message({texte, "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
-}
+void Finstit::refus(const std::string& texte) { message(ui::attention(texte, ui::Icon::critical)); }
 
 void Finstit::information(const std::string& texte) {
-  message({texte, "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  message(ui::attention(texte, ui::Icon::information));
 }
 
 void Finstit::activer(std::initializer_list<ui::Control*> controles, bool oui) {

@@ -134,9 +134,9 @@ bool Finstit::sauvegarde_classe() {
 bool Finstit::sauvegarde_avant_de_partir(const std::string& action) {
   const std::string echecs = ecriture_classe();
   if (echecs.empty()) return true;
-  return s_.messages.show({echecs + "\n" + action + " sans enregistrer les modifications ?",
-                           "Attention !", ui::Icon::question, ui::Buttons::yes_no,
-                           ui::Answer::no}) == ui::Answer::yes;
+  return s_.messages.show(ui::attention(
+             echecs + "\n" + action + " sans enregistrer les modifications ?", ui::Icon::question,
+             ui::Buttons::yes_no, ui::Answer::no)) == ui::Answer::yes;
 }
 
 std::vector<int> Finstit::niveaux_sans_table() const {
@@ -170,8 +170,8 @@ bool Finstit::depart_sans_tables_accepte() {
       (un ? ", qui a des élèves :\nils ne pourront pas jouer."
           : ", qui ont des élèves :\nils ne pourront pas jouer.") +
       "\n\nVoulez-vous revenir aux paramètres de jeu\npour choisir leurs tables ?";
-  if (s_.messages.show({texte, "Attention !", ui::Icon::question, ui::Buttons::yes_no,
-                        ui::Answer::yes}) != ui::Answer::yes)
+  if (s_.messages.show(ui::attention(texte, ui::Icon::question, ui::Buttons::yes_no,
+                                     ui::Answer::yes)) != ui::Answer::yes)
     return true;
   // Back to the parameters, on the first level to set.
   Option[niveaux.front()]->set_value(true);
@@ -193,8 +193,8 @@ void Finstit::Bfin_Click() {
     nav_.quitter();
     return;
   }
-  if (s_.messages.show({"Voulez-vous vraiment quitter le programme ?", "Attention !",
-                        ui::Icon::question, ui::Buttons::yes_no, ui::Answer::yes}) !=
+  if (s_.messages.show(ui::attention("Voulez-vous vraiment quitter le programme ?",
+                                     ui::Icon::question, ui::Buttons::yes_no, ui::Answer::yes)) !=
       ui::Answer::yes)
     return;
   // A class still without a name is not created: the class shown before it is saved instead.

@@ -247,8 +247,8 @@ void Finstit::suppression_eleve() {
     refus("Il faut au moins un élève !");
     return;
   }
-  if (s_.messages.show({"Voulez-vous vraiment supprimer ce prénom ?.", "Attention !",
-                        ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no}) !=
+  if (s_.messages.show(ui::attention("Voulez-vous vraiment supprimer ce prénom ?.",
+                                     ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no)) !=
       ui::Answer::yes)
     return;
   Lprenom.clear();

@@ -3,6 +3,7 @@
 
 #include "admin/finstit.h"
 #include "data/faits/ensembles_faits.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -17,11 +18,7 @@ constexpr int largeur_liste = 4080;
 }  // namespace
 
 void Finstit::creation_ensembles() {
-  Eensemble.set_transparent(true);
-  Eensemble.set_fore_color(ui::black);
-  Eensemble.set_font(ui::Font{"Arial", 10});
-  Eensemble.set_auto_size(true);
-  Eensemble.set_caption("Faits demandés");
+  ui::plain_label(Eensemble, "Faits demandés", ui::Font{"Arial", 10});
   Eensemble.set_position(gauche, haut_libelle);
   Lensemble.set_font(ui::Font{"Arial", 10});
   Lensemble.move(gauche, haut_liste, largeur_liste, 360);

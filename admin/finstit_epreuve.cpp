@@ -7,6 +7,7 @@
 #include "admin/finstit.h"
 #include "data/epreuve/epreuve.h"
 #include "data/fichiers/nombres.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -19,11 +20,7 @@ constexpr int largeur_bouton = 1800;
 constexpr int gauche = 240;
 
 void texte(ui::Label& l, const std::string& legende, int x, int y) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(ui::Font{"Arial", 10});
-  l.set_auto_size(true);
-  l.set_caption(legende);
+  ui::plain_label(l, legende, ui::Font{"Arial", 10});
   l.set_position(x, y + 40);
 }
 
@@ -112,10 +109,10 @@ void Finstit::Bepreuve_Click() {
     return;
   }
   if (lu.fichier.ouverte()) {
-    if (s_.messages.show({"Fermer l'épreuve ?\nLes élèves qui ne l'ont pas encore passée ne "
-                          "pourront plus la passer.",
-                          "Attention !", ui::Icon::question, ui::Buttons::yes_no,
-                          ui::Answer::no}) != ui::Answer::yes)
+    if (s_.messages.show(ui::attention(
+            "Fermer l'épreuve ?\nLes élèves qui ne l'ont pas encore passée ne "
+            "pourront plus la passer.",
+            ui::Icon::question, ui::Buttons::yes_no, ui::Answer::no)) != ui::Answer::yes)
       return;
     if (const WriteStatus s = fermeture_epreuve(d_.classe_courante); !s.ok()) {
       refus("L'épreuve n'a pas pu être fermée.\n" + s.message());

@@ -5,6 +5,7 @@
 #include "admin/finstit.h"
 #include "data/faits/faits.h"
 #include "data/faits/faits_tour.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -15,11 +16,7 @@ constexpr int haut_seuil = 4860;
 constexpr int gauche = 240;
 
 void texte(ui::Label& l, const std::string& legende, int gauche_texte) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(ui::Font{"Arial", 10});
-  l.set_auto_size(true);
-  l.set_caption(legende);
+  ui::plain_label(l, legende, ui::Font{"Arial", 10});
   l.set_position(gauche_texte, haut_seuil + 40);
 }
 
@@ -69,13 +66,13 @@ void Finstit::Tseuil_KeyUp(int) {
   const std::string refuse = t;
   Tseuil.set_text(texte_seuil(d_.seuil_faits, ','));
   avant_tseuil_ = Tseuil.text();
-  s_.messages.show(
-      {"«\u00a0" + refuse +
-           "\u00a0» n'est pas un temps possible\u00a0: tapez un nombre de secondes de 1 à 60, "
-           "entier ou avec une décimale après une virgule (par exemple 2,5).\n"
-           "Le temps reste de " +
-           avant_tseuil_ + " secondes.",
-       "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+  s_.messages.show(ui::attention(
+      "«\u00a0" + refuse +
+          "\u00a0» n'est pas un temps possible\u00a0: tapez un nombre de secondes de 1 à 60, "
+          "entier ou avec une décimale après une virgule (par exemple 2,5).\n"
+          "Le temps reste de " +
+          avant_tseuil_ + " secondes.",
+      ui::Icon::information));
 }
 
 }  // namespace vimbalo

@@ -132,10 +132,10 @@ void Finstit::Option5_Click() {
 }
 
 void Finstit::message5() {
-  if (s_.messages.show({"Les valeurs attribuées pour les niveaux 1 à 4\nvont être supprimées.\n"
-                        "Voulez-vous continuer ?",
-                        "Attention !", ui::Icon::critical, ui::Buttons::yes_no, ui::Answer::no}) !=
-      ui::Answer::yes) {
+  if (s_.messages.show(ui::attention(
+          "Les valeurs attribuées pour les niveaux 1 à 4\nvont être supprimées.\n"
+          "Voulez-vous continuer ?",
+          ui::Icon::critical, ui::Buttons::yes_no, ui::Answer::no)) != ui::Answer::yes) {
     Option5.set_value(false);
     choisir_option(d_.niveau_courant >= 1 && d_.niveau_courant <= 4 ? d_.niveau_courant : 1);
     return;

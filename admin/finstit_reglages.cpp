@@ -2,6 +2,7 @@
 // file as his other settings, and saved with the screen.
 
 #include "admin/finstit.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -18,11 +19,7 @@ void place(C& c, std::string texte, ui::Rect r) {
 }
 
 void libelle(ui::Label& l, std::string texte, int gauche, int haut) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(ui::arial(10));
-  l.set_auto_size(true);
-  l.set_caption(std::move(texte));
+  ui::plain_label(l, std::move(texte), ui::arial(10));
   l.set_position(gauche, haut);
 }
 

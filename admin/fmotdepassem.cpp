@@ -1,6 +1,7 @@
 // The gate's window and controls: a small grey panel, the class field above the password field.
 
 #include "admin/fmotdepassem.h"
+#include "ui/plain_label.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -20,10 +21,7 @@ constexpr ui::Color rouge_message{0xB0, 0x00, 0x00};
 const ui::Font police_titre{"Arial", 13.5, true};
 
 void titre(ui::Label& l, const char* legende, int haut) {
-  l.set_transparent(true);
-  l.set_font(police_titre);
-  l.set_auto_size(true);
-  l.set_caption(legende);
+  ui::plain_label(l, legende, police_titre);
   l.set_position(marge, haut);
 }
 

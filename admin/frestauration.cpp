@@ -4,6 +4,7 @@
 #include "admin/frestauration.h"
 
 #include "admin/fimport.h"
+#include "ui/plain_label.h"
 #include "ui/virtual_key.h"
 
 namespace vimbalo {
@@ -17,11 +18,7 @@ constexpr int marge = 240;
 using ui::arial;
 
 void texte(ui::Label& l, std::string caption, int gauche, int haut, ui::Font f) {
-  l.set_transparent(true);
-  l.set_fore_color(ui::black);
-  l.set_font(std::move(f));
-  l.set_auto_size(true);
-  l.set_caption(std::move(caption));
+  ui::plain_label(l, std::move(caption), std::move(f));
   l.set_position(gauche, haut);
 }
 

@@ -115,7 +115,7 @@ class Fgenerale : public ui::Window {
   void etape3();
   void E100click_Click();
   void Emultimaxiclick_Click();
-  void Eerreursclick_Click();
+  void Eerreursclick_Click();  // with «Mes erreurs», in fgenerale_erreurs.cpp
   void Echoix_Click();
   void etape4();
 
@@ -123,7 +123,9 @@ class Fgenerale : public ui::Window {
   void etape5();
   void etape6();
   void randomiz();
+  void tirage_multiplication();
   void saisie_reponse(int key_code);
+  // The keypad on the screen, in fgenerale_etapes.cpp.
   void Epave_Click(int index);
   void montrer_pave();
   void Mpied_Timer();
@@ -131,6 +133,8 @@ class Fgenerale : public ui::Window {
   void demarrer_compte_a_rebours();
   void gagne();
   void perdu();
+  void perdu_tour_fixe();
+  void perdu_multimaxi();
   void fini();
   void Mpause_Timer();
 
@@ -283,6 +287,12 @@ class Fgenerale : public ui::Window {
 
  private:
   void creation_controles();
+  // The parts of the screen, made in this order by creation_controles.
+  void creation_messages();
+  void creation_choix_jeu();
+  void creation_boutons();
+  void creation_operation();
+  void creation_compteurs();
   // What the keyboard and assistive technology need beyond the looks (fgenerale_controles.cpp).
   void creation_acces();
   // Whether a multiplication is asked now, and how long is left to answer it, for assistive

@@ -69,46 +69,54 @@ void Fgenerale::perdu() {
   faire_taire();
   // «Mes erreurs» says the copy step instead.
   if (!d_.jeu_erreurs) parler(correction_parlee(facteur1, facteur2));
-  if (tour_a_nombre_fixe()) {
-    Eperdu.set_fore_color(ui::red);
-    Egagne.set_caption("");
-    Erepgagne.set_caption("");
-    Eegalgagne.hide();
+  if (tour_a_nombre_fixe())
+    perdu_tour_fixe();
+  else
+    perdu_multimaxi();
+}
 
-    Eperdu.set_caption(Eoperation.caption());
-    Erepperdu.show();
-    Erepperdu.set_caption(nombre_signe(produit));
-    Eegalperdu.show();
-    Erep.set_caption("");
+// A turn of a fixed number of questions: the mistake beside the red pumpkin, the red bar grows,
+// and the next question comes, or the copy of «Mes erreurs», or the end.
+void Fgenerale::perdu_tour_fixe() {
+  Eperdu.set_fore_color(ui::red);
+  Egagne.set_caption("");
+  Erepgagne.set_caption("");
+  Eegalgagne.hide();
 
-    Dperdu.show();
-    Dgagne.hide();
-    ++nb_questions;
+  Eperdu.set_caption(Eoperation.caption());
+  Erepperdu.show();
+  Erepperdu.set_caption(nombre_signe(produit));
+  Eegalperdu.show();
+  Erep.set_caption("");
 
-    const int nbx = nbx_courant().value_or(1);
-    longueur_perdu += static_cast<int>(arrondi_division(4110, nbx));
-    if (longueur_perdu > Fbarreperdu.width()) longueur_perdu = Fbarreperdu.width() - 20;
-    effacer(groupe_barre_perdu);
-    fill_rect(Fbarreperdu.left(), Fbarreperdu.top(), Fbarreperdu.left() + longueur_perdu,
-              Fbarreperdu.top() + 240, ui::red, groupe_barre_perdu);
+  Dperdu.show();
+  Dgagne.hide();
+  ++nb_questions;
 
-    ++d_.nb_mauvaises_reponses;
-    Enbperdu.set_caption(nombre_signe(d_.nb_mauvaises_reponses) + " / " + nombre_signe(nbx));
-    // «Mes erreurs»: the right product is copied first, the last question's too.
-    if (d_.jeu_erreurs) {
-      demander_recopie();
-      return;
-    }
-    if (nb_questions == nbx) {
-      Mpied.set_enabled(false);
-      d_.etape = 7;
-      return;
-    }
-    randomiz();
+  const int nbx = nbx_courant().value_or(1);
+  longueur_perdu += static_cast<int>(arrondi_division(4110, nbx));
+  if (longueur_perdu > Fbarreperdu.width()) longueur_perdu = Fbarreperdu.width() - 20;
+  effacer(groupe_barre_perdu);
+  fill_rect(Fbarreperdu.left(), Fbarreperdu.top(), Fbarreperdu.left() + longueur_perdu,
+            Fbarreperdu.top() + 240, ui::red, groupe_barre_perdu);
+
+  ++d_.nb_mauvaises_reponses;
+  Enbperdu.set_caption(nombre_signe(d_.nb_mauvaises_reponses) + " / " + nombre_signe(nbx));
+  // «Mes erreurs»: the right product is copied first, the last question's too.
+  if (d_.jeu_erreurs) {
+    demander_recopie();
     return;
   }
+  if (nb_questions == nbx) {
+    Mpied.set_enabled(false);
+    d_.etape = 7;
+    return;
+  }
+  randomiz();
+}
 
-  // "Le Multi Maxi": the first mistake ends the turn, shown in red where the right answers were.
+// "Le Multi Maxi": the first mistake ends the turn, shown in red where the right answers were.
+void Fgenerale::perdu_multimaxi() {
   Mpied.set_enabled(false);
   Eperdu.set_fore_color(ui::red);
   Egagne.set_caption("");

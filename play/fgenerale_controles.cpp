@@ -137,8 +137,36 @@ void Fgenerale::creation_controles() {
   // The curtain is drawn in the window's text colour: black on black, it hides the
   // multiplication as it falls.
   set_fore_color(ui::black);
+  creation_messages();
+  creation_choix_jeu();
+  creation_boutons();
+  creation_operation();
+  creation_compteurs();
 
-  // Date, title and the three message lines.
+  // Podium and its three places.
+  Dpodium.set_drawing(dessin_podium());
+  Dpodium.move(dp::gauche_podium, dp::haut_podium, dp::largeur_podium, dp::hauteur_podium);
+  for (ui::Label* place : {&E1, &E2, &E3}) {
+    texte_ajuste(*place, ui::white, arial(dp::taille_places, true), 0);
+    place->set_transparent(true);  // the steps' lines show through
+  }
+
+  Mpied.on_tick([this] { Mpied_Timer(); });
+  Mpause.set_interval(duree_pause_ms);
+  Mpause.on_tick([this] { Mpause_Timer(); });
+  creation_epreuve();
+
+  creation_acces();
+
+  on_key_up([this](int key, int shift) { Form_KeyUp(key, shift); });
+  on_key_down([this](int key, int shift) { Form_KeyDown(key, shift); });
+
+  // Only "Gestion" and "Quitter" are there before the screens show what they need.
+  masquer_tout();
+}
+
+// The date, the title, the three message lines, the password and the lists of classes and names.
+void Fgenerale::creation_messages() {
   texte_ajuste(Ejour, gris_clair, arial(16), dp::haut_jour);
   texte_ajuste(Etitre, jaune, arial(36, true), dp::haut_titre);
   Ltitre.set_color(jaune);
@@ -163,8 +191,10 @@ void Fgenerale::creation_controles() {
   Eprenoms[0].set_caption("Prénom");
   Eclasses.on_click([this](int i) { Eclasses_Click(i); });
   Eprenoms.on_click([this](int i) { Eprenoms_Click(i); });
+}
 
-  // Game choice.
+// The games to choose and the parameters of the level.
+void Fgenerale::creation_choix_jeu() {
   bouton(E100click, "100 %", fond_bouton, jaune, arial(32, true),
          {dp::gauche_jeu_100, dp::haut_bouton_jeu, dp::largeur_jeu, dp::hauteur_bouton_jeu});
   bouton(Emultimaxiclick, "Multi MAXI", fond_bouton, jaune, arial(32, true),
@@ -200,8 +230,10 @@ void Fgenerale::creation_controles() {
   texte_ajuste(Etps_valeur, jaune, arial(20, true), dp::haut_tps);
   Etps_valeur.set_left(dp::gauche_valeurs);
   Etps_valeur.set_caption("tps");
+}
 
-  // The row of buttons, centred, and the two corners.
+// The row of buttons, centred, and the two corners.
+void Fgenerale::creation_boutons() {
   const int gauche_rangee =
       (dp::largeur_fenetre - 3 * dp::largeur_bouton - 2 * dp::ecart_boutons) / 2;
   const auto place_bouton = [&](int rang) {
@@ -221,8 +253,10 @@ void Fgenerale::creation_controles() {
   Estat.on_click([this] { Estat_Click(); });
   Emaitre.on_click([this] { Emaitre_Click(); });
   Equitter.on_click([this] { Equitter_Click(); });
+}
 
-  // The multiplication asked and the answer typed.
+// The multiplication asked, the answer typed, the last right and wrong ones.
+void Fgenerale::creation_operation() {
   boite(Eoperation, ui::magenta, arial(60, true), ui::Alignment::right,
         {dp::gauche_operation, dp::haut_operation, dp::largeur_operation, dp::hauteur_operation});
   boite(Eegalrep, ui::magenta, arial(60, true), ui::Alignment::center,
@@ -251,7 +285,10 @@ void Fgenerale::creation_controles() {
   Dperdu.set_drawing(dessin_citrouille_perdu());
   Dperdu.move(dp::gauche_citrouille, dp::haut_ligne_perdu + decalage_citrouille,
               dp::taille_citrouille, dp::taille_citrouille);
+}
 
+// The counters of both games and the spy.
+void Fgenerale::creation_compteurs() {
   // Bars of "Le 100 %" and their counters.
   Fbarregagne.move(dp::gauche_barres, dp::haut_barre_gagne, dp::largeur_barre, dp::hauteur_barre);
   Fbarregagne.set_border_color(ui::green);
@@ -282,27 +319,6 @@ void Fgenerale::creation_controles() {
   Eespion.move(dp::gauche_espion, dp::haut_espion, dp::taille_espion, dp::taille_espion);
   Eespion.set_enabled(false);
   Eespion.on_click([this] { Eespion_Click(); });
-
-  // Podium and its three places.
-  Dpodium.set_drawing(dessin_podium());
-  Dpodium.move(dp::gauche_podium, dp::haut_podium, dp::largeur_podium, dp::hauteur_podium);
-  for (ui::Label* place : {&E1, &E2, &E3}) {
-    texte_ajuste(*place, ui::white, arial(dp::taille_places, true), 0);
-    place->set_transparent(true);  // the steps' lines show through
-  }
-
-  Mpied.on_tick([this] { Mpied_Timer(); });
-  Mpause.set_interval(duree_pause_ms);
-  Mpause.on_tick([this] { Mpause_Timer(); });
-  creation_epreuve();
-
-  creation_acces();
-
-  on_key_up([this](int key, int shift) { Form_KeyUp(key, shift); });
-  on_key_down([this](int key, int shift) { Form_KeyDown(key, shift); });
-
-  // Only "Gestion" and "Quitter" are there before the screens show what they need.
-  masquer_tout();
 }
 
 void Fgenerale::creation_acces() {

@@ -30,9 +30,9 @@ void Fgenerale::Form_Load() {
   }
   if (classes.etat == EtatClasses::illisible) {
     // Without its class list the screen has nothing to offer.
-    message({"La liste des classes n'a pas pu être lue.\n" + classes.status.message() +
-                 "\nVimbalo ne peut pas démarrer sans elle.",
-             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention("La liste des classes n'a pas pu être lue.\n" + classes.status.message() +
+                              "\nVimbalo ne peut pas démarrer sans elle.",
+                          ui::Icon::critical));
     nav_.quitter();
     return;
   }
@@ -57,27 +57,28 @@ void Fgenerale::initialisation() {
   // A journal of the classes that this program set aside (at start, or at a save since): the
   // teacher hears of it once, from this program.
   if (const auto avis = avis_journal_mis_de_cote())
-    message({*avis, "Attention !", ui::Icon::exclamation, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention(*avis, ui::Icon::exclamation));
   const ReadStatus options = initialisation_options(d_);
   lecture_ensembles_faits(d_);
   const ReadStatus noms = initialisation_noms(d_);
   if (!options.ok())
-    signaler_lecture({"Les paramètres du jeu de cette classe n'ont pas pu être lus.\n" +
-                          options.message() + "\nLe jeu continue avec les paramètres par défaut.",
-                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
-  if (!noms.ok())
-    signaler_lecture({"La liste des élèves de cette classe n'a pas pu être lue.\n" +
-                          noms.message() + "\nLa classe est montrée sans élèves.",
-                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
-  if (const int nb = nb_lignes_eleves(d_); nb > max_eleves_classe)
     signaler_lecture(
-        {"Cette classe compte " + std::to_string(nb) +
-             " élèves, et Vimbalo ne peut en montrer que " + std::to_string(max_eleves_classe) +
-             ".\nLes élèves en trop restent dans le fichier " +
-             nom_fichier_noms(d_.classe_courante) +
-             ", mais ils ne peuvent pas jouer.\nLe maître ou la maîtresse doit partager cette "
-             "classe en deux.",
-         "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+        ui::attention("Les paramètres du jeu de cette classe n'ont pas pu être lus.\n" +
+                          options.message() + "\nLe jeu continue avec les paramètres par défaut.",
+                      ui::Icon::critical));
+  if (!noms.ok())
+    signaler_lecture(ui::attention("La liste des élèves de cette classe n'a pas pu être lue.\n" +
+                                       noms.message() + "\nLa classe est montrée sans élèves.",
+                                   ui::Icon::critical));
+  if (const int nb = nb_lignes_eleves(d_); nb > max_eleves_classe)
+    signaler_lecture(ui::attention(
+        "Cette classe compte " + std::to_string(nb) +
+            " élèves, et Vimbalo ne peut en montrer que " + std::to_string(max_eleves_classe) +
+            ".\nLes élèves en trop restent dans le fichier " +
+            nom_fichier_noms(d_.classe_courante) +
+            ", mais ils ne peuvent pas jouer.\nLe maître ou la maîtresse doit partager cette "
+            "classe en deux.",
+        ui::Icon::information));
 }
 
 void Fgenerale::masquer_tout(std::vector<const ui::Control*> gardes) {
@@ -196,16 +197,17 @@ void Fgenerale::Eprenoms_Click(int index) {
   essais_mot_de_passe = 0;
   const EtatRecords records = initialisation_records(d_);
   if (!records.lecture.ok()) {
-    signaler_lecture({"Le tableau des records de ce niveau n'a pas pu être lu.\n" +
-                          records.lecture.message() + "\nLe jeu continue avec un podium vide.",
-                      "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    signaler_lecture(ui::attention("Le tableau des records de ce niveau n'a pas pu être lu.\n" +
+                                       records.lecture.message() +
+                                       "\nLe jeu continue avec un podium vide.",
+                                   ui::Icon::critical));
   }
   if (!records.creation.ok()) {
     // The pupil can still play; the podium starts empty and the teacher knows why.
-    message({"Le tableau des records de ce niveau n'a pas pu être créé.\n" +
-                 records.creation.message() +
-                 "\nLe jeu continue, mais les records ne seront peut-être pas gardés.",
-             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention("Le tableau des records de ce niveau n'a pas pu être créé.\n" +
+                              records.creation.message() +
+                              "\nLe jeu continue, mais les records ne seront peut-être pas gardés.",
+                          ui::Icon::critical));
   }
   enchainement_etapes();
 }

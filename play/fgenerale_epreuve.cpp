@@ -84,8 +84,7 @@ void Fgenerale::Eepreuveclick_Click() {
   const LectureEpreuve lu = lecture_epreuve(d_.classe_courante);
   const OuvertureEpreuve* o = lu.fichier.ouverte();
   if (!o || o->questions.empty()) {
-    message({"L'épreuve est fermée.", "Attention !", ui::Icon::information, ui::Buttons::ok,
-             ui::Answer::ok});
+    message(ui::attention("L'épreuve est fermée.", ui::Icon::information));
     etape3();
     return;
   }
@@ -115,10 +114,11 @@ void Fgenerale::demarrage_epreuve() {
   const std::string& prenom = d_.prenom[static_cast<std::size_t>(d_.eleve_courant)];
   const DebutEpreuve debut = debut_epreuve(d_.classe_courante, prenom);
   if (!debut.statut.ok() || debut.deja || debut.fermee || debut.ouverture.questions.empty()) {
-    message({debut.deja     ? "Tu as déjà passé cette épreuve."
-             : debut.fermee ? "L'épreuve est fermée."
-                            : "L'épreuve ne peut pas commencer.\n" + debut.statut.message(),
-             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention(debut.deja ? "Tu as déjà passé cette épreuve."
+                          : debut.fermee
+                              ? "L'épreuve est fermée."
+                              : "L'épreuve ne peut pas commencer.\n" + debut.statut.message(),
+                          ui::Icon::information));
     etape3();
     return;
   }
@@ -227,8 +227,8 @@ void Fgenerale::fin_epreuve(bool fini) {
   affichage_consigne1();
   d_.etape = 0;
   if (!s.ok())
-    message({"Tes réponses n'ont pas pu être enregistrées.\n" + s.message(), "Attention !",
-             ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention("Tes réponses n'ont pas pu être enregistrées.\n" + s.message(),
+                          ui::Icon::critical));
 }
 
 void Fgenerale::epreuve_interrompue() {

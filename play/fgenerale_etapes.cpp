@@ -104,7 +104,7 @@ void Fgenerale::Form_KeyUp(int key_code, int /*shift*/) {
       if (debut_resume && appui.value_or(s_.clock.monotonic()) < *debut_resume + delai_resume)
         break;
       if (const auto refus = refus_du_tour()) {
-        message({*refus, "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+        message(ui::attention(*refus, ui::Icon::critical));
         break;
       }
       d_.etape = 6;

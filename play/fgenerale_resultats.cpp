@@ -76,35 +76,39 @@ void Fgenerale::resultats() {
 
 void Fgenerale::signaler_tour_non_enregistre(const ResultatTour& tour) {
   if (tour.classe_changee) {
-    message({"Ce tour n'a pas été enregistré : la classe « " +
-                 d_.nom_classe[static_cast<std::size_t>(d_.classe_courante)] +
-                 " » a été changée sur un autre ordinateur (une classe a été supprimée ou "
-                 "renommée).\nDemande à ton maître ou à ta maîtresse de venir voir.",
-             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    message(
+        ui::attention("Ce tour n'a pas été enregistré : la classe « " +
+                          d_.nom_classe[static_cast<std::size_t>(d_.classe_courante)] +
+                          " » a été changée sur un autre ordinateur (une classe a été supprimée ou "
+                          "renommée).\nDemande à ton maître ou à ta maîtresse de venir voir.",
+                      ui::Icon::information));
   } else if (tour.eleve_introuvable) {
-    message({"Ce tour n'a pas été enregistré : le prénom « " +
-                 d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] +
-                 " » n'est plus dans la liste de la classe (elle a été modifiée sur un autre "
-                 "ordinateur).\nDemande à ton maître ou à ta maîtresse de venir voir.",
-             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention(
+        "Ce tour n'a pas été enregistré : le prénom « " +
+            d_.prenom[static_cast<std::size_t>(d_.eleve_courant)] +
+            " » n'est plus dans la liste de la classe (elle a été modifiée sur un autre "
+            "ordinateur).\nDemande à ton maître ou à ta maîtresse de venir voir.",
+        ui::Icon::information));
   } else if (tour.a_terminer) {
     // The turn is in the classes journal: the next program to take the folder's lock puts it in
     // place before anybody reads the class.
-    message({"Ce tour est gardé, mais son enregistrement n'est pas fini.\n" +
-                 tour.statut.message() +
-                 "\nIl sera terminé par le prochain Vimbalo qui ouvrira la classe.\n"
-                 "Demande à ton maître ou à ta maîtresse de venir voir.",
-             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention("Ce tour est gardé, mais son enregistrement n'est pas fini.\n" +
+                              tour.statut.message() +
+                              "\nIl sera terminé par le prochain Vimbalo qui ouvrira la classe.\n"
+                              "Demande à ton maître ou à ta maîtresse de venir voir.",
+                          ui::Icon::information));
   } else if (!tour.statut.ok()) {
     // The turn stays on screen and in memory; the files on disk are the ones before the turn.
-    message({"Les résultats de ce tour n'ont pas pu être enregistrés.\n" + tour.statut.message() +
-                 "\nDemande à ton maître ou à ta maîtresse de venir voir.",
-             "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention("Les résultats de ce tour n'ont pas pu être enregistrés.\n" +
+                              tour.statut.message() +
+                              "\nDemande à ton maître ou à ta maîtresse de venir voir.",
+                          ui::Icon::critical));
   } else if (!tour.faits.ok() && !d_.jeu_erreurs) {
     // The statistics and the podium are saved; the answers of the turn could not be kept.
-    message({"Ce tour est enregistré, mais pas tes réponses aux multiplications.\n" +
-                 tour.faits.message() + "\nDemande à ton maître ou à ta maîtresse de venir voir.",
-             "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    message(ui::attention("Ce tour est enregistré, mais pas tes réponses aux multiplications.\n" +
+                              tour.faits.message() +
+                              "\nDemande à ton maître ou à ta maîtresse de venir voir.",
+                          ui::Icon::information));
   }
 }
 

@@ -95,7 +95,9 @@ void Fgenerale::effacer(int groupe) {
     clear_drawing(groupe);
 }
 
-void Fgenerale::randomiz() {
+// The multiplication asked next, in facteur1 and facteur2: the next of «Mes erreurs», one of the
+// level's family of facts, or any factor by one of the level's tables.
+void Fgenerale::tirage_multiplication() {
   const auto& tables =
       d_.tables_niveau[static_cast<std::size_t>(std::clamp(d_.niveau_courant, 0, 4))];
   const auto table_demandee = [&](int f) {
@@ -103,11 +105,6 @@ void Fgenerale::randomiz() {
       if (tables[static_cast<std::size_t>(k)] == f) return true;
     return false;
   };
-  // A turn never starts at a level without a table; should one get here, nothing is drawn.
-  if (!niveau_a_une_table()) {
-    Mpied.set_enabled(false);
-    return;
-  }
   // Draw again until the second factor is a table of the level. The bound only guards against
   // a source that keeps repeating itself; a uniform one never comes near it.
   bool trouve = false;
@@ -151,6 +148,15 @@ void Fgenerale::randomiz() {
       trouve = true;
     }
   }
+}
+
+void Fgenerale::randomiz() {
+  // A turn never starts at a level without a table; should one get here, nothing is drawn.
+  if (!niveau_a_une_table()) {
+    Mpied.set_enabled(false);
+    return;
+  }
+  tirage_multiplication();
   produit = facteur2 * facteur1;
   debut_question = s_.clock.monotonic();
 

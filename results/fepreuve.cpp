@@ -4,6 +4,7 @@
 
 #include "results/feuille_epreuve.h"
 #include "results/impression.h"
+#include "ui/plain_label.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -22,10 +23,7 @@ constexpr int largeur_prenom = 2400;
 Fepreuve::Fepreuve() : ui::Window("Fepreuve", largeur_page, hauteur_page) {
   set_caption(titre_fenetre);
   set_back_color(ui::white);
-  Etitre.set_transparent(true);
-  Etitre.set_fore_color(ui::black);
-  Etitre.set_font(ui::arial(14, true));
-  Etitre.set_auto_size(true);
+  ui::plain_label(Etitre, Etitre.caption(), ui::arial(14, true));
   Etitre.set_position(marge, 240);
 }
 
@@ -97,8 +95,8 @@ void Fepreuve::feuille_eleve(const FichierEpreuve& f, const std::string& prenom)
 void imprimer_epreuve_classe(const Donnees& d, ui::Services& s) {
   const LectureEpreuve lu = lecture_epreuve(d.classe_courante);
   if (lu.fichier.ouvertures.empty()) {
-    s.messages.show({"Cette classe n'a pas encore passé d'épreuve.", "Attention !",
-                     ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    s.messages.show(
+        ui::attention("Cette classe n'a pas encore passé d'épreuve.", ui::Icon::information));
     return;
   }
   Fepreuve f;

@@ -13,6 +13,7 @@
 #include "results/impression.h"
 #include "results/textes_resultats.h"
 #include "ui/fit_caption.h"
+#include "ui/plain_label.h"
 #include "vimbalo/version.h"
 
 namespace vimbalo {
@@ -26,12 +27,7 @@ ui::Font sans_serif(double taille = 8) { return ui::Font{"MS Sans Serif", taille
 
 // A caption on the white window, sizing itself to its text; hidden until a view shows it.
 void texte(ui::Label& l, const std::string& legende, ui::Color couleur, int gauche, int haut) {
-  l.set_font(sans_serif());
-  l.set_fore_color(couleur);
-  // The rows stand closer than the font's line height: no row may blank out the one above.
-  l.set_transparent(true);
-  l.set_caption(legende);
-  l.set_auto_size(true);
+  ui::plain_label(l, legende, sans_serif(), couleur);
   l.set_position(gauche, haut);
   l.hide();
 }
@@ -128,6 +124,21 @@ void Fstats::creation_controles() {
   // Above it, whose sheet it prints.
   Lfeuille.move(7320, 4935, 2055, 285);
 
+  creation_legendes_et_lignes();
+
+  Bprint.on_click([this] { Bprint_Click(); });
+  Bexporter.on_click([this] { Bexporter_Click(); });
+  Bquitter.on_click([this] { Bquitter_Click(); });
+  Bepreuve.on_click([this] { Bepreuve_Click(); });
+  O100.on_click([this] { O100_Click(); });
+  Omulti.on_click([this] { Omulti_Click(); });
+  Oparties.on_click([this] { Oparties_Click(); });
+  creation_vue_faits();
+}
+
+// The title, the legends of the chart views, and the frames of the rows with the first row of
+// each column, which the pupils' rows copy.
+void Fstats::creation_legendes_et_lignes() {
   texte(Etitre, "Etitre", ui::black, 3960, 0);
   Etitre.set_font(sans_serif(12));
   texte(Eniveau, "Niveau", rouge, 7440, 1680);
@@ -157,15 +168,6 @@ void Fstats::creation_controles() {
   Lnbx[0].set_dotted(true);
   trait(Ltps[0], ui::black, 1, 4200, 360, 6240, 360);
   Ltps[0].set_dotted(true);
-
-  Bprint.on_click([this] { Bprint_Click(); });
-  Bexporter.on_click([this] { Bexporter_Click(); });
-  Bquitter.on_click([this] { Bquitter_Click(); });
-  Bepreuve.on_click([this] { Bepreuve_Click(); });
-  O100.on_click([this] { O100_Click(); });
-  Omulti.on_click([this] { Omulti_Click(); });
-  Oparties.on_click([this] { Oparties_Click(); });
-  creation_vue_faits();
 }
 
 void Fstats::Form_Load() { remove_title_bar(); }
@@ -192,27 +194,39 @@ void Fstats::Form_Activate() {
   O100.click();
 }
 
-// Every view has a row for the same pupils in the same places: the rows stay, and the next view
-// gives them its figures. Made and shown one by one, the 180 controls of a class of 30 cost ten
-// times the painting of the view itself.
-void Fstats::effacement_lignes() {
-  effacement_faits();
+// What the view before showed goes, its bars wiped, before a view shows its own: the one place
+// that hides every view's rows and legends. Every chart view has a row for the same pupils in the
+// same places, and so has the map: the rows stay, hidden, and the next view gives them its
+// figures. Made and shown one by one, the 180 controls of a class of 30 cost ten times the
+// painting of the view itself; from one chart view to the next, their rows and legends stay
+// shown (`lignes_suivantes`, the frame of the rows the next view shows).
+void Fstats::effacement_lignes(const ui::Frame& lignes_suivantes) {
+  if (&lignes_suivantes != &Flignes) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &Etexte1, &Etexte2, &Ltexte1, &Ltexte2, &Eniveau, &Etexte4, &Etexte5})
+      c->hide();
+    Flignes.hide();
+  }
+  carte_classe.montrer(false);
+  echelle_classe.montrer(false);
+  for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
+  Flignes_faits.hide();
   if (!premier_affichage) clear_drawing();
   premier_affichage = false;
 }
 
 void Fstats::O100_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes);
   affichage_stats_100();
 }
 
 void Fstats::Omulti_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes);
   affichage_stats_multi();
 }
 
 void Fstats::Oparties_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes);
   affichage_stats_parties();
 }
 

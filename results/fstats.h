@@ -7,6 +7,7 @@
 #include "data/faits/faits.h"
 #include "data/modele/donnees.h"
 #include "results/carte_faits.h"
+#include "results/faits_classe.h"
 #include "results/statistiques_classe.h"
 #include "ui/combo_box.h"
 #include "ui/control_array.h"
@@ -21,8 +22,9 @@
 namespace vimbalo {
 
 // The class statistics window: one row per pupil, grouped by level, with two bars and two
-// figures, and the averages of each level and of the class, in three views chosen in the frame
-// "Méthode de tri". Shows the roster in memory as it is when the window opens; writes no file but
+// figures, and the averages of each level and of the class, in three chart views chosen in the
+// frame "Méthode de tri"; its fourth view, «Tables de la classe», is the class's map of the
+// multiplications. Shows the roster in memory as it is when the window opens; writes no file but
 // the ones the teacher asks for (printed page as PDF, export).
 //
 // Everything is public on purpose, as on the play screen: its tests drive the handlers.
@@ -48,8 +50,12 @@ class Fstats : public ui::Window {
   // «Tables de la classe» (fstats_faits.cpp).
   void Ofaits_Click();
   void affichage_faits_classe();
+  void ligne_faits(const FiguresFaitsClasse::Ligne& ligne, int k);
+  void remplissage_carte_classe(const FiguresFaitsClasse& figures);
 
-  void effacement_lignes();
+  // The chart views (fstats.cpp); effacement_lignes hides every view's rows but those the next
+  // view shows.
+  void effacement_lignes(const ui::Frame& lignes_suivantes);
   void affichage_stats_100();
   void affichage_stats_multi();
   void affichage_stats_parties();
@@ -123,8 +129,8 @@ class Fstats : public ui::Window {
 
  private:
   void creation_controles();
+  void creation_legendes_et_lignes();
   void creation_vue_faits();
-  void effacement_faits();
   const LectureFaits& faits_classe();
   void affichage_stats(const Vue& v);
   void ligne(const Vue& v, int i, int k);

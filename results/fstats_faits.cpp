@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/fichiers/nombres.h"
 #include "results/export_faits.h"
+#include "results/faits_classe.h"
 #include "results/fstats.h"
-#include "results/statistiques_classe.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -23,16 +23,9 @@ constexpr int longueur_barres = 1200;
 constexpr ui::Color barre_sues{0, 40, 105};
 
 void texte(ui::Label& l, const std::string& legende, double taille = 8, bool gras = false) {
-  l.set_font(ui::Font{"MS Sans Serif", taille, gras});
-  l.set_fore_color(ui::black);
-  l.set_transparent(true);
-  l.set_auto_size(true);
-  l.set_caption(legende);
+  ui::plain_label(l, legende, ui::Font{"MS Sans Serif", taille, gras});
   l.hide();
 }
-
-// "1 élève", "0 élève", "2 élèves".
-std::string eleves(int n) { return std::to_string(n) + (n > 1 ? " élèves" : " élève"); }
 
 // A first name too wide for its place, cut with "…" until it fits.
 void ajuster(ui::Label& l, const std::string& prenom, int largeur) {
@@ -83,101 +76,27 @@ const LectureFaits& Fstats::faits_classe() {
   return faits;
 }
 
-// The pupils' rows of the map stay, hidden, for its next view, as the charts' rows do.
-void Fstats::effacement_faits() {
-  carte_classe.montrer(false);
-  echelle_classe.montrer(false);
-  for (ui::Label* l : {&Ecle_classe, &Emoins_sues, &Etitre_eleves}) l->hide();
-  Flignes_faits.hide();
-}
-
 void Fstats::Ofaits_Click() {
-  effacement_lignes();
+  effacement_lignes(Flignes_faits);
   affichage_faits_classe();
   const std::string message = faits_classe().message();
   if (!message.empty() && !faits_signales_) {
     faits_signales_ = true;
-    s_.messages.show(
-        {message, "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    s_.messages.show(ui::attention(message, ui::Icon::information));
   }
 }
 
 void Fstats::affichage_faits_classe() {
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Etexte1, &Etexte2, &Ltexte1, &Ltexte2,
-                                                            &Eniveau, &Etexte4, &Etexte5})
-    c->hide();
-  // The rows of the other views stay for the next one, out of sight.
-  Flignes.hide();
   Bprint.set_enabled(true);
   Etitre.set_caption("Tables de la classe");
   Etitre.set_left((width() - Etitre.width()) / 2);
   Etitre.show();
 
   const FichierFaits& f = faits_classe().fichier;
-  const int n = std::clamp(d_.nb_eleves, 0, max_eleves_fichier);
-  std::array<int, 81> sues{}, concernes{}, pas_sues{}, posees{};
+  const FiguresFaitsClasse figures = figures_faits_classe(d_, f);
   int k = 0;
-  for (int l = 1; l <= nb_niveaux; ++l)
-    for (int i = 1; i <= n; ++i) {
-      const auto e = static_cast<std::size_t>(i);
-      if (nombre(d_.niveau_eleve[e]) != l) continue;
-      const auto& tables = d_.tables_niveau[static_cast<std::size_t>(l)];
-      const FaitsEleve* eleve = f.eleve(d_.prenom[e]);
-      for (int b = 1; b <= 9; ++b) {
-        if (tables[static_cast<std::size_t>(b)] == 0) continue;
-        for (int a = 1; a <= 9; ++a) {
-          const std::size_t j = FaitsEleve::indice_fait(a, b);
-          ++concernes[j];
-          if (!eleve) continue;
-          const EtatFait etat = etat_du_fait(eleve->fait(a, b), f.seuil);
-          sues[j] += etat == EtatFait::sue;
-          pas_sues[j] += etat == EtatFait::pas_sue;
-          posees[j] += etat != EtatFait::jamais_posee;
-        }
-      }
-      // The pupil's bar: known out of those asked at his level.
-      const BilanFaits bilan = bilan_faits(eleve, tables, f.seuil);
-      ++k;
-      const int y = haut_carte + 60 + k * pas_lignes;
-      // Placing a label lays its text out again: only a new row needs it.
-      const auto rangee = [&](ui::ControlArray<ui::Label>& tableau, const std::string& legende,
-                              int gauche) {
-        ui::Label& l = tableau.load(i);
-        l.set_caption(legende);
-        if (l.left() != gauche || l.top() != y - 90) l.set_position(gauche, y - 90);
-        if (!l.visible()) l.show();
-      };
-      rangee(Efaits_prenom, d_.prenom[e], gauche_eleves);
-      ajuster(Efaits_prenom[i], d_.prenom[e], gauche_barres - gauche_eleves - 60);
-      rangee(Efaits_nombre, std::to_string(bilan.sues) + " / " + std::to_string(bilan.posees),
-             gauche_barres + longueur_barres + 90);
-      if (std::find(lignes_faits_.begin(), lignes_faits_.end(), i) == lignes_faits_.end())
-        lignes_faits_.push_back(i);
-      draw_line(gauche_barres, y, gauche_barres + longueur_barres, y, ui::Color{225, 225, 225},
-                epaisseur_barre);
-      if (bilan.sues > 0)
-        draw_line(gauche_barres, y, gauche_barres + longueur_barres * bilan.sues / bilan.posees, y,
-                  barre_sues, epaisseur_barre);
-    }
-
-  for (int b = 1; b <= 9; ++b) {
-    bool allumee = false;
-    for (int a = 1; a <= 9; ++a) allumee = allumee || concernes[FaitsEleve::indice_fait(a, b)];
-    if (!allumee) {
-      carte_classe.eteindre(b);
-      continue;
-    }
-    for (int a = 1; a <= 9; ++a) {
-      const std::size_t j = FaitsEleve::indice_fait(a, b);
-      if (posees[j] == 0) {
-        carte_classe.remplir(a, b, "–", fond_jamais_posee, encre_jamais_posee, "jamais posée");
-        continue;
-      }
-      const ui::Color fond = teinte_part(1.0 * sues[j] / posees[j]);
-      carte_classe.remplir(a, b, std::to_string(sues[j]), fond, encre_sur(fond),
-                           "sue par " + eleves(sues[j]) + " sur " + std::to_string(posees[j]));
-    }
-  }
+  for (const FiguresFaitsClasse::Ligne& ligne : figures.lignes) ligne_faits(ligne, ++k);
+  remplissage_carte_classe(figures);
   carte_classe.montrer(true);
   Flignes_faits.show();
   echelle_classe.montrer(true);
@@ -186,21 +105,59 @@ void Fstats::affichage_faits_classe() {
       "couleur\u00a0: "
       "la part\r\ndes élèves interrogés qui la savent.");
   Ecle_classe.show();
-
-  const auto classement = moins_sues(sues, posees, pas_sues, k);
-  std::string moins = "Les cinq multiplications les moins sues\u00a0:";
-  if (classement.empty())
-    moins += "\r\naucune multiplication n'a encore été posée à assez d'élèves.";
-  for (const std::size_t j : classement) {
-    const int a = static_cast<int>(j % 9) + 1;
-    const int b = static_cast<int>(j / 9) + 1;
-    moins += "\r\n" + std::to_string(a) + " × " + std::to_string(b) + "\u00a0: sue par " +
-             eleves(sues[j]) + " sur " + std::to_string(posees[j]) +
-             (posees[j] > 1 ? " interrogés" : " interrogé");
-  }
-  Emoins_sues.set_caption(moins);
+  Emoins_sues.set_caption(texte_moins_sues(figures));
   Emoins_sues.show();
   Etitre_eleves.show();
+}
+
+// The pupil's row k of the map: his first name, his bar of the known out of those asked at his
+// level, and the figures.
+void Fstats::ligne_faits(const FiguresFaitsClasse::Ligne& ligne, int k) {
+  const int i = ligne.eleve;
+  const auto e = static_cast<std::size_t>(i);
+  const BilanFaits& bilan = ligne.bilan;
+  const int y = haut_carte + 60 + k * pas_lignes;
+  // Placing a label lays its text out again: only a new row needs it.
+  const auto rangee = [&](ui::ControlArray<ui::Label>& tableau, const std::string& legende,
+                          int gauche) {
+    ui::Label& l = tableau.load(i);
+    l.set_caption(legende);
+    if (l.left() != gauche || l.top() != y - 90) l.set_position(gauche, y - 90);
+    if (!l.visible()) l.show();
+  };
+  rangee(Efaits_prenom, d_.prenom[e], gauche_eleves);
+  ajuster(Efaits_prenom[i], d_.prenom[e], gauche_barres - gauche_eleves - 60);
+  rangee(Efaits_nombre, std::to_string(bilan.sues) + " / " + std::to_string(bilan.posees),
+         gauche_barres + longueur_barres + 90);
+  if (std::find(lignes_faits_.begin(), lignes_faits_.end(), i) == lignes_faits_.end())
+    lignes_faits_.push_back(i);
+  draw_line(gauche_barres, y, gauche_barres + longueur_barres, y, ui::Color{225, 225, 225},
+            epaisseur_barre);
+  if (bilan.sues > 0)
+    draw_line(gauche_barres, y, gauche_barres + longueur_barres * bilan.sues / bilan.posees, y,
+              barre_sues, epaisseur_barre);
+}
+
+// Each square: how many know it, in the colour of their share of those asked; a table no level
+// asks is dark.
+void Fstats::remplissage_carte_classe(const FiguresFaitsClasse& figures) {
+  for (int b = 1; b <= 9; ++b) {
+    if (!figures.table_allumee(b)) {
+      carte_classe.eteindre(b);
+      continue;
+    }
+    for (int a = 1; a <= 9; ++a) {
+      const std::size_t j = FaitsEleve::indice_fait(a, b);
+      const int posees = figures.posees[j];
+      if (posees == 0) {
+        carte_classe.remplir(a, b, "–", fond_jamais_posee, encre_jamais_posee, "jamais posée");
+        continue;
+      }
+      const ui::Color fond = teinte_part(1.0 * figures.sues[j] / posees);
+      carte_classe.remplir(a, b, std::to_string(figures.sues[j]), fond, encre_sur(fond),
+                           texte_case_classe(figures, j));
+    }
+  }
 }
 
 }  // namespace vimbalo

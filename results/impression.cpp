@@ -23,14 +23,15 @@ void imprimer_sans(ui::Window& fenetre, ui::Services& s, const ui::Page& page,
   if (r.outcome == Outcome::printed) return;
   const std::string pourquoi = "La page n'a pas été imprimée : " + r.reason + ".";
   if (r.outcome == Outcome::saved_as_pdf) {
-    s.messages.show({pourquoi + "\nElle a été enregistrée dans le fichier :\n" + r.pdf_path,
-                     "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    s.messages.show(
+        ui::attention(pourquoi + "\nElle a été enregistrée dans le fichier :\n" + r.pdf_path,
+                      ui::Icon::information));
     return;
   }
   const std::string ou = r.pdf_path.empty() ? "" : " " + r.pdf_path;
-  s.messages.show({pourquoi + "\nElle n'a pas pu non plus être enregistrée en PDF" + ou + " :\n" +
-                       r.pdf_reason + ".",
-                   "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  s.messages.show(ui::attention(pourquoi + "\nElle n'a pas pu non plus être enregistrée en PDF" +
+                                    ou + " :\n" + r.pdf_reason + ".",
+                                ui::Icon::critical));
 }
 
 void enregistrer_export(ui::Services& s, const std::string& nom, const std::string& extension,
@@ -42,9 +43,9 @@ void enregistrer_export(ui::Services& s, const std::string& nom, const std::stri
     return;
   }
   const std::string ou = r.path.empty() ? "" : " " + r.path;
-  s.messages.show(
-      {"Les résultats de la classe n'ont pas pu être enregistrés" + ou + " :\n" + r.reason + ".",
-       "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  s.messages.show(ui::attention(
+      "Les résultats de la classe n'ont pas pu être enregistrés" + ou + " :\n" + r.reason + ".",
+      ui::Icon::critical));
 }
 
 std::string imprime_le(ui::Services& s) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -43,6 +44,12 @@ struct Message {
   Buttons buttons = Buttons::ok;
   Answer default_answer = Answer::ok;
 };
+
+// A box captioned «Attention !», the title of every warning and question the program asks.
+inline Message attention(std::string text, Icon icon, Buttons buttons = Buttons::ok,
+                         Answer default_answer = Answer::ok) {
+  return {std::move(text), "Attention !", icon, buttons, default_answer};
+}
 
 // Modal message boxes.
 class MessageBoxes {

@@ -20,8 +20,7 @@ trap 'rm -f "$out"' EXIT
     echo "$(( (t1 - t0) / 1000 )) $(( (p1 - p0) / 1000 ))" >>"$out"
     i=$((i + 1))
   done' sh "$bench" "$runs" "$out" 2>/dev/null
-stats() { sort -n | awk '{ x[NR] = $1 } END { printf "%.2f %.2f %.2f", x[int((NR + 1) / 2)], x[1], x[NR] }'; }
-set -- $(awk '{ print $1 / 1000 }' "$out" | stats) $(awk '{ print $2 / 1000 }' "$out" | stats) \
-  $(awk '{ printf "%f\n", $1 / $2 }' "$out" | stats)
-echo "démarrage jusqu'à la première image, $runs démarrages : $1 ms ($2–$3)," \
-  "plancher $4 ms ($5–$6), rapport $7 ($8–$9)"
+awk '{ print $1 / 1000, $2 / 1000 }' "$out" >"$out.ms"
+trap 'rm -f "$out" "$out.ms"' EXIT
+. "$here/../mesures.sh"
+rapport "$out.ms" "démarrage jusqu'à la première image" "$runs"

@@ -6,20 +6,6 @@
 set -eu
 build=${1:-build}
 runs=${2:-9}
-here=$(dirname "$0")
-bench="$build/bench/results/bench_results"
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-i=0
-while [ "$i" -lt "$runs" ]; do
-  v=$("$here/../sous_xvfb.sh" "$bench" --premiere-vue=fenetre)
-  p=$("$here/../sous_xvfb.sh" "$bench" --premiere-vue=plancher)
-  echo "$v $p" >>"$out"
-  i=$((i + 1))
-done
-# The median and range of one column of numbers.
-stats() { sort -n | awk '{ x[NR] = $1 } END { printf "%.2f %.2f %.2f", x[int((NR + 1) / 2)], x[1], x[NR] }'; }
-set -- $(awk '{ print $1 }' "$out" | stats) $(awk '{ print $2 }' "$out" | stats) \
-  $(awk '{ printf "%f\n", $1 / $2 }' "$out" | stats)
-echo "première vue après le démarrage, $runs démarrages : $1 ms ($2–$3), plancher $4 ms ($5–$6)," \
-  "rapport $7 ($8–$9)"
+. "$(dirname "$0")/../mesures.sh"
+premieres_fois "$build/bench/results/bench_results" --premiere-vue=fenetre \
+  --premiere-vue=plancher "$runs" "première vue après le démarrage"

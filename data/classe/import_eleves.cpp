@@ -193,41 +193,47 @@ std::string texte_import(std::string_view octets, std::string& encodage) {
   return cp1252_to_utf8(octets);
 }
 
-AnalyseImport analyse_import(std::string_view octets, const std::vector<std::string>& prenoms,
-                             int max_eleves) {
-  AnalyseImport a;
-  const std::string texte = texte_import(octets, a.encodage);
-  if (texte.find('\0') != std::string::npos) {
-    a.refus = "ce n'est pas un fichier de texte";
-    return a;
-  }
-  std::vector<std::string_view> lignes;
-  for (LineReader lecteur(texte); const auto ligne = lecteur.next();) lignes.push_back(*ligne);
-  // A blank line, or a spreadsheet's empty row ";;;".
-  const auto vide = [&](std::size_t n) {
-    return sans_rien(cellules(lignes[n], separateur_de(lignes[n])));
-  };
-  std::size_t premiere = 0;
-  while (premiere < lignes.size() && vide(premiere)) ++premiere;
-  if (premiere == lignes.size()) {
-    a.refus = "le fichier ne contient aucun prénom";
-    return a;
-  }
+namespace {
 
-  // The header may stand below a title or two: the first of the first lines that names a
-  // first-name column, or in a list of names, that is only a header's words.
-  std::optional<std::size_t> ligne_entete;
+// The file's lines, as read.
+struct LignesImport {
+  std::vector<std::string_view> lignes;
+  // A blank line, or a spreadsheet's empty row ";;;".
+  bool vide(std::size_t n) const {
+    return sans_rien(cellules(lignes[n], separateur_de(lignes[n])));
+  }
+};
+
+// Below the header (the line `debut` on), a line is blank in its own eyes or in the table's
+// (";;" in a list).
+bool blanche(const LignesImport& l, std::size_t n, std::size_t debut, char separateur) {
+  return n < debut ? l.vide(n) : l.vide(n) || sans_rien(cellules(l.lignes[n], separateur));
+}
+
+void refuser(AnalyseImport& a, int ligne, std::string texte_lu, std::string raison) {
+  a.refusees.push_back({ligne, std::move(texte_lu), std::move(raison)});
+}
+
+struct Entete {
+  std::optional<std::size_t> ligne;
   Colonnes col;
-  for (std::size_t n = premiere, vues = 0; n < lignes.size() && vues < 5; ++n) {
-    if (vide(n)) continue;
+  std::optional<char> separateur;  // a table's; none in a list of names
+};
+
+// The header may stand below a title or two: the first of the first lines that names a
+// first-name column, or in a list of names, that is only a header's words.
+Entete recherche_entete(const LignesImport& l, std::size_t premiere) {
+  Entete e;
+  for (std::size_t n = premiere, vues = 0; n < l.lignes.size() && vues < 5; ++n) {
+    if (l.vide(n)) continue;
     ++vues;
-    const char sep = separateur_de(lignes[n]);
-    const std::vector<std::string> c = cellules(lignes[n], sep);
+    const char sep = separateur_de(l.lignes[n]);
+    const std::vector<std::string> c = cellules(l.lignes[n], sep);
     if (sep != 0) {
-      col = colonnes_de(c);
-      if (col.prenom) {
-        ligne_entete = n;
-        a.separateur = sep;
+      e.col = colonnes_de(c);
+      if (e.col.prenom) {
+        e.ligne = n;
+        e.separateur = sep;
         break;
       }
     } else if (mots_d_entete(c[0])) {
@@ -235,10 +241,10 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
       // lines is the header.
       std::size_t h = n;
       bool tableau_dessous = false;
-      for (std::size_t m = n + 1; m < lignes.size() && m <= n + 3; ++m) {
-        if (vide(m)) continue;
-        const char sep_m = separateur_de(lignes[m]);
-        const std::vector<std::string> c_m = cellules(lignes[m], sep_m);
+      for (std::size_t m = n + 1; m < l.lignes.size() && m <= n + 3; ++m) {
+        if (l.vide(m)) continue;
+        const char sep_m = separateur_de(l.lignes[m]);
+        const std::vector<std::string> c_m = cellules(l.lignes[m], sep_m);
         if (sep_m != 0) {
           tableau_dessous = colonnes_de(c_m).prenom.has_value();
           break;
@@ -248,56 +254,25 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
       }
       if (tableau_dessous) continue;
       n = h;
-      ligne_entete = n;
-      const std::vector<std::string> c_entete = cellules(lignes[n], 0);
-      col = {};
-      col.prenom = 0;
-      col.combinee = true;
-      col.ordre = ordre_d_entete(c_entete[0]);
+      e.ligne = n;
+      const std::vector<std::string> c_entete = cellules(l.lignes[n], 0);
+      e.col = {};
+      e.col.prenom = 0;
+      e.col.combinee = true;
+      e.col.ordre = ordre_d_entete(c_entete[0]);
       break;
     }
   }
-  std::size_t debut = premiere;
-  if (ligne_entete) {
-    a.entete = true;
-    const std::vector<std::string> entete = cellules(lignes[*ligne_entete], a.separateur);
-    a.colonne_prenom = entete[*col.prenom];
-    if (col.nom) a.colonne_nom = entete[*col.nom];
-    if (col.niveau) a.colonne_niveau = entete[*col.niveau];
-    for (std::size_t n = premiere; n < *ligne_entete; ++n)
-      if (!vide(n)) {
-        // A spreadsheet's title row, "Liste des élèves;;", reads without its empty cells.
-        std::string titre;
-        for (const std::string& c : cellules(lignes[n], separateur_de(lignes[n])))
-          if (!c.empty()) titre += (titre.empty() ? "" : " ") + c;
-        a.titres.push_back({static_cast<int>(n) + 1, std::move(titre)});
-      }
-    debut = *ligne_entete + 1;
-  } else if (separateur_de(lignes[premiere]) != 0) {
-    // A table whose columns are not named: which one holds the first names is a guess.
-    a.refus =
-        "la première ligne est celle d'un tableau, mais aucune de ses colonnes ne s'appelle "
-        "« Prénom » : ajoutez en première ligne les noms des colonnes, par exemple « Prénom » et "
-        "« Niveau »";
-    return a;
-  } else {
-    col.prenom = 0;
-    col.combinee = true;
-  }
-  // Below the header, a line is blank in its own eyes or in the table's (";;" in a list).
-  const auto blanche = [&](std::size_t n) {
-    return n < debut ? vide(n) : vide(n) || sans_rien(cellules(lignes[n], a.separateur));
-  };
-  for (std::size_t n = 0; n < lignes.size(); ++n) a.lignes_vides += blanche(n) ? 1 : 0;
+  return e;
+}
 
-  // The lines that may be pupils, each with its first name, surname and level as read.
+// The lines that may be pupils, each with its first name, surname and level as read.
+std::vector<Candidat> candidats_du_fichier(const LignesImport& l, std::size_t debut,
+                                           const Colonnes& col, AnalyseImport& a) {
   std::vector<Candidat> candidats;
-  const auto refuser = [&](int ligne, std::string texte_lu, std::string raison) {
-    a.refusees.push_back({ligne, std::move(texte_lu), std::move(raison)});
-  };
-  for (std::size_t n = debut; n < lignes.size(); ++n) {
-    if (blanche(n)) continue;
-    const std::vector<std::string> c = cellules(lignes[n], a.separateur);
+  for (std::size_t n = debut; n < l.lignes.size(); ++n) {
+    if (blanche(l, n, debut, a.separateur)) continue;
+    const std::vector<std::string> c = cellules(l.lignes[n], a.separateur);
     Candidat k;
     k.ligne = static_cast<int>(n) + 1;
     const std::string cellule = *col.prenom < c.size() ? c[*col.prenom] : std::string();
@@ -311,22 +286,27 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
     if (col.nom && *col.nom < c.size() && k.nom.empty()) k.nom = c[*col.nom];
     if (col.niveau && *col.niveau < c.size()) k.valeur_niveau = c[*col.niveau];
     if (k.prenom.empty()) {
-      refuser(k.ligne, std::string(rogne(lignes[n])), "pas de prénom sur cette ligne");
+      refuser(a, k.ligne, std::string(rogne(l.lignes[n])), "pas de prénom sur cette ligne");
       continue;
     }
     candidats.push_back(std::move(k));
   }
+  return candidats;
+}
 
-  // A level column that holds words holds school years («CE2»), each given a level below.
+// A candidate kept, with his level, or his school year (an index into the years found).
+struct Retenu {
+  const Candidat* k;
+  std::string niveau;
+  int annee;
+};
+
+// A level column that holds words holds school years («CE2»), each given a level below.
+std::vector<Retenu> niveaux_des_candidats(const std::vector<Candidat>& candidats, AnalyseImport& a,
+                                          std::vector<AnneeScolaire>& toutes_annees) {
   const bool annees = std::any_of(candidats.begin(), candidats.end(),
                                   [](const Candidat& k) { return a_une_lettre(k.valeur_niveau); });
   std::vector<std::string> cles_annees;
-  std::vector<AnneeScolaire> toutes_annees;
-  struct Retenu {
-    const Candidat* k;
-    std::string niveau;
-    int annee;
-  };
   std::vector<Retenu> retenus;
   for (const Candidat& k : candidats) {
     Retenu r{&k, "1", -1};
@@ -336,7 +316,7 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
       auto ou = std::find(cles_annees.begin(), cles_annees.end(), cle);
       if (ou == cles_annees.end()) {
         if (cles_annees.size() == max_annees_import) {
-          refuser(k.ligne, k.prenom,
+          refuser(a, k.ligne, k.prenom,
                   "niveau « " + v + " » : plus de " + std::to_string(max_annees_import) +
                       " niveaux différents dans le fichier");
           continue;
@@ -347,28 +327,37 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
       }
       r.annee = static_cast<int>(ou - cles_annees.begin());
     } else if (!v.empty() && !chiffre_de_niveau(v)) {
-      refuser(k.ligne, k.prenom, "niveau « " + v + " » : le niveau va de 1 à 4");
+      refuser(a, k.ligne, k.prenom, "niveau « " + v + " » : le niveau va de 1 à 4");
       continue;
     } else if (!v.empty()) {
       r.niveau = v;
     }
     if (const auto defaut = refus_prenom(k.prenom, {})) {
-      refuser(k.ligne, k.prenom, sans_point(defaut->phrase));
+      refuser(a, k.ligne, k.prenom, sans_point(defaut->phrase));
       continue;
     }
     retenus.push_back(std::move(r));
   }
+  return retenus;
+}
 
-  // Two pupils with the same first name: with a surname, each gets the start of his own, as
-  // short as tells them apart ("Lucas M.", "Lucas D."; "Emma Ma.", "Emma Mo."); a pupil of the
-  // class counts too, and keeps his name.
+// Each kept pupil's name as the roster will hold it, and what was done to it.
+struct NomsRetenus {
+  std::vector<std::string> finals;
+  std::vector<std::string> remarques;
+};
+
+// Two pupils with the same first name: with a surname, each gets the start of his own, as
+// short as tells them apart ("Lucas M.", "Lucas D."; "Emma Ma.", "Emma Mo."); a pupil of the
+// class counts too, and keeps his name.
+NomsRetenus noms_retenus(const std::vector<Retenu>& retenus,
+                         const std::vector<std::string>& prenoms) {
   std::map<std::string, std::vector<std::size_t>> memes;
   for (std::size_t i = 0; i < retenus.size(); ++i)
     memes[forme_comparee(retenus[i].k->prenom)].push_back(i);
   std::vector<std::string> cles_classe;
   for (const std::string& p : prenoms) cles_classe.push_back(forme_comparee(p));
-  std::vector<std::string> finals(retenus.size());
-  std::vector<std::string> remarques(retenus.size());
+  NomsRetenus r{std::vector<std::string>(retenus.size()), std::vector<std::string>(retenus.size())};
   for (const auto& [cle, groupe] : memes) {
     const bool en_classe =
         std::find(cles_classe.begin(), cles_classe.end(), cle) != cles_classe.end();
@@ -393,49 +382,59 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
     }
     for (const std::size_t i : groupe) {
       const Candidat& k = *retenus[i].k;
-      finals[i] = k.prenom;
+      r.finals[i] = k.prenom;
       const std::u32string l = lettres_du_nom(k.nom);
       if ((groupe.size() < 2 && !en_classe) || l.empty()) continue;
-      finals[i] = k.prenom + " " + debut_du_nom(l, n);
+      r.finals[i] = k.prenom + " " + debut_du_nom(l, n);
       const std::size_t en_tout = noms.size() + sans_nom + (en_classe ? 1 : 0);
-      remarques[i] = (groupe.size() < 2 ? "« " + k.prenom + " » déjà en classe"
-                      : en_tout == 2    ? "deux « " + k.prenom + " »"
-                                        : "plusieurs « " + k.prenom + " »") +
-                     (n == 1 ? " : initiale du nom" : " : début du nom");
+      r.remarques[i] = (groupe.size() < 2 ? "« " + k.prenom + " » déjà en classe"
+                        : en_tout == 2    ? "deux « " + k.prenom + " »"
+                                          : "plusieurs « " + k.prenom + " »") +
+                       (n == 1 ? " : initiale du nom" : " : début du nom");
     }
   }
+  return r;
+}
 
-  // Every name as the roster will hold it goes through the rule once more, against the class
-  // and the pupils before it.
+// Every name as the roster will hold it goes through the rule once more, against the class
+// and the pupils before it. The pupils of each school year added are counted.
+std::vector<int> ajout_des_eleves(AnalyseImport& a, const std::vector<Retenu>& retenus,
+                                  const NomsRetenus& noms, const std::vector<std::string>& prenoms,
+                                  int max_eleves, std::size_t nb_annees) {
   std::vector<std::string> autres = prenoms;
   std::vector<int> lignes_autres;
   const std::size_t deja = prenoms.size();
-  std::vector<int> compte(toutes_annees.size(), 0);
+  std::vector<int> compte(nb_annees, 0);
   for (std::size_t i = 0; i < retenus.size(); ++i) {
     const Candidat& k = *retenus[i].k;
-    if (const auto defaut = refus_prenom(finals[i], autres)) {
+    if (const auto defaut = refus_prenom(noms.finals[i], autres)) {
       if (defaut->defaut == DefautPrenom::deja_pris && defaut->autre < deja)
-        refuser(k.ligne, finals[i], "déjà dans la classe");
+        refuser(a, k.ligne, noms.finals[i], "déjà dans la classe");
       else if (defaut->defaut == DefautPrenom::deja_pris)
-        refuser(k.ligne, finals[i],
+        refuser(a, k.ligne, noms.finals[i],
                 "deux fois dans le fichier (déjà ligne " +
                     std::to_string(lignes_autres[defaut->autre - deja]) + ")");
       else
-        refuser(k.ligne, k.prenom, "« " + finals[i] + " » : " + sans_point(defaut->phrase));
+        refuser(a, k.ligne, k.prenom, "« " + noms.finals[i] + " » : " + sans_point(defaut->phrase));
       continue;
     }
     if (deja + a.ajouts.size() >= static_cast<std::size_t>(std::max(max_eleves, 0))) {
-      refuser(k.ligne, finals[i],
+      refuser(a, k.ligne, noms.finals[i],
               "au-delà de " + std::to_string(max_eleves) + " élèves : la classe est pleine");
       continue;
     }
-    autres.push_back(finals[i]);
+    autres.push_back(noms.finals[i]);
     lignes_autres.push_back(k.ligne);
-    a.ajouts.push_back({k.ligne, finals[i], retenus[i].niveau, retenus[i].annee, remarques[i]});
+    a.ajouts.push_back(
+        {k.ligne, noms.finals[i], retenus[i].niveau, retenus[i].annee, noms.remarques[i]});
     if (retenus[i].annee >= 0) ++compte[static_cast<std::size_t>(retenus[i].annee)];
   }
+  return compte;
+}
 
-  // Only the school years of pupils added are offered a level.
+// Only the school years of pupils added are offered a level.
+void annees_offertes(AnalyseImport& a, const std::vector<AnneeScolaire>& toutes_annees,
+                     const std::vector<int>& compte) {
   std::vector<int> nouveau_rang(toutes_annees.size(), -1);
   for (std::size_t y = 0; y < toutes_annees.size(); ++y) {
     if (compte[y] == 0) continue;
@@ -448,6 +447,68 @@ AnalyseImport analyse_import(std::string_view octets, const std::vector<std::str
       e.annee = nouveau_rang[static_cast<std::size_t>(e.annee)];
       e.niveau = a.annees[static_cast<std::size_t>(e.annee)].niveau;
     }
+}
+
+}  // namespace
+
+AnalyseImport analyse_import(std::string_view octets, const std::vector<std::string>& prenoms,
+                             int max_eleves) {
+  AnalyseImport a;
+  const std::string texte = texte_import(octets, a.encodage);
+  if (texte.find('\0') != std::string::npos) {
+    a.refus = "ce n'est pas un fichier de texte";
+    return a;
+  }
+  LignesImport l;
+  for (LineReader lecteur(texte); const auto ligne = lecteur.next();) l.lignes.push_back(*ligne);
+  std::size_t premiere = 0;
+  while (premiere < l.lignes.size() && l.vide(premiere)) ++premiere;
+  if (premiere == l.lignes.size()) {
+    a.refus = "le fichier ne contient aucun prénom";
+    return a;
+  }
+
+  const Entete e = recherche_entete(l, premiere);
+  const std::optional<std::size_t> ligne_entete = e.ligne;
+  Colonnes col = e.col;
+  if (e.separateur) a.separateur = *e.separateur;
+  std::size_t debut = premiere;
+  if (ligne_entete) {
+    a.entete = true;
+    const std::vector<std::string> entete = cellules(l.lignes[*ligne_entete], a.separateur);
+    a.colonne_prenom = entete[*col.prenom];
+    if (col.nom) a.colonne_nom = entete[*col.nom];
+    if (col.niveau) a.colonne_niveau = entete[*col.niveau];
+    for (std::size_t n = premiere; n < *ligne_entete; ++n)
+      if (!l.vide(n)) {
+        // A spreadsheet's title row, "Liste des élèves;;", reads without its empty cells.
+        std::string titre;
+        for (const std::string& c : cellules(l.lignes[n], separateur_de(l.lignes[n])))
+          if (!c.empty()) titre += (titre.empty() ? "" : " ") + c;
+        a.titres.push_back({static_cast<int>(n) + 1, std::move(titre)});
+      }
+    debut = *ligne_entete + 1;
+  } else if (separateur_de(l.lignes[premiere]) != 0) {
+    // A table whose columns are not named: which one holds the first names is a guess.
+    a.refus =
+        "la première ligne est celle d'un tableau, mais aucune de ses colonnes ne s'appelle "
+        "« Prénom » : ajoutez en première ligne les noms des colonnes, par exemple « Prénom » et "
+        "« Niveau »";
+    return a;
+  } else {
+    col.prenom = 0;
+    col.combinee = true;
+  }
+  for (std::size_t n = 0; n < l.lignes.size(); ++n)
+    a.lignes_vides += blanche(l, n, debut, a.separateur) ? 1 : 0;
+
+  const std::vector<Candidat> candidats = candidats_du_fichier(l, debut, col, a);
+  std::vector<AnneeScolaire> toutes_annees;
+  const std::vector<Retenu> retenus = niveaux_des_candidats(candidats, a, toutes_annees);
+  const NomsRetenus noms = noms_retenus(retenus, prenoms);
+  const std::vector<int> compte =
+      ajout_des_eleves(a, retenus, noms, prenoms, max_eleves, toutes_annees.size());
+  annees_offertes(a, toutes_annees, compte);
   std::sort(a.refusees.begin(), a.refusees.end(),
             [](const LigneRefusee& x, const LigneRefusee& y) { return x.ligne < y.ligne; });
   return a;

@@ -112,6 +112,52 @@ std::optional<std::string> changement_de_la_liste(const Donnees& d, const SuiviR
   return std::nullopt;
 }
 
+// Each line the screen read, matched to a line of the file as it is now: at its own place when
+// the first name there is the same, else the first line of that first name no other took.
+struct Appariement {
+  std::vector<std::size_t> lien;  // read line -> disk line (0: gone)
+  std::vector<bool> reclamee;     // disk line matched to a read line
+};
+
+Appariement appariement(const std::vector<std::string>& disque, std::size_t nb_disque,
+                        const std::vector<std::string>& prenoms_lus) {
+  const std::size_t nb_lus = prenoms_lus.size();
+  Appariement a{std::vector<std::size_t>(nb_lus + 1, 0), std::vector<bool>(nb_disque + 1, false)};
+  for (std::size_t k = 1; k <= nb_lus; ++k)
+    if (k <= nb_disque && prenom_de_ligne(disque[k]) == prenoms_lus[k - 1]) {
+      a.lien[k] = k;
+      a.reclamee[k] = true;
+    }
+  for (std::size_t k = 1; k <= nb_lus; ++k) {
+    if (a.lien[k]) continue;
+    for (std::size_t j = 1; j <= nb_disque; ++j)
+      if (!a.reclamee[j] && prenom_de_ligne(disque[j]) == prenoms_lus[k - 1]) {
+        a.lien[k] = j;
+        a.reclamee[j] = true;
+        break;
+      }
+  }
+  return a;
+}
+
+// Each pupil of the screen whose line is still on disk takes its statistics as they are now (the
+// turns another computer saved meanwhile); a statistic still empty (a new pupil) is 0.
+void reprise_des_statistiques(Donnees& d, const SuiviRoster& suivi,
+                              const std::vector<std::string>& disque, const Appariement& a) {
+  const std::size_t nb_lus = suivi.prenoms_lus.size();
+  const int nb = std::clamp(d.nb_eleves, 0, max_eleves_fichier);
+  for (int e = 1; e <= nb; ++e) {
+    const int k = suivi.ligne_lue[e];
+    if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && a.lien[k]) {
+      auto champs = champs_de_ligne(disque[a.lien[k]]);
+      for (std::size_t s = premiere_statistique; s < champs.size(); ++s)
+        (d.*champs_ligne_eleve[s])[e] = std::move(champs[s]);
+    }
+    for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
+      if (auto& valeur = (d.*champs_ligne_eleve[s])[e]; valeur.empty()) valeur = "0";
+  }
+}
+
 }  // namespace
 
 SuiviRoster suivi_du_chargement(const Donnees& d) {
@@ -157,42 +203,14 @@ ResultatAdministration sauvegarde_administration(Donnees& d, SuiviRoster& suivi)
       lu.lines ? std::move(*lu.lines) : std::vector<std::string>();
   const std::size_t nb_disque = disque.empty() ? 0 : disque.size() - 1;  // pupil lines
 
-  // Each line the screen read, matched to a line of the file as it is now.
-  const std::size_t nb_lus = suivi.prenoms_lus.size();
-  std::vector<std::size_t> lien(nb_lus + 1, 0);      // read line -> disk line (0: gone)
-  std::vector<bool> reclamee(nb_disque + 1, false);  // disk line matched to a read line
-  for (std::size_t k = 1; k <= nb_lus; ++k)
-    if (k <= nb_disque && prenom_de_ligne(disque[k]) == suivi.prenoms_lus[k - 1]) {
-      lien[k] = k;
-      reclamee[k] = true;
-    }
-  for (std::size_t k = 1; k <= nb_lus; ++k) {
-    if (lien[k]) continue;
-    for (std::size_t j = 1; j <= nb_disque; ++j)
-      if (!reclamee[j] && prenom_de_ligne(disque[j]) == suivi.prenoms_lus[k - 1]) {
-        lien[k] = j;
-        reclamee[j] = true;
-        break;
-      }
-  }
-
-  const int nb = std::clamp(d.nb_eleves, 0, max_eleves_fichier);
-  for (int e = 1; e <= nb; ++e) {
-    const int k = suivi.ligne_lue[e];
-    if (k >= 1 && static_cast<std::size_t>(k) <= nb_lus && lien[k]) {
-      auto champs = champs_de_ligne(disque[lien[k]]);
-      for (std::size_t s = premiere_statistique; s < champs.size(); ++s)
-        (d.*champs_ligne_eleve[s])[e] = std::move(champs[s]);
-    }
-    for (std::size_t s = premiere_statistique; s < champs_ligne_eleve.size(); ++s)
-      if (auto& valeur = (d.*champs_ligne_eleve[s])[e]; valeur.empty()) valeur = "0";
-  }
+  const Appariement a = appariement(disque, nb_disque, suivi.prenoms_lus);
+  reprise_des_statistiques(d, suivi, disque, a);
 
   // The lines of the file that no pupil of the screen came from are the roster's lines aside
   // now: those read beyond the 35 slots are among them, and go back once, after the pupils.
   d.lignes_noms_en_trop.clear();
   for (std::size_t j = 1; j <= nb_disque; ++j)
-    if (!reclamee[j]) d.lignes_noms_en_trop.push_back(disque[j]);
+    if (!a.reclamee[j]) d.lignes_noms_en_trop.push_back(disque[j]);
   d.classe_noms_en_trop = d.classe_courante;
   FileContent roster = contenu_noms(d);
 

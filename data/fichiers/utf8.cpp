@@ -4,6 +4,12 @@
 
 namespace vimbalo {
 
+std::size_t lettres_de(std::string_view texte) {
+  std::size_t n = 0;
+  for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 char32_t lire_utf8(std::string_view texte, std::size_t& i) {
   const auto octet = [&](std::size_t k) { return static_cast<std::uint8_t>(texte[k]); };
   const std::uint8_t b0 = octet(i);

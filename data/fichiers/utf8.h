@@ -28,6 +28,10 @@ void ecrire_utf8(char32_t c, std::string& sortie);
 // stay.
 char32_t capitale(char32_t c);
 
+// Letters, not bytes: "É" is one letter. Counts the bytes that start a character, so that a
+// malformed one counts as one and a stray continuation byte as none.
+std::size_t lettres_de(std::string_view texte);
+
 // Capitals letter by letter in a UTF-8 text (é gives É, œ Œ, ß stays), so that the number of
 // letters never changes. Bytes that are not UTF-8 are kept.
 std::string majuscules(std::string_view texte);

@@ -14,12 +14,6 @@ bool invisible(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 
 
 }  // namespace
 
-std::size_t lettres_de(std::string_view texte) {
-  std::size_t n = 0;
-  for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 std::string forme_comparee(std::string_view prenom) {
   std::vector<char32_t> lettres;
   for (std::size_t i = 0; i < prenom.size();) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/fichiers/utf8.h"  // lettres_de, the rule's count of letters
+
 namespace vimbalo {
 
 // The one rule of a pupil's first name, for every way a name comes into a class: typed and
@@ -37,8 +39,5 @@ std::optional<RefusPrenom> refus_prenom(std::string_view prenom,
 // The form in which two first names are compared: capitals, the typographic apostrophe as the
 // straight one, blanks at both ends aside. "n’golo " and "N'Golo" are the same pupil.
 std::string forme_comparee(std::string_view prenom);
-
-// Letters, not bytes: "É" is one letter.
-std::size_t lettres_de(std::string_view texte);
 
 }  // namespace vimbalo

@@ -13,10 +13,6 @@ bool mot_de_passe_reconnu(std::string_view mot_de_passe, std::string_view tape) 
   return i == mot_de_passe.size() && j == tape.size();
 }
 
-std::size_t nombre_caracteres(std::string_view utf8) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); ++n) lire_utf8(utf8, pos);
-  return n;
-}
+std::size_t nombre_caracteres(std::string_view utf8) { return lettres_de(utf8); }
 
 }  // namespace vimbalo

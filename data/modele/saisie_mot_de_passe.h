@@ -10,7 +10,7 @@ namespace vimbalo {
 // nothing trimmed. Both texts are UTF-8.
 bool mot_de_passe_reconnu(std::string_view mot_de_passe, std::string_view tape);
 
-// The characters of a UTF-8 text (a malformed byte counts as one): one star per character typed.
+// The characters of a UTF-8 text (lettres_de): one star per character typed.
 std::size_t nombre_caracteres(std::string_view utf8);
 
 }  // namespace vimbalo

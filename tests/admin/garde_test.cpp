@@ -76,6 +76,14 @@ class ClasseGardee : public BancGestion {
     EXPECT_FALSE(vue->isVisible()) << "the list did not close";
   }
 
+  // CM1 picked in the open list, CP left without saving, and CM1's password typed.
+  void cm1_ouverte(Finstit& f) {
+    fs_.messages.passwords.push_back("lune");
+    fs_.messages.answers.push_back(ui::Answer::no);
+    choix_dans_liste(f.Lclasse, 1);
+    ASSERT_EQ(d_.classe_courante, 2);
+  }
+
   // Another computer deletes CM1: the class list loses it, CE2's files take number 2.
   void cm1_supprimee_ailleurs() {
     namespace fs = std::filesystem;
@@ -171,10 +179,7 @@ TEST_F(ClasseGardee, UneClasseRestaureeDemandeSonMotDePasse) {
   {
     // An earlier visit: CM1 opened with its password, then deleted.
     Finstit& f = ouvrir_montre();
-    fs_.messages.passwords.push_back("lune");
-    fs_.messages.answers.push_back(ui::Answer::no);
-    choix_dans_liste(f.Lclasse, 1);
-    ASSERT_EQ(d_.classe_courante, 2);
+    ASSERT_NO_FATAL_FAILURE(cm1_ouverte(f));
     fs_.messages.answers.push_back(ui::Answer::yes);
     clic(f.Bsupprimer2);
     ASSERT_EQ(octets("classes"), "CP\r\nCE2\r\n");
@@ -205,10 +210,7 @@ TEST_F(ClasseGardee, UneClasseRestaureeDemandeSonMotDePasse) {
 TEST_F(ClasseGardee, UnMotDePasseChangeAilleursSeRedemande) {
   ecole_gardee();
   Finstit& f = ouvrir_montre();
-  fs_.messages.passwords.push_back("lune");
-  fs_.messages.answers.push_back(ui::Answer::no);
-  choix_dans_liste(f.Lclasse, 1);
-  ASSERT_EQ(d_.classe_courante, 2);
+  ASSERT_NO_FATAL_FAILURE(cm1_ouverte(f));
   // The new year reads the class again: typed once, it is not asked again.
   fs_.messages.answers.push_back(ui::Answer::yes);
   clic(f.Bnouvelle_annee);

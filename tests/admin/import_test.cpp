@@ -139,6 +139,22 @@ TEST_F(Import, UneNouvelleClasseSeRemplitDUnFichier) {
   EXPECT_NE(octets("classe.004").find("Élève 28,,1,0,0,0,0,0,0\r\n"), std::string::npos);
 }
 
+// The preview shown and captured at the screens' two usual sizes, then back at the first one,
+// where the layout check finds nothing wrong.
+void captures(Fimport& a, const std::string& nom) {
+  a.show();
+  QDir().mkpath(VIMBALO_CAPTURES_DIR);
+  for (const double echelle : {1.0, 1.59}) {
+    a.set_scale(echelle);
+    const QImage image = a.grab();
+    EXPECT_TRUE(
+        image.save(QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/" + nom +
+                                          (echelle == 1.0 ? "_1024x768" : "_1920x1080") + ".png")));
+  }
+  a.set_scale(1.0);
+  EXPECT_EQ(defauts_de_disposition(a), std::vector<std::string>{});
+}
+
 TEST_F(Import, CapturesDeLApercu) {
   ecole();
   Finstit& f = ouvrir();
@@ -151,17 +167,7 @@ TEST_F(Import, CapturesDeLApercu) {
   for (const char* p : prenoms) noms += std::string(p) + ";" + std::to_string(1 + n++ % 4) + "\r\n";
   noms += "Léa;1\r\n;\r\nHugo ✓;2\r\nInès;2\r\nYanis;6\r\n";
   importer(f, fichier("CM1 2027.csv", noms), [&](Fimport& a) {
-    a.show();
-    QDir().mkpath(VIMBALO_CAPTURES_DIR);
-    for (const double echelle : {1.0, 1.59}) {
-      a.set_scale(echelle);
-      const QImage image = a.grab();
-      EXPECT_TRUE(image.save(
-          QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/8_import_apercu" +
-                                 (echelle == 1.0 ? "_1024x768" : "_1920x1080") + ".png")));
-    }
-    a.set_scale(1.0);
-    EXPECT_EQ(defauts_de_disposition(a), std::vector<std::string>{});
+    captures(a, "8_import_apercu");
     EXPECT_EQ(a.Lajouts.row_count(), 27);  // Paul is in the class already
     EXPECT_EQ(a.Lrefus.row_count(), 5);    // the empty row ";" is skipped, not refused
     EXPECT_EQ(a.Epassees.caption(), "Passé : 1 ligne vide.");
@@ -387,17 +393,7 @@ TEST_F(Import, CapturesDeLApercuDuRegistre) {
   ecole();
   Finstit& f = ouvrir();
   importer(f, fixture("registre_ce2_cm1.csv"), [&](Fimport& a) {
-    a.show();
-    QDir().mkpath(VIMBALO_CAPTURES_DIR);
-    for (const double echelle : {1.0, 1.59}) {
-      a.set_scale(echelle);
-      const QImage image = a.grab();
-      EXPECT_TRUE(image.save(
-          QString::fromStdString(std::string(VIMBALO_CAPTURES_DIR) + "/8_import_registre" +
-                                 (echelle == 1.0 ? "_1024x768" : "_1920x1080") + ".png")));
-    }
-    a.set_scale(1.0);
-    EXPECT_EQ(defauts_de_disposition(a), std::vector<std::string>{});
+    captures(a, "8_import_registre");
     EXPECT_LE(a.height() / 15, 768 - 60);
     EXPECT_LE(a.width() / 15, 1024);
   });

@@ -41,6 +41,14 @@ class CartesFaits : public BancResultats {
     ecrire_octets("faits.001", faits);
     d_.eleve_courant = 2;
   }
+  // The window at the scale e, shown and activated as the program opens it.
+  template <class Fenetre>
+  static void ouverte_a(Fenetre& g, double e) {
+    g.set_scale(e);
+    g.Form_Load();
+    g.show();
+    g.Form_Activate();
+  }
   void capture(ui::Window& f, const std::string& nom) {
     QDir().mkpath(VIMBALO_CAPTURES_DIR);
     EXPECT_TRUE(f.grab().save(
@@ -132,10 +140,7 @@ TEST_F(CartesFaits, LaCarteDeLEleve) {
 
   for (double e : echelles) {
     Feleve g(d_, fs_.services);
-    g.set_scale(e);
-    g.Form_Load();
-    g.show();
-    g.Form_Activate();
+    ouverte_a(g, e);
     capture(g, "feleve_carte_" + std::to_string(static_cast<int>(e * 1024)));
     EXPECT_EQ(couleur(g.grab(), g, g.carte_eleve.carte, 7, 8), aspect(EtatFait::pas_sue).fond);
   }
@@ -157,10 +162,7 @@ TEST_F(CartesFaits, LesEtatsSeLisentDansChaqueVisionEtEnGris) {
                {2, 3, EtatFait::sue}};
   for (double e : echelles) {
     Feleve g(d_, fs_.services);
-    g.set_scale(e);
-    g.Form_Load();
-    g.show();
-    g.Form_Activate();
+    ouverte_a(g, e);
     const QImage image = g.grab();
     const CarteFaits& carte = g.carte_eleve.carte;
     const std::string nom = "feleve_carte_" + std::to_string(static_cast<int>(e * 1024));
@@ -198,10 +200,7 @@ TEST_F(CartesFaits, LaCarteDeLaClasseSeLitDansChaqueVisionEtEnGris) {
   }
   for (double e : echelles) {
     Fstats g(d_, fs_.services);
-    g.set_scale(e);
-    g.Form_Load();
-    g.show();
-    g.Form_Activate();
+    ouverte_a(g, e);
     cliquer(g.Ofaits);
     const QImage image = g.grab();
     const std::string nom = "fstats_" + std::to_string(static_cast<int>(e * 1024)) + "_4_tables";
@@ -391,10 +390,7 @@ TEST_F(CartesFaits, LesTablesDeLaClasse) {
 
   for (double e : echelles) {
     Fstats g(d_, fs_.services);
-    g.set_scale(e);
-    g.Form_Load();
-    g.show();
-    g.Form_Activate();
+    ouverte_a(g, e);
     ASSERT_TRUE(g.O100.value()) << "opened on its first view";
     cliquer(g.Ofaits);
     EXPECT_TRUE(g.Bprint.enabled()) << "the class's map is a view worth printing";
@@ -408,10 +404,7 @@ TEST_F(CartesFaits, LesPrenomsLongsSontRaccourcisPasCaches) {
   d_.prenom[3] = "Marie-Antoinette-Clémentine-Ségolène";
   for (double e : echelles) {
     Fstats g(d_, fs_.services);
-    g.set_scale(e);
-    g.Form_Load();
-    g.show();
-    g.Form_Activate();
+    ouverte_a(g, e);
     cliquer(g.Ofaits);
     ASSERT_TRUE(g.Efaits_prenom.exists(3));
     const ui::Label& longue = g.Efaits_prenom[3];
