@@ -12,8 +12,8 @@
 #include "data/classe/records.h"
 #include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
-#include "tests/support/limites_posix.h"
 #include "tests/support/eleves.h"
+#include "tests/support/limites_posix.h"
 
 namespace vimbalo {
 namespace {
