@@ -33,29 +33,13 @@ for a in "$@"; do
   esac
 done
 
-cache=${VIMBALO_CACHE_WINDOWS:-${XDG_CACHE_HOME:-$HOME/.cache}/vimbalo}
-jobs=${VIMBALO_JOBS:-$(nproc)}
-[ "$jobs" -le 8 ] || jobs=8
-triplet=x86_64-w64-mingw32
-chaine="$racine/cmake/mingw-w64.cmake"
-wine=/usr/lib/wine/wine64
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
+. scripts/windows_outils.sh
 
 # ---- Packages ---------------------------------------------------------------------------------
 scripts/install-deps.sh
 paquets=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis googletest dpkg-dev xz-utils
   cmake ninja-build perl python3 xvfb xauth xdotool imagemagick qt6-base-dev qt6-base-dev-tools)
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  echo "Installation de : ${manquants[*]}"
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${manquants[@]}"
-fi
+windows_installer_paquets "${paquets[@]}"
 
 # ---- Qt for Windows ---------------------------------------------------------------------------
 # The host Qt and the Windows Qt must be the same version: take the source of the installed one.
@@ -145,40 +129,14 @@ else
 fi
 
 # ---- GoogleTest for Windows -------------------------------------------------------------------
-version_gtest=$(dpkg-query -W -f='${Version}' googletest)
-gtest=$cache/googletest-${version_gtest%%-*}-mingw
-cle_gtest="googletest $version_gtest"
-if [ "$(cat "$gtest/.vimbalo-cle" 2>/dev/null)" = "$cle_gtest" ]; then
-  echo "GoogleTest pour Windows déjà construit : $gtest"
-else
-  echo "Construction de GoogleTest $version_gtest pour Windows dans $gtest"
-  travail="$cache/construction-googletest"
-  journal="$cache/googletest-mingw.log"
-  rm -rf "$travail" "$gtest"
-  debut=$SECONDS
-  {
-    cmake -G Ninja -S /usr/src/googletest -B "$travail" -DCMAKE_TOOLCHAIN_FILE="$chaine" \
-      -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_SHARED_LIBS=OFF &&
-      cmake --build "$travail" --parallel "$jobs" &&
-      cmake --install "$travail"
-  } >"$journal" 2>&1 || {
-    echo "Échec de la construction de GoogleTest pour Windows ; fin du journal ($journal) :" >&2
-    tail -n 40 "$journal" >&2
-    exit 1
-  }
-  echo "$cle_gtest" >"$gtest/.vimbalo-cle"
-  rm -rf "$travail"
-  echo "GoogleTest pour Windows construit en $((SECONDS - debut)) s."
-fi
+windows_googletest
 
 # ---- What a Windows program needs beside it ---------------------------------------------------
 # windeployqt does not run cross: the list is kept here, and checked below, first by the imports
 # of every file gathered, then by running under wine with nothing else on the DLL path.
-runtime_gcc=$(dirname "$($triplet-g++-posix -print-file-name=libstdc++-6.dll)")
+windows_runtime_mingw
 dll_qt=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6PrintSupport.dll
   plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll)
-dll_mingw=("$runtime_gcc/libstdc++-6.dll" "$runtime_gcc/libgcc_s_seh-1.dll"
-  "/usr/$triplet/lib/libwinpthread-1.dll")
 
 # Copies the DLLs and plugins into the folder of the program(s), as an installer would lay them.
 rassembler_dll() {
@@ -190,30 +148,6 @@ rassembler_dll() {
     esac
   done
   cp "${dll_mingw[@]}" "$cible/"
-}
-
-# Every DLL that a file of the folder imports is either in the folder or one of Windows' own.
-verifier_imports() {
-  local cible=$1 manque=0 f dll
-  while IFS= read -r -d '' f; do
-    while read -r dll; do
-      [ -f "$cible/$dll" ] && continue
-      case "${dll,,}" in
-        kernel32.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | ole32.dll | \
-          oleaut32.dll | comdlg32.dll | winspool.drv | imm32.dll | winmm.dll | ws2_32.dll | \
-          version.dll | netapi32.dll | userenv.dll | uxtheme.dll | dwmapi.dll | shlwapi.dll | \
-          opengl32.dll | d3d9.dll | d3d11.dll | dxgi.dll | dwrite.dll | d2d1.dll | setupapi.dll | \
-          wtsapi32.dll | authz.dll | mpr.dll | msvcrt.dll | api-ms-win-*.dll | bcrypt.dll | \
-          crypt32.dll | secur32.dll | iphlpapi.dll | dnsapi.dll | comctl32.dll | ntdll.dll | \
-          rpcrt4.dll | shcore.dll | wininet.dll | winhttp.dll | usp10.dll | msimg32.dll) ;;
-        *)
-          echo "Il manque $dll (importée par ${f#"$cible"/})" >&2
-          manque=1
-          ;;
-      esac
-    done < <($triplet-objdump -p "$f" | sed -n 's/^\tDLL Name: //p')
-  done < <(find "$cible" \( -name '*.exe' -o -name '*.dll' \) -print0)
-  return "$manque"
 }
 
 # ---- The proof under wine ---------------------------------------------------------------------
@@ -240,11 +174,7 @@ verifier_imports "$deploiement" || {
   exit 1
 }
 
-# Wine in a prefix of its own, on an X server of its own; nothing from another prefix helps.
-export WINEPREFIX="$cache/wine"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH
+windows_wine_environnement
 exec 5<> <(:)
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -258,11 +188,7 @@ read -r -t 10 numero <&5 || {
   exit 1
 }
 export DISPLAY=:$numero
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Préparation de wine dans $WINEPREFIX"
-  "$wine" wineboot --init >/dev/null 2>&1
-  /usr/lib/wine/wineserver -w
-fi
+windows_wine_preparer
 
 echo "GoogleTest sous wine :"
 (cd "$deploiement" && "$wine" essai_gtest.exe) || {
