@@ -1,23 +1,21 @@
 #include "app/dossier_donnees.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
-#include "data/fichiers/raisons_systeme.h"
+#include "data/plateforme/dossiers.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
+#include "data/plateforme/processus.h"
 
 namespace vimbalo {
 namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> variable(const char* nom) {
-  const char* valeur = std::getenv(nom);
-  if (!valeur || !*valeur) return std::nullopt;
-  return std::string(valeur);
+  std::optional<std::string> valeur = plateforme::variable_d_environnement(nom);
+  if (valeur && valeur->empty()) return std::nullopt;
+  return valeur;
 }
 
 // A folder's own wording for a missing or misplaced part of its path; the writers' French
@@ -29,7 +27,7 @@ std::string cause(int numero) {
     case ENOENT:
       return "un élément du chemin n'existe pas";
     default:
-      return raison_systeme(numero);
+      return plateforme::raison_systeme(numero);
   }
 }
 
@@ -42,30 +40,26 @@ std::string refus(const std::string& probleme, const fs::path& dossier, int nume
   return texte;
 }
 
-// Writes `octets` to a file, replacing it; the errno of the failure, or 0.
+// Writes `octets` to a file, replacing it; the code of the failure, or 0.
 int ecrire_nouveau_fichier(const fs::path& chemin, const std::string& octets) {
-  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
-  int numero = 0;
-  if (::write(fd, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size())) {
-    numero = errno != 0 ? errno : ENOSPC;
-  }
-  if (::close(fd) != 0 && numero == 0) numero = errno;
+  plateforme::Fichier f = plateforme::creer_ou_vider(chemin);
+  if (!f.ouvert()) return f.erreur();
+  int numero = f.ecrire_tout(octets);
+  if (const int e = f.fermer(); e != 0 && numero == 0) numero = e;
   return numero;
 }
 
-// Writes one byte in a file of its own in the folder, then removes it: the errno of the failure,
-// or 0. The file's name is a new one (mkostemp): never a file, nor a link to one, that somebody
-// put in a shared folder under a name they could guess.
+// Writes one byte in a file of its own in the folder, then removes it: the code of the failure,
+// or 0. The file's name is a new one (fichier_temporaire_unique): never a file, nor a link to
+// one, that somebody put in a shared folder under a name they could guess.
 int essai_ecriture(const fs::path& dossier) {
-  std::string nom =
-      (dossier / (".vimbalo-essai-" + std::to_string(::getpid()) + "-XXXXXX")).string();
-  const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
-  int numero = 0;
-  if (::write(fd, "?", 1) != 1) numero = errno != 0 ? errno : ENOSPC;
-  if (::close(fd) != 0 && numero == 0) numero = errno;
-  ::unlink(nom.c_str());
+  fs::path nom;
+  plateforme::Fichier f = plateforme::fichier_temporaire_unique(
+      dossier, ".vimbalo-essai-" + std::to_string(plateforme::numero_de_processus()) + "-", nom);
+  if (!f.ouvert()) return f.erreur();
+  int numero = f.ecrire_tout("?");
+  if (const int e = f.fermer(); e != 0 && numero == 0) numero = e;
+  plateforme::supprimer(nom.string());
   return numero;
 }
 
@@ -73,12 +67,7 @@ int essai_ecriture(const fs::path& dossier) {
 
 Environnement environnement_du_processus() {
   Environnement e{variable("VIMBALO_DOSSIER"), variable("XDG_DATA_HOME"), variable("HOME")};
-  if (!e.home) {
-    if (const passwd* compte = ::getpwuid(::getuid());
-        compte && compte->pw_dir && *compte->pw_dir) {
-      e.home = compte->pw_dir;
-    }
-  }
+  if (!e.home) e.home = plateforme::dossier_personnel();
   return e;
 }
 
@@ -101,7 +90,7 @@ ChoixDossier choisir_dossier_donnees(const std::optional<std::string>& argument,
   }
   std::error_code ec;
   fs::path absolu = fs::absolute(dossier, ec);
-  if (ec) return {dossier, refus("ne peut pas être trouvé", dossier, ec.value())};
+  if (ec) return {dossier, refus("ne peut pas être trouvé", dossier, plateforme::code_systeme(ec))};
   return {absolu.lexically_normal(), {}};
 }
 
@@ -111,7 +100,7 @@ OuvertureDossier ouvrir_dossier_donnees(const fs::path& dossier) {
   const fs::file_status etat = fs::status(dossier, ec);
   if (!fs::exists(etat)) {
     fs::create_directories(dossier, ec);
-    if (ec) return {false, refus("ne peut pas être créé", dossier, ec.value())};
+    if (ec) return {false, refus("ne peut pas être créé", dossier, plateforme::code_systeme(ec))};
     // The one-byte class list of a fresh installation: the first start creates the first class.
     if (const int numero = ecrire_nouveau_fichier(dossier / "classes", "\n")) {
       return {false, refus("n'est pas accessible en écriture", dossier, numero)};
@@ -126,7 +115,7 @@ OuvertureDossier ouvrir_dossier_donnees(const fs::path& dossier) {
     if (numero != 0) return {false, refus("n'est pas accessible en écriture", dossier, numero)};
   }
   fs::current_path(dossier, ec);
-  if (ec) return {false, refus("ne peut pas être ouvert", dossier, ec.value())};
+  if (ec) return {false, refus("ne peut pas être ouvert", dossier, plateforme::code_systeme(ec))};
   return resultat;
 }
 

@@ -3,13 +3,7 @@
 
 #include "data/classe/nouvelle_annee.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "data/classe/noms.h"
@@ -17,60 +11,52 @@
 #include "data/faits/faits.h"
 #include "data/fichiers/cp1252.h"
 #include "data/fichiers/fichier_texte.h"
-#include "data/fichiers/raisons_systeme.h"
 #include "data/modele/donnees.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/partage/ecriture_ensemble.h"
 #include "data/partage/journal_classes.h"
 #include "data/partage/verrou.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 namespace {
 
 constexpr const char* repris = "dossier des données repris par un autre ordinateur";
 
-// A folder made by this call alone: false with errno EEXIST when the name is taken.
-bool creer_dossier(const std::string& chemin) { return ::mkdir(chemin.c_str(), 0777) == 0; }
+using plateforme::raison_systeme;
 
 bool est_dossier(const std::string& chemin) {
-  struct stat st {};
-  return ::lstat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  const plateforme::Regard vu = plateforme::regarder(chemin);
+  return vu.etat && vu.etat->genre == plateforme::Genre::dossier;
 }
 
 // A copy of the bytes, on disk before it takes its name.
 WriteStatus copier(const std::string& dossier, const std::string& nom, const std::string& octets) {
   const std::string final_ = dossier + "/" + nom;
   const std::string temporaire = dossier + "/." + nom + ".tmp";
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return WriteStatus::failure(final_, raison_systeme(errno));
-  const int panne = panne_d_essai();
-  if (panne != 0) errno = panne;
-  const bool ecrit = panne == 0 && ecrire_tout(fd, octets) && ::fsync(fd) == 0;
-  const int erreur = errno;
-  if (::close(fd) != 0 || !ecrit) {
-    ::unlink(temporaire.c_str());
-    return WriteStatus::failure(final_, raison_systeme(ecrit ? errno : erreur));
+  plateforme::Fichier f = plateforme::creer_exclusif(temporaire);
+  if (!f.ouvert()) return WriteStatus::failure(final_, raison_systeme(f.erreur()));
+  int erreur = panne_d_essai();
+  if (erreur == 0) erreur = f.ecrire_tout(octets);
+  if (erreur == 0) erreur = f.vider();
+  if (const int e = f.fermer(); e != 0 || erreur != 0) {
+    plateforme::supprimer(temporaire);
+    return WriteStatus::failure(final_, raison_systeme(erreur != 0 ? erreur : e));
   }
-  if (const int panne_renommage = panne_d_essai();
-      panne_renommage != 0 || std::rename(temporaire.c_str(), final_.c_str()) != 0) {
-    const int e = panne_renommage != 0 ? panne_renommage : errno;
-    ::unlink(temporaire.c_str());
+  int e = panne_d_essai();
+  if (e == 0) e = plateforme::renommer(temporaire, final_);
+  if (e != 0) {
+    plateforme::supprimer(temporaire);
     return WriteStatus::failure(final_, raison_systeme(e));
   }
   return WriteStatus::success();
 }
 
-void synchroniser_dossier(const std::string& dossier) {
-  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // The folder archives/, made when missing.
 WriteStatus dossier_des_archives() {
-  if (!creer_dossier(dossier_archives) && errno != EEXIST)
-    return WriteStatus::failure(dossier_archives, raison_systeme(errno));
+  if (const int e = plateforme::creer_dossier(dossier_archives); e != 0 && e != EEXIST)
+    return WriteStatus::failure(dossier_archives, raison_systeme(e));
   if (!est_dossier(dossier_archives))
     return WriteStatus::failure(dossier_archives, "ce n'est pas un dossier");
   return WriteStatus::success();
@@ -85,13 +71,12 @@ bool archive_en_cours(const std::string& nom) {
 
 // Everything in a folder and the folder itself: false when something stays.
 bool retirer_dossier(const std::string& chemin) {
-  std::error_code e;
-  for (const auto& entree : std::filesystem::directory_iterator(chemin, e)) {
+  for (const std::string& nom : plateforme::lister_le_dossier(chemin)) {
     // A folder inside is not one a new year made: the whole is left alone.
-    if (entree.is_directory(e) && !entree.is_symlink(e)) return false;
-    std::filesystem::remove(entree.path(), e);
+    if (est_dossier(chemin + "/" + nom)) return false;
+    plateforme::supprimer(chemin + "/" + nom);
   }
-  return ::rmdir(chemin.c_str()) == 0;
+  return plateforme::supprimer_dossier(chemin) == 0;
 }
 
 // The hidden folder given its name: the first free one of "2027-06-30 CM1", " (2)"... A name is
@@ -101,14 +86,14 @@ std::optional<std::string> nommer_archive(const std::string& en_cours, const std
   for (int n = 1; n < 1000; ++n) {
     const std::string chemin = std::string(dossier_archives) + "/" + base +
                                (n == 1 ? std::string() : " (" + std::to_string(n) + ")");
-    if (!creer_dossier(chemin)) {
-      if (errno == EEXIST) continue;
-      echec = WriteStatus::failure(chemin, raison_systeme(errno));
+    if (const int e = plateforme::creer_dossier(chemin)) {
+      if (e == EEXIST) continue;
+      echec = WriteStatus::failure(chemin, raison_systeme(e));
       return std::nullopt;
     }
-    if (std::rename(en_cours.c_str(), chemin.c_str()) == 0) return chemin;
-    const int e = errno;
-    ::rmdir(chemin.c_str());
+    const int e = plateforme::renommer(en_cours, chemin);
+    if (e == 0) return chemin;
+    plateforme::supprimer_dossier(chemin);
     if (e == ENOTEMPTY || e == EEXIST) continue;  // somebody put a file in it meanwhile
     echec = WriteStatus::failure(chemin, raison_systeme(e));
     return std::nullopt;
@@ -203,8 +188,8 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   }
   const std::string base = nom_archive(date_iso, nom_classe);
   const std::string en_cours = nom_temporaire_unique(std::string(dossier_archives) + "/" + base);
-  if (!creer_dossier(en_cours)) {
-    r.statut = WriteStatus::failure(dossier_archives, raison_systeme(errno));
+  if (const int e = plateforme::creer_dossier(en_cours)) {
+    r.statut = WriteStatus::failure(dossier_archives, raison_systeme(e));
     return r;
   }
   const auto abandon = [&](WriteStatus s) {
@@ -222,7 +207,7 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   // Windows-1252, as every other file of the data folder.
   if (WriteStatus s = copier(en_cours, "LISEZMOI.txt", utf8_to_cp1252(lisezmoi)); !s.ok())
     return abandon(s);
-  synchroniser_dossier(en_cours);
+  plateforme::vider_dossier(en_cours);
   // Another computer that took the folder over may have saved turns since the class was read:
   // they are not wiped by a reset built on the files as they were.
   if (!verrou.verrou.encore_tenu())
@@ -232,7 +217,7 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   WriteStatus echec;
   const std::optional<std::string> dossier = nommer_archive(en_cours, base, echec);
   if (!dossier) return abandon(echec);
-  synchroniser_dossier(dossier_archives);
+  plateforme::vider_dossier(dossier_archives);
   r.archive = *dossier;
 
   // The archive is on disk: the class starts its new year.
@@ -268,7 +253,7 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
   // Nothing of the class changed: the archive of a new year that did not begin goes again.
   if (!ecrit.ok() && !ecrit.a_terminer) {
     if (retirer_dossier(*dossier)) {
-      synchroniser_dossier(dossier_archives);
+      plateforme::vider_dossier(dossier_archives);
       r.archive.clear();
     }
   }
@@ -276,12 +261,10 @@ ResultatNouvelleAnnee nouvelle_annee_classe(int classe, const std::string& nom_c
 }
 
 void nettoyer_archives_interrompues() {
-  std::error_code e;
   std::vector<std::string> a_retirer;
-  for (const auto& entree : std::filesystem::directory_iterator(dossier_archives, e)) {
-    const std::string nom = entree.path().filename().string();
-    if (archive_en_cours(nom) && entree.is_directory(e) && !entree.is_symlink(e))
-      a_retirer.push_back(std::string(dossier_archives) + "/" + nom);
+  for (const std::string& nom : plateforme::lister_le_dossier(dossier_archives)) {
+    const std::string chemin = std::string(dossier_archives) + "/" + nom;
+    if (archive_en_cours(nom) && est_dossier(chemin)) a_retirer.push_back(chemin);
   }
   for (const auto& chemin : a_retirer) retirer_dossier(chemin);
 }

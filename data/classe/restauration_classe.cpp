@@ -2,14 +2,11 @@
 
 #include "data/classe/restauration_classe.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "data/classe/liste_classes.h"
@@ -17,12 +14,13 @@
 #include "data/classe/suppression_classe.h"
 #include "data/fichiers/fichier_texte.h"
 #include "data/fichiers/nombres.h"
-#include "data/fichiers/raisons_systeme.h"
 #include "data/fichiers/textes.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/modele/nom_classe.h"
 #include "data/partage/journal_classes.h"
 #include "data/partage/verrou.h"
+#include "data/plateforme/fichiers_systeme.h"
+#include "data/plateforme/processus.h"
 
 namespace vimbalo {
 namespace {
@@ -30,24 +28,11 @@ namespace {
 constexpr std::string_view marque = ".supprimee";
 
 long long date_de(const std::string& nom) {
-  struct stat st {};
-  if (::lstat(nom.c_str(), &st) != 0) return 0;
-  return static_cast<long long>(st.st_mtime);
+  const plateforme::Regard vu = plateforme::regarder(nom);
+  return vu.etat ? vu.etat->modifie.secondes : 0;
 }
 
-bool existe(const std::string& nom) {
-  struct stat st {};
-  return ::lstat(nom.c_str(), &st) == 0;
-}
-
-std::vector<std::string> noms_du_dossier() {
-  std::vector<std::string> noms;
-  DIR* dossier = ::opendir(".");
-  if (!dossier) return noms;
-  while (const dirent* e = ::readdir(dossier)) noms.emplace_back(e->d_name);
-  ::closedir(dossier);
-  return noms;
-}
+using plateforme::existe;
 
 }  // namespace
 
@@ -58,7 +43,7 @@ std::string nom_fichier_nom_mis_a_l_ecart(int classe, const std::string& fin) {
 std::vector<ClasseMiseALEcart> classes_mises_a_l_ecart() {
   // Class 10 and class 0 share ".000": numbers 1 to 10 name every suffix there is.
   std::map<std::pair<int, std::string>, ClasseMiseALEcart> ensembles;
-  for (const std::string& nom : noms_du_dossier()) {
+  for (const std::string& nom : plateforme::lister_le_dossier(".")) {
     for (int classe = 1; classe <= max_classes; ++classe) {
       for (const std::string& f : fichiers_de_classe(classe)) {
         if (nom.size() < f.size() + marque.size() || nom.compare(0, f.size(), f) != 0 ||
@@ -128,12 +113,11 @@ void oublier_nom_classe_supprimee(const std::string& fichier) {
 }
 
 std::string date_courte(long long secondes) {
-  const std::time_t t = static_cast<std::time_t>(secondes);
-  std::tm tm{};
-  if (!::localtime_r(&t, &tm)) return {};
+  const std::optional<std::tm> tm = plateforme::heure_locale(secondes);
+  if (!tm) return {};
   char texte[48];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", tm.tm_mday, tm.tm_mon + 1,
-                tm.tm_year + 1900);
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", tm->tm_mday, tm->tm_mon + 1,
+                tm->tm_year + 1900);
   return texte;
 }
 

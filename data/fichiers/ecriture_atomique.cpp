@@ -3,13 +3,9 @@
 
 #include "data/fichiers/ecriture_atomique.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/vfs.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,8 +14,9 @@
 #include "data/fichiers/cp1252.h"
 #include "data/fichiers/generations.h"
 #include "data/fichiers/machine.h"
-#include "data/fichiers/raisons_systeme.h"
 #include "data/fichiers/textes.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 namespace {
@@ -56,16 +53,15 @@ std::string octets_du_fichier(const std::vector<std::string>& lines) {
 struct Reecriture {
   const FileContent* file;
   std::string temporaire;
-  int fd = -1;
+  plateforme::Fichier fichier;
   bool cree = false;      // the temporary file exists and must go if the rewrite stops
   std::string empreinte;  // of the content, when the folder keeps its files' versions
   std::string echec;      // why it stopped, "" while it goes on
 
   void echouer(std::string raison) {
     echec = std::move(raison);
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-    if (cree) ::unlink(temporaire.c_str());
+    fichier = {};
+    if (cree) plateforme::supprimer(temporaire);
     cree = false;
   }
 };
@@ -78,64 +74,35 @@ std::string creer_et_ecrire(Reecriture& r, bool versions) {
   if (auto refus = refus_des_lignes(file.lines); !refus.empty()) return refus;
 
   // The name itself, not what a link there points to: the rename replaces the link.
-  struct stat ancien {};
-  const bool existe = ::lstat(file.name.c_str(), &ancien) == 0;
-  if (existe && S_ISDIR(ancien.st_mode)) return raison_systeme(EISDIR);
-  const bool fichier = existe && S_ISREG(ancien.st_mode);
+  const std::optional<plateforme::EtatFichier> ancien = plateforme::regarder(file.name).etat;
+  if (ancien && ancien->genre == plateforme::Genre::dossier)
+    return plateforme::raison_systeme(EISDIR);
+  const bool fichier = ancien && ancien->genre == plateforme::Genre::fichier;
   // A file that nobody may write (made read-only by hand) is not replaced behind its owner's
   // back. Whether this account may replace any other is for the write itself to say: a file
   // saved from another account is replaced whenever the folder lets this one rename into it.
-  if (fichier && (ancien.st_mode & 0222) == 0) return raison_systeme(EACCES);
+  if (fichier && ancien->lecture_seule) return plateforme::raison_systeme(EACCES);
 
-  constexpr int drapeaux = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
   // A name already taken belongs to somebody else (or is a folder, a link): never removed, a
   // new random part is drawn instead.
   for (int essai = 0; essai < 8; ++essai) {
     r.temporaire = nom_temporaire_unique(file.name);
-    r.fd = ::open(r.temporaire.c_str(), drapeaux, 0666);
-    if (r.fd >= 0 || errno != EEXIST) break;
+    r.fichier = plateforme::creer_exclusif(r.temporaire);
+    if (r.fichier.ouvert() || r.fichier.erreur() != EEXIST) break;
   }
-  if (r.fd < 0) return raison_systeme(errno);
+  if (!r.fichier.ouvert()) return plateforme::raison_systeme(r.fichier.erreur());
   r.cree = true;
-  if (fichier) ::fchmod(r.fd, ancien.st_mode & 07777);
+  if (fichier) r.fichier.donner_droits(ancien->droits);
   const std::string octets = octets_du_fichier(file.lines);
   if (versions || relu_pour_reecrire(file.name)) r.empreinte = empreinte(octets);
-  if (!ecrire_tout(r.fd, octets)) return raison_systeme(errno);
+  if (const int e = r.fichier.ecrire_tout(octets)) return plateforme::raison_systeme(e);
   return {};
 }
 
 std::string vider_sur_disque(Reecriture& r) {
-  int erreur = ::fsync(r.fd) == 0 ? 0 : errno;
-  if (::close(r.fd) != 0 && erreur == 0) erreur = errno;
-  r.fd = -1;
-  return erreur == 0 ? std::string() : raison_systeme(erreur);
-}
-
-// Whether the folder is on a disk of this computer, where a file renamed over may be kept open
-// past the rename at no cost. On a network share it may not: an NFS client renames a file it
-// keeps open to a ".nfs…" name first, which other computers see.
-bool disque_local(const std::string& dossier) {
-  struct statfs fs {};
-  if (::statfs(dossier.c_str(), &fs) != 0) return false;
-  switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53UL:      // ext2, ext3, ext4
-    case 0x58465342UL:  // XFS
-    case 0x9123683EUL:  // Btrfs
-    case 0xF2F52010UL:  // F2FS
-    case 0x01021994UL:  // tmpfs
-      return true;
-    default:
-      return false;
-  }
-}
-
-void synchroniser_dossier(const std::string& dossier) {
-  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  // The new file is in place whatever happens here: a failure would only make the rename less
-  // durable, and reporting it would wrongly claim that the old file stayed.
-  ::fsync(fd);
-  ::close(fd);
+  int erreur = r.fichier.vider();
+  if (const int e = r.fichier.fermer(); e != 0 && erreur == 0) erreur = e;
+  return erreur == 0 ? std::string() : plateforme::raison_systeme(erreur);
 }
 
 // Every file written first, then every one flushed, then renamed in order, then each folder
@@ -145,7 +112,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
                                 const std::function<void()>& apres_renommages) {
   std::vector<Reecriture> lot;
   lot.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, -1, false, {}, {}});
+  for (std::size_t i = 0; i < files.size(); ++i) lot.push_back({files[i], {}, {}, false, {}, {}});
 
   const bool versions = !lot.empty() && generations_gardees(lot.front().file->name);
   for (auto& r : lot)
@@ -154,7 +121,7 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
   // then share the disk's work instead of each waiting for its own.
   if (lot.size() > 1)
     for (auto& r : lot)
-      if (r.echec.empty()) ::sync_file_range(r.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+      if (r.echec.empty()) r.fichier.envoyer_au_disque();
   for (auto& r : lot)
     if (r.echec.empty())
       if (auto e = vider_sur_disque(r); !e.empty()) r.echouer(std::move(e));
@@ -163,8 +130,11 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
   // The files renamed over, kept open until the lock is given back and the folder flushed: the
   // disk frees a file's blocks when the last name or descriptor of it goes, which on some disks
   // (those told to discard freed blocks at once) takes longer than the rename itself.
-  std::vector<int> remplaces;
-  const bool garder_remplaces = !lot.empty() && disque_local(dossier_de(lot.front().file->name));
+  // Kept open past the rename only on a disk of this computer: an NFS client renames a file it
+  // keeps open to a ".nfs…" name first, which other computers see.
+  std::vector<plateforme::Fichier> remplaces;
+  const bool garder_remplaces =
+      !lot.empty() && plateforme::disque_local(dossier_de(lot.front().file->name));
   std::string arret;  // why the renames stopped, "" while they go on
   for (auto& r : lot) {
     if (!r.echec.empty()) continue;
@@ -179,10 +149,10 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
     }
     if (!r.empreinte.empty()) noter_generation(r.file->name, r.empreinte);
     if (garder_remplaces)
-      if (const int fd = ::open(r.file->name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); fd >= 0)
-        remplaces.push_back(fd);
-    if (::rename(r.temporaire.c_str(), r.file->name.c_str()) != 0) {
-      r.echouer(raison_systeme(errno));
+      if (plateforme::Fichier tenu = plateforme::retenir(r.file->name); tenu.ouvert())
+        remplaces.push_back(std::move(tenu));
+    if (const int e = plateforme::renommer(r.temporaire, r.file->name)) {
+      r.echouer(plateforme::raison_systeme(e));
       continue;
     }
     auto dossier = dossier_de(r.file->name);
@@ -190,8 +160,10 @@ std::vector<WriteStatus> ecrire(const std::vector<const FileContent*>& files,
       dossiers.push_back(std::move(dossier));
   }
   if (apres_renommages) apres_renommages();
-  for (const auto& dossier : dossiers) synchroniser_dossier(dossier);
-  for (const int fd : remplaces) ::close(fd);
+  // The new files are in place whatever happens here: a failed flush would only make the renames
+  // less durable, and reporting it would wrongly claim that the old files stayed.
+  for (const auto& dossier : dossiers) plateforme::vider_dossier(dossier);
+  remplaces.clear();
 
   std::vector<WriteStatus> statuts;
   statuts.reserve(lot.size());
@@ -210,22 +182,6 @@ WriteStatus WriteStatus::failure(std::string file, std::string reason) {
 std::string WriteStatus::message() const {
   if (ok()) return {};
   return "Impossible d'écrire " + file + " : " + reason;
-}
-
-bool ecrire_tout(int fd, std::string_view octets) {
-  while (!octets.empty()) {
-    const ssize_t n = ::write(fd, octets.data(), octets.size());
-    if (n > 0) {
-      octets.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      // Nothing written and no error: the disk takes no more, and asking again would never end.
-      errno = ENOSPC;
-      return false;
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // ".classe.002.salle-3-1a2b3c4d.812.<16 random hex digits>.tmp".
@@ -256,7 +212,7 @@ std::vector<WriteStatus> write_files(const std::vector<FileContent>& files,
 
 WriteStatus ecrire_a_cote(const FileContent& file, std::string& temporaire,
                           std::string& empreinte_ecrite) {
-  Reecriture r{&file, {}, -1, false, {}, {}};
+  Reecriture r{&file, {}, {}, false, {}, {}};
   std::string e = creer_et_ecrire(r, generations_gardees(file.name));
   if (e.empty()) e = vider_sur_disque(r);
   if (!e.empty()) {

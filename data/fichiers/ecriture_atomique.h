@@ -66,15 +66,12 @@ inline std::function<void(const std::string& nom)> avant_chaque_renommage;
 }  // namespace pour_les_tests
 
 // A temporary name beside `name` that no other saver uses: hidden, then the host, its key, the
-// process id and a random part. Whoever creates a file by it creates it with O_EXCL.
+// process id and a random part. Whoever creates a file by it creates it exclusively
+// (plateforme::creer_exclusif).
 std::string nom_temporaire_unique(const std::string& name);
 
 // This computer as it stands in the names of its files in the data folder: the host name (letters,
 // digits and dashes) and its key ("salle-3-1a2b3c4d").
 std::string etiquette_de_cet_ordinateur();
-
-// Writes all of `octets` to the descriptor, again after an interruption or a partial write.
-// False on failure, errno saying why.
-bool ecrire_tout(int fd, std::string_view octets);
 
 }  // namespace vimbalo

@@ -1,16 +1,13 @@
 #include "data/fichiers/fichier_texte.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include "data/fichiers/cp1252.h"
 #include "data/fichiers/generations.h"
-#include "data/fichiers/raisons_systeme.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 
@@ -25,21 +22,7 @@ std::string ReadStatus::message() const {
 
 namespace {
 
-// A failed read in the words of a failed write, but for what only a read meets.
-std::string raison_lecture(int erreur) {
-  switch (erreur) {
-    case EIO:
-    case EREMOTEIO:
-      return "erreur de lecture sur le disque";
-    case ELOOP:  // a link put there since it was looked at, opened without following it
-      return "ce n'est pas un fichier";
-    case EINTR:
-    case EAGAIN:
-      return "lecture interrompue, à refaire";
-    default:
-      return raison_systeme(erreur);
-  }
-}
+using plateforme::raison_de_lecture;
 
 std::string trop_grand(std::size_t max_bytes) {
   const std::size_t mo = max_bytes >> 20;
@@ -47,81 +30,70 @@ std::string trop_grand(std::size_t max_bytes) {
                 : "fichier trop grand (plus de " + std::to_string(max_bytes) + " octets)";
 }
 
-// Closes the descriptor whatever the outcome.
-struct Descripteur {
-  int fd;
-  ~Descripteur() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // Why a file of this kind and size is not read, or "" when it is a regular file within bounds.
-std::string refus_du_fichier(const struct stat& st, std::size_t max_bytes) {
-  if (S_ISDIR(st.st_mode)) return raison_lecture(EISDIR);
+std::string refus_du_fichier(const plateforme::EtatFichier& st, std::size_t max_bytes) {
+  if (st.genre == plateforme::Genre::dossier) return raison_de_lecture(EISDIR);
   // A pipe, a socket or a device can be endless or never answer; a link can lead to any file of
   // whoever runs the program (another user's, made to come back into a shared folder).
-  if (!S_ISREG(st.st_mode)) return "ce n'est pas un fichier";
-  if (static_cast<unsigned long long>(st.st_size) > max_bytes) return trop_grand(max_bytes);
+  if (st.genre != plateforme::Genre::fichier) return "ce n'est pas un fichier";
+  if (st.taille > max_bytes) return trop_grand(max_bytes);
   return {};
 }
 
-// The file's size as the server knows it now, asked past what the client keeps (statx's forced
-// synchronisation: a GETATTR to the NFS, CIFS or FUSE server); nullopt when it cannot be asked.
-std::optional<std::size_t> taille_du_serveur(int fd) {
-  struct statx sx {};
-  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &sx) != 0 ||
-      !(sx.stx_mask & STATX_SIZE))
-    return std::nullopt;
-  return static_cast<std::size_t>(sx.stx_size);
+// The file's size as the server knows it now, asked past what the client keeps (a GETATTR to the
+// NFS, CIFS or FUSE server); nullopt when it cannot be asked.
+std::optional<std::size_t> taille_du_serveur(const plateforme::Fichier& f) {
+  const auto dit = f.demander_au_serveur(plateforme::taille_demandee);
+  if (!dit || !dit->taille) return std::nullopt;
+  return static_cast<std::size_t>(*dit->taille);
 }
 
 }  // namespace
 
 FileBytes read_file(const std::string& name, std::size_t max_bytes, Liens liens,
                     Relecture relecture) {
-  const bool suivre = liens == Liens::suivis;
+  const auto lien = liens == Liens::suivis ? plateforme::Lien::suivi : plateforme::Lien::refuse;
   const auto echec = [&name](std::string raison) {
     return FileBytes{std::nullopt, ReadStatus::failure(name, std::move(raison))};
   };
   // Looked at before it is opened, itself and not what a link there points to: opening a device
   // can already do something.
-  struct stat st {};
-  if ((suivre ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st)) != 0) {
-    if (errno == ENOENT) return {};
-    return echec(raison_lecture(errno));
+  plateforme::Regard vu = plateforme::regarder(name, lien);
+  if (!vu.etat) {
+    if (vu.erreur == ENOENT) return {};
+    return echec(raison_de_lecture(vu.erreur));
   }
-  if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
-  // Without O_NONBLOCK, opening a named pipe put there since waits for a writer that never comes.
-  Descripteur f{::open(name.c_str(),
-                       O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (suivre ? 0 : O_NOFOLLOW))};
-  if (f.fd < 0) {
-    if (errno == ENOENT) return {};
-    return echec(raison_lecture(errno));
+  if (auto refus = refus_du_fichier(*vu.etat, max_bytes); !refus.empty()) return echec(refus);
+  // Opened without waiting: a named pipe put there since would wait for a writer that never comes.
+  plateforme::Fichier f = plateforme::ouvrir_en_lecture(name, lien);
+  if (!f.ouvert()) {
+    if (f.erreur() == ENOENT) return {};
+    return echec(raison_de_lecture(f.erreur()));
   }
   // The file opened may not be the one looked at: checked again.
-  if (::fstat(f.fd, &st) != 0) return echec(raison_lecture(errno));
-  if (auto refus = refus_du_fichier(st, max_bytes); !refus.empty()) return echec(refus);
+  vu = f.etat();
+  if (!vu.etat) return echec(raison_de_lecture(vu.erreur));
+  if (auto refus = refus_du_fichier(*vu.etat, max_bytes); !refus.empty()) return echec(refus);
 
   // The size a network share's client keeps may be that of an older file (sshfs keeps it for
   // seconds, a CIFS or FUSE client for one second): asked afresh of the server, which also lets
   // the reads below go past the old size. On a local disk this costs nothing.
-  taille_du_serveur(f.fd);
+  taille_du_serveur(f);
   std::string octets;
   char tampon[16384];
   for (int relances = 0;;) {
-    const ssize_t n = ::read(f.fd, tampon, sizeof tampon);
-    if (n > 0) {
-      // The file may have grown since fstat: the bound is a bound, never the size expected.
-      if (octets.size() + static_cast<std::size_t>(n) > max_bytes)
-        return echec(trop_grand(max_bytes));
-      octets.append(tampon, static_cast<std::size_t>(n));
-    } else if (n == 0) {
+    const plateforme::Lu lu = f.lire(tampon, sizeof tampon);
+    if (lu.erreur != 0) return echec(raison_de_lecture(lu.erreur));
+    if (lu.octets > 0) {
+      // The file may have grown since it was looked at: the bound is a bound, never the size
+      // expected.
+      if (octets.size() + lu.octets > max_bytes) return echec(trop_grand(max_bytes));
+      octets.append(tampon, lu.octets);
+    } else {
       // The end as the client saw it; the server, asked again, may know of more.
-      const auto taille = taille_du_serveur(f.fd);
+      const auto taille = taille_du_serveur(f);
       if (!taille || *taille <= octets.size()) break;
       if (++relances > 3) return echec("fichier lu en partie seulement (disque réseau)");
-    } else if (errno != EINTR) {
-      return echec(raison_lecture(errno));
     }
   }
   if (relecture == Relecture::avant_reecriture) {
@@ -170,9 +142,9 @@ std::string raison_pour_la_sauvegarde(const ReadStatus& status) {
 }
 
 std::optional<unsigned long long> file_size(const std::string& name) {
-  struct stat st {};
-  if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return static_cast<unsigned long long>(st.st_size);
+  const plateforme::Regard vu = plateforme::regarder(name);
+  if (!vu.etat || vu.etat->genre != plateforme::Genre::fichier) return std::nullopt;
+  return vu.etat->taille;
 }
 
 }  // namespace vimbalo

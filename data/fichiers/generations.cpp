@@ -2,10 +2,6 @@
 
 #include "data/fichiers/generations.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,6 +10,7 @@
 
 #include "data/fichiers/ecriture_atomique.h"
 #include "data/fichiers/fichier_texte.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 namespace {
@@ -39,11 +36,11 @@ struct Relu {
 thread_local std::map<std::string, Relu> relus;
 
 std::optional<std::string> identite(const std::string& nom) {
-  struct stat st {};
-  if (::lstat(nom.c_str(), &st) != 0) return std::nullopt;
-  return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
-         std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
-         std::to_string(st.st_mtim.tv_nsec);
+  const plateforme::Regard vu = plateforme::regarder(nom);
+  if (!vu.etat) return std::nullopt;
+  const plateforme::EtatFichier& e = *vu.etat;
+  return e.identite + ':' + std::to_string(e.taille) + ':' + std::to_string(e.modifie.secondes) +
+         '.' + std::to_string(e.modifie.nanosecondes);
 }
 
 struct Ligne {
@@ -66,10 +63,9 @@ std::optional<std::vector<Ligne>> lire_registre(const std::string& registre) {
 }
 
 void ajouter(const std::string& registre, const Ligne& l) {
-  const int fd = ::open(registre.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return;
-  ecrire_tout(fd, l.nom + " " + l.parent + " " + l.enfant + "\r\n");
-  ::close(fd);
+  plateforme::Fichier f = plateforme::ouvrir_en_ajout(registre);
+  if (!f.ouvert()) return;
+  f.ecrire_tout(l.nom + " " + l.parent + " " + l.enfant + "\r\n");
 }
 
 // A record grown long keeps its last lines (under the lock: no other save writes it meanwhile).
@@ -100,11 +96,9 @@ std::string empreinte(std::string_view octets) {
 
 void commencer_les_generations(const std::string& verrou) {
   const std::string registre = registre_de(verrou);
-  const int fd =
-      ::open(registre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return;
-  ecrire_tout(fd, std::string(en_tete) + "\r\n");
-  ::close(fd);
+  plateforme::Fichier f = plateforme::creer_exclusif(registre);
+  if (!f.ouvert()) return;
+  f.ecrire_tout(std::string(en_tete) + "\r\n");
 }
 
 std::string controle_de_generation(const std::string& nom, std::string_view octets) {
@@ -145,7 +139,8 @@ void oublier_les_relectures() { relus.clear(); }
 bool relu_pour_reecrire(const std::string& nom) { return relus.count(nom) > 0; }
 
 bool generations_gardees(const std::string& nom) {
-  return ::access(registre_de(nom).c_str(), F_OK) == 0;
+  // A link there is followed: one that leads nowhere is no record.
+  return plateforme::regarder(registre_de(nom), plateforme::Lien::suivi).etat.has_value();
 }
 
 void noter_generation(const std::string& nom, const std::string& ecrite) {

@@ -2,14 +2,13 @@
 
 #include "data/partage/ecriture_ensemble.h"
 
-#include <unistd.h>
-
 #include <set>
 #include <string>
 
-#include "data/fichiers/raisons_systeme.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/partage/journal_classes.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 namespace {
@@ -34,13 +33,13 @@ EcritureEnsemble ecrire_ensemble(const Verrou& verrou, const std::vector<FileCon
 
   PlanClasses plan;
   auto retirer = [&plan] {
-    for (const auto& [temporaire, fichier] : plan.remplacements) ::unlink(temporaire.c_str());
+    for (const auto& [temporaire, fichier] : plan.remplacements) plateforme::supprimer(temporaire);
   };
   for (const auto& f : fichiers) {
     std::string temporaire, empreinte;
     WriteStatus s;
     if (const int e = panne_d_essai())
-      s = WriteStatus::failure(f.name, raison_systeme(e));
+      s = WriteStatus::failure(f.name, plateforme::raison_systeme(e));
     else
       s = ecrire_a_cote(f, temporaire, empreinte);
     if (!s.ok()) {

@@ -3,10 +3,6 @@
 
 #include "data/partage/journal_classes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -16,9 +12,11 @@
 #include "data/fichiers/ecriture_atomique.h"
 #include "data/fichiers/generations.h"
 #include "data/fichiers/machine.h"
-#include "data/fichiers/raisons_systeme.h"
 #include "data/modele/nom_classe.h"
 #include "data/partage/journal_texte.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
+#include "data/plateforme/processus.h"
 
 namespace vimbalo {
 namespace {
@@ -29,17 +27,10 @@ constexpr const char* raison_reprise = "dossier des données repris par un autre
 constexpr const char* raison_nom_pris = "ce nom est déjà pris";
 constexpr const char* raison_pas_un_fichier = "ce n'est pas un fichier";
 
-bool existe(const std::string& nom) {
-  struct stat st {};
-  return ::lstat(nom.c_str(), &st) == 0;
-}
+using plateforme::existe;
+using plateforme::raison_systeme;
 
-void synchroniser_dossier() {
-  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
+void synchroniser_dossier() { plateforme::vider_dossier("."); }
 
 // The folder's lock is still ours, else the step stops: the folder was taken over.
 WriteStatus garde(const Verrou& verrou) {
@@ -50,18 +41,19 @@ WriteStatus garde(const Verrou& verrou) {
 // One rename of a stage: a source that is gone was moved already (or never existed).
 WriteStatus deplacer(const Verrou& verrou, const std::string& de, const std::string& vers,
                      bool remplace, const std::string& empreinte = {}) {
-  struct stat st {};
-  if (::lstat(de.c_str(), &st) != 0) return WriteStatus::success();
+  const plateforme::Regard vu = plateforme::regarder(de);
+  if (!vu.etat) return WriteStatus::success();
   // A replacement's new file is one this program's kind wrote, never a folder or a link.
-  if (remplace && !S_ISREG(st.st_mode)) return WriteStatus::failure(de, raison_pas_un_fichier);
+  if (remplace && vu.etat->genre != plateforme::Genre::fichier)
+    return WriteStatus::failure(de, raison_pas_un_fichier);
   if (!remplace && existe(vers)) return WriteStatus::failure(vers, raison_nom_pris);
   if (const int e = panne_d_essai()) return WriteStatus::failure(de, raison_systeme(e));
   if (remplace)
     if (const auto gel = pour_les_tests::avant_chaque_renommage) gel(vers);
   if (auto s = garde(verrou); !s.ok()) return s;
   if (!empreinte.empty()) noter_generation(vers, empreinte);
-  if (std::rename(de.c_str(), vers.c_str()) != 0)
-    return WriteStatus::failure(de, raison_systeme(errno));
+  if (const int e = plateforme::renommer(de, vers))
+    return WriteStatus::failure(de, raison_systeme(e));
   return WriteStatus::success();
 }
 
@@ -144,7 +136,7 @@ ExecutionPlan derouler(const Verrou& verrou, const PlanClasses& plan,
   // A plan of replacements only needs no flush for that: its sources are temporary names that
   // no file ever takes again, so a journal that comes back after a crash finds nothing to do.
   if (panne_d_essai() == 0 && verrou.encore_tenu()) {
-    ::unlink(nom_journal_classes);
+    plateforme::supprimer(nom_journal_classes);
     if (nb > 0 || plan.liste) synchroniser_dossier();
   }
   return d;
@@ -163,10 +155,9 @@ void retenir_avis(std::string avis) {
 
 // ".journal_classes.refuse.20270102-221530.1a2b3c4d", a name nobody has.
 std::string nom_de_mise_de_cote() {
-  const std::time_t t = static_cast<std::time_t>(heure_murale());
-  std::tm tm{};
   char date[32] = "date-inconnue";
-  if (::localtime_r(&t, &tm)) std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &tm);
+  if (const auto tm = plateforme::heure_locale(heure_murale()))
+    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &*tm);
   for (;;) {
     std::string nom =
         debut_journal_mis_de_cote + std::string(date) + "." + jeton_aleatoire().substr(0, 8);
@@ -183,12 +174,12 @@ WriteStatus mettre_de_cote(const Verrou& verrou, const std::string& pourquoi) {
       "restaurée sur un autre ordinateur, il faudra peut-être refaire cette opération.";
   const std::string debut = "Le journal des classes (" + std::string(nom_journal_classes) +
                             "), trouvé dans le dossier des données, " + pourquoi + ".\n";
-  if (std::rename(nom_journal_classes, nom.c_str()) == 0) {
+  if (const int e = plateforme::renommer(nom_journal_classes, nom); e == 0) {
     synchroniser_dossier();
     retenir_avis(debut + "Il a été mis de côté sous le nom :\n" + nom + "\n" + suite);
   } else {
     // Never run all the same: it is met again, and set aside, by the next program.
-    retenir_avis(debut + "Il n'a pas pu être mis de côté (" + raison_systeme(errno) +
+    retenir_avis(debut + "Il n'a pas pu être mis de côté (" + raison_systeme(e) +
                  ") : il est laissé tel quel, sans être exécuté.\n" + suite);
   }
   return WriteStatus::success();

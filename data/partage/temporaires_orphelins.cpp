@@ -2,12 +2,8 @@
 
 #include "data/partage/temporaires_orphelins.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,6 +13,7 @@
 #include "data/fichiers/machine.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/partage/journal_classes.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 namespace {
@@ -50,10 +47,7 @@ Temporaire lire_nom_temporaire(std::string_view nom) {
   return t;
 }
 
-bool journal_present() {
-  struct stat st {};
-  return ::lstat(nom_journal_classes, &st) == 0;
-}
+bool journal_present() { return plateforme::existe(nom_journal_classes); }
 
 }  // namespace
 
@@ -61,36 +55,33 @@ int nettoyer_temporaires_orphelins() {
   // The temporary files a journal of the classes names are new files still to land: whoever
   // takes the folder's lock next renames them into place.
   if (journal_present()) return 0;
-  DIR* dossier = ::opendir(".");
-  if (dossier == nullptr) return 0;
   const Identite moi = identite_locale();
   const std::string ma_cle = moi.cle.empty() ? std::string() : cle_courte(moi.cle);
   const long long maintenant = heure_murale();
   constexpr long long une_heure = 3600;
   std::vector<std::string> orphelins;
-  while (const dirent* entree = ::readdir(dossier)) {
-    const std::string nom = entree->d_name;
+  for (const std::string& nom : plateforme::lister_le_dossier(".")) {
     const Temporaire t = lire_nom_temporaire(nom);
     if (!t.des_notres) continue;
-    struct stat st {};
-    if (::lstat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const plateforme::Regard vu = plateforme::regarder(nom);
+    if (!vu.etat || vu.etat->genre != plateforme::Genre::fichier) continue;
     const bool de_ce_processus_mort =
         !ma_cle.empty() && t.cle == ma_cle && t.pid != moi.pid && !processus_vivant(t.pid);
-    const bool vieux = maintenant - static_cast<long long>(st.st_mtime) > une_heure;
+    const bool vieux = maintenant - vu.etat->modifie.secondes > une_heure;
     if (de_ce_processus_mort || vieux) orphelins.push_back(nom);
   }
-  ::closedir(dossier);
   int retires = 0;
   if (journal_present()) return 0;  // written meanwhile by a saver that died since
-  for (const auto& nom : orphelins) retires += ::unlink(nom.c_str()) == 0;
+  for (const auto& nom : orphelins) retires += plateforme::supprimer(nom) == 0;
   return retires;
 }
 
 void nettoyer_temporaires_orphelins_une_fois() {
   static std::mutex garde;
   static std::set<std::string> dossiers_nettoyes;
-  char ici[PATH_MAX];
-  if (::getcwd(ici, sizeof ici) == nullptr) return;
+  std::error_code erreur;
+  const std::string ici = std::filesystem::current_path(erreur).string();
+  if (erreur) return;
   {
     const std::lock_guard<std::mutex> verrou(garde);
     if (!dossiers_nettoyes.insert(ici).second) return;

@@ -1,10 +1,5 @@
 #include "data/partage/verrou.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -19,10 +14,13 @@
 
 #include "data/fichiers/generations.h"
 #include "data/fichiers/machine.h"
-#include "data/fichiers/raisons_systeme.h"
 #include "data/fichiers/utf8.h"
 #include "data/partage/guet_liberation.h"
 #include "data/partage/vues_de_verrou.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
+#include "data/plateforme/guet.h"
+#include "data/plateforme/processus.h"
 
 namespace vimbalo {
 namespace {
@@ -48,11 +46,7 @@ class HorlogeSysteme final : public HorlogeVerrous {
   void attendre(std::chrono::microseconds duree) override { std::this_thread::sleep_for(duree); }
   void attendre_reveil(std::chrono::microseconds duree, int reveil) override {
     if (reveil < 0) return attendre(duree);
-    pollfd attente{reveil, POLLIN, 0};
-    const auto secondes = std::chrono::duration_cast<std::chrono::seconds>(duree);
-    const timespec delai{static_cast<time_t>(secondes.count()),
-                         static_cast<long>((duree - secondes).count() * 1000)};
-    ::ppoll(&attente, 1, &delai, nullptr);
+    plateforme::attendre_reveil(reveil, duree);
   }
 };
 
@@ -153,72 +147,61 @@ void analyser(std::string_view texte, Vue& v) {
   v.jeton = std::string(jeton);
 }
 
-std::string signature_de(const struct stat& st) {
-  return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
-         std::to_string(st.st_mode) + ':' + std::to_string(st.st_size) + ':' +
-         std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
-         std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec) + '\n';
-}
-
 // Looks at `nom` without following a link and without opening anything but a regular file (a
 // pipe would wait, a device may act).
 Vue observer(const std::string& nom) {
   Vue v;
-  struct stat st {};
-  if (::lstat(nom.c_str(), &st) != 0) {
-    if (errno != ENOENT) {
+  const plateforme::Regard vu = plateforme::regarder(nom);
+  if (!vu.etat) {
+    if (vu.erreur != ENOENT) {
       v.genre = Vue::Genre::erreur;
-      v.erreur = raison_systeme(errno) + " (" + nom + ")";
+      v.erreur = plateforme::raison_systeme(vu.erreur) + " (" + nom + ")";
     }
     return v;
   }
-  v.signature = signature_de(st);
-  if (!S_ISREG(st.st_mode)) {
+  v.signature = vu.etat->signature;
+  if (vu.etat->genre != plateforme::Genre::fichier) {
     v.genre = Vue::Genre::autre;
     return v;
   }
-  const int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
+  plateforme::Fichier f = plateforme::ouvrir_en_lecture(nom);
+  if (!f.ouvert()) {
     // Replaced between the two looks (or unreadable): looked at again on the next attempt.
-    if (errno != ENOENT && errno != ELOOP) {
+    if (f.erreur() != ENOENT && f.erreur() != ELOOP) {
       v.genre = Vue::Genre::erreur;
-      v.erreur = raison_systeme(errno) + " (" + nom + ")";
+      v.erreur = plateforme::raison_systeme(f.erreur()) + " (" + nom + ")";
     }
     return v;
   }
-  struct stat ouvert {};
-  if (::fstat(fd, &ouvert) != 0 || ouvert.st_ino != st.st_ino || ouvert.st_dev != st.st_dev) {
-    ::close(fd);
+  if (const plateforme::Regard ouvert = f.etat();
+      !ouvert.etat || ouvert.etat->identite != vu.etat->identite)
     return v;  // replaced between the two looks
-  }
   // A network client may keep an older lock's size for seconds: asked afresh of the server, so
   // that the reads go to the end of this one.
-  struct statx frais {};
-  const bool date =
-      ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE | STATX_MTIME, &frais) == 0 &&
-      (frais.stx_mask & STATX_MTIME);
+  // The time the server gave the file: a lock written anew within the same second (its time the
+  // same) is another lock all the same.
+  std::string date;
+  if (const auto frais =
+          f.demander_au_serveur(plateforme::taille_demandee | plateforme::heure_demandee);
+      frais && frais->modifie)
+    date = "\nmodifie=" + std::to_string(frais->modifie->secondes) + "." +
+           std::to_string(frais->modifie->nanosecondes);
   std::string texte(max_octets_verrou + 1, '\0');
   std::size_t lu = 0;
   while (lu < texte.size()) {
-    const ssize_t n = ::read(fd, texte.data() + lu, texte.size() - lu);
-    if (n > 0)
-      lu += static_cast<std::size_t>(n);
-    else if (n == 0 || errno != EINTR)
-      break;
+    const plateforme::Lu n = f.lire(texte.data() + lu, texte.size() - lu);
+    if (n.octets == 0) break;
+    lu += n.octets;
   }
-  ::close(fd);
+  f = {};
   texte.resize(lu);
   v.signature += texte;
   if (lu > max_octets_verrou)
     v.genre = Vue::Genre::illisible;
   else
     analyser(texte, v);
-  // Its text and the time the server gave the file: a lock written anew within the same second
-  // (its time the same) is another lock all the same.
-  if (v.genre == Vue::Genre::verrou)
-    v.texte = std::move(texte) + (date ? "\nmodifie=" + std::to_string(frais.stx_mtime.tv_sec) +
-                                             "." + std::to_string(frais.stx_mtime.tv_nsec)
-                                       : std::string());
+  // Its text and the time the server gave the file.
+  if (v.genre == Vue::Genre::verrou) v.texte = std::move(texte) + date;
   return v;
 }
 
@@ -231,20 +214,20 @@ struct Creation {
 
 // Creates `nom` with `texte` only if no file has that name.
 Creation creer(const std::string& nom, const std::string& texte) {
-  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) {
+  plateforme::Fichier f = plateforme::creer_exclusif(nom);
+  if (!f.ouvert()) {
     // Some network file systems answer EPERM instead of EEXIST to a creation that meets another
     // computer's: waited for as a lock in use; a folder that truly refuses is said at the end.
-    if (errno == EEXIST) return {true, false, {}};
-    if (errno == EPERM) return {true, true, {}};
-    return {false, false, raison_systeme(errno)};
+    if (f.erreur() == EEXIST) return {true, false, {}};
+    if (f.erreur() == EPERM) return {true, true, {}};
+    return {false, false, plateforme::raison_systeme(f.erreur())};
   }
-  int erreur = ecrire_tout(fd, texte) ? 0 : errno;
+  int erreur = f.ecrire_tout(texte);
   // A network disk may tell only at close that the text did not fit (quota, disk full).
-  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  if (const int e = f.fermer(); e != 0 && erreur == 0) erreur = e;
   if (erreur != 0) {
-    ::unlink(nom.c_str());
-    return {false, false, raison_systeme(erreur)};
+    plateforme::supprimer(nom);
+    return {false, false, plateforme::raison_systeme(erreur)};
   }
   return {};
 }
@@ -310,13 +293,11 @@ horloge::duration avant_peremption(const Vue& v, horloge::duration vu, const Reg
 // Frees the name of a stale lock: a file is removed, anything else set aside under a name of its
 // own (a folder may hold something of somebody's). "" or why it could not be done.
 std::string retirer(const std::string& nom, const Vue& v) {
-  if (v.genre == Vue::Genre::autre) {
-    const std::string a_cote = nom + ".ecarte." + jeton_aleatoire();
-    if (::rename(nom.c_str(), a_cote.c_str()) == 0 || errno == ENOENT) return {};
-  } else if (::unlink(nom.c_str()) == 0 || errno == ENOENT) {
-    return {};
-  }
-  return "le verrou " + nom + " ne peut pas être retiré : " + raison_systeme(errno);
+  const int e = v.genre == Vue::Genre::autre
+                    ? plateforme::renommer(nom, nom + ".ecarte." + jeton_aleatoire())
+                    : plateforme::supprimer(nom);
+  if (e == 0 || e == ENOENT) return {};
+  return "le verrou " + nom + " ne peut pas être retiré : " + plateforme::raison_systeme(e);
 }
 
 // Takes the stale lock `perime` away, unless it changed meanwhile; another process that does the
@@ -360,16 +341,16 @@ std::string reprendre(const std::string& nom, const Vue& perime, bool& repris, b
   }
   // Left alone if another taker judged it stale meanwhile (this one was frozen for long).
   if (const Vue fin = observer(nom_reprise); fin.genre == Vue::Genre::verrou && fin.jeton == jeton)
-    ::unlink(nom_reprise.c_str());
+    plateforme::supprimer(nom_reprise);
   return erreur;
 }
 
 std::string heure_lisible(long long secondes) {
-  const std::time_t t = static_cast<std::time_t>(secondes);
-  std::tm local{};
-  if (secondes <= 0 || ::localtime_r(&t, &local) == nullptr) return {};
+  if (secondes <= 0) return {};
+  const std::optional<std::tm> local = plateforme::heure_locale(secondes);
+  if (!local) return {};
   char texte[32];
-  std::strftime(texte, sizeof texte, "%H h %M", &local);
+  std::strftime(texte, sizeof texte, "%H h %M", &*local);
   return texte;
 }
 
@@ -425,8 +406,8 @@ bool Verrou::rafraichir() {
   const std::string temporaire = nom_temporaire_unique(nom_);
   if (!creer(temporaire, texte_du_verrou(jeton_)).ok()) return false;
   // Checked just before the rename: a lock taken over is never written back over its new holder.
-  if (!encore_tenu() || ::rename(temporaire.c_str(), nom_.c_str()) != 0) {
-    ::unlink(temporaire.c_str());
+  if (!encore_tenu() || plateforme::renommer(temporaire, nom_) != 0) {
+    plateforme::supprimer(temporaire);
     return false;
   }
   return true;
@@ -435,7 +416,7 @@ bool Verrou::rafraichir() {
 void Verrou::rendre() {
   if (!tenu()) return;
   // A lock taken over after its time limit belongs to its new holder: left alone.
-  if (encore_tenu()) ::unlink(nom_.c_str());
+  if (encore_tenu()) plateforme::supprimer(nom_);
   nom_.clear();
   jeton_.clear();
   guet_.reset();
@@ -543,7 +524,7 @@ TentativeVerrou prendre_verrou(const std::string& nom, const ReglageVerrou& regl
     }
     const auto maintenant = h.maintenant();
     if (maintenant >= limite) {
-      if (refus && !t.occupant) t.erreur = raison_systeme(EPERM);
+      if (refus && !t.occupant) t.erreur = plateforme::raison_systeme(EPERM);
       return t;
     }
     patienter(maintenant);

@@ -141,7 +141,8 @@ class HorlogeVerrous {
   virtual std::chrono::steady_clock::time_point maintenant() = 0;
   virtual long long heure_murale() = 0;
   virtual void attendre(std::chrono::microseconds duree) = 0;
-  // The same pause, cut short when the descriptor `reveil` turns readable (-1: none).
+  // The same pause, cut short when `reveil` turns ready (a GuetLiberation's descripteur(), on
+  // POSIX a descriptor that turns readable; -1: none).
   virtual void attendre_reveil(std::chrono::microseconds duree, int reveil) {
     (void)reveil;
     attendre(duree);

@@ -2,16 +2,13 @@
 
 #include "data/partage/vues_de_verrou.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <utility>
 
 #include "data/fichiers/ecriture_atomique.h"
 #include "data/fichiers/fichier_texte.h"
 #include "data/fichiers/machine.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 namespace {
@@ -28,12 +25,10 @@ std::optional<long long> entier(std::string_view texte) {
 }
 
 // The file's modification time as the server knows it now.
-std::optional<long long> heure_du_fichier(int fd) {
-  struct statx sx {};
-  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_MTIME, &sx) != 0 ||
-      !(sx.stx_mask & STATX_MTIME))
-    return std::nullopt;
-  return static_cast<long long>(sx.stx_mtime.tv_sec) * 1'000'000'000LL + sx.stx_mtime.tv_nsec;
+std::optional<long long> heure_du_fichier(const plateforme::Fichier& f) {
+  const auto dit = f.demander_au_serveur(plateforme::heure_demandee);
+  if (!dit || !dit->modifie) return std::nullopt;
+  return dit->modifie->secondes * 1'000'000'000LL + dit->modifie->nanosecondes;
 }
 
 struct Vue {
@@ -58,27 +53,26 @@ std::optional<Vue> lire_vue(const std::string& nom) {
 // means the next program counts from its own sighting.
 void ecrire_vue(const std::string& nom, const Vue& v) {
   const std::string temporaire = nom_temporaire_unique(nom);
-  const int fd =
-      ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return;
+  plateforme::Fichier f = plateforme::creer_exclusif(temporaire);
+  if (!f.ouvert()) return;
   const std::string texte = std::string(en_tete) + "\r\nsignature=" + v.empreinte +
                             "\r\nvu=" + std::to_string(v.depuis) + "\r\n";
-  const bool ecrit = ecrire_tout(fd, texte);
-  if (::close(fd) != 0 || !ecrit || ::rename(temporaire.c_str(), nom.c_str()) != 0)
-    ::unlink(temporaire.c_str());
+  const bool ecrit = f.ecrire_tout(texte) == 0;
+  if (f.fermer() != 0 || !ecrit || plateforme::renommer(temporaire, nom) != 0)
+    plateforme::supprimer(temporaire);
 }
 
 }  // namespace
 
 std::optional<long long> heure_du_dossier(const std::string& dossier) {
   const std::string sonde = nom_temporaire_unique(dossier == "." ? ".verrou" : dossier + ".verrou");
-  const int fd = ::open(sonde.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return std::nullopt;
+  plateforme::Fichier f = plateforme::creer_exclusif(sonde, plateforme::Droits::prives);
+  if (!f.ouvert()) return std::nullopt;
   // A byte written: the server stamps the file then, by its own clock.
-  const bool ecrit = ecrire_tout(fd, "\n");
-  const auto heure = ecrit ? heure_du_fichier(fd) : std::nullopt;
-  ::close(fd);
-  ::unlink(sonde.c_str());
+  const bool ecrit = f.ecrire_tout("\n") == 0;
+  const auto heure = ecrit ? heure_du_fichier(f) : std::nullopt;
+  f = {};
+  plateforme::supprimer(sonde);
   return heure;
 }
 
@@ -99,6 +93,6 @@ std::chrono::nanoseconds deja_vu(const std::string& nom, std::string_view texte,
   return std::chrono::nanoseconds::zero();
 }
 
-void oublier_vue(const std::string& nom) { ::unlink(nom_de_la_vue(nom).c_str()); }
+void oublier_vue(const std::string& nom) { plateforme::supprimer(nom_de_la_vue(nom)); }
 
 }  // namespace vimbalo

@@ -21,9 +21,9 @@
 #include "data/fichiers/ecriture_atomique.h"
 #include "data/fichiers/generations.h"
 #include "data/fichiers/machine.h"
-#include "data/fichiers/raisons_systeme.h"
 #include "data/partage/temporaires_orphelins.h"
 #include "data/partage/verrou.h"
+#include "data/plateforme/erreurs.h"
 #include "data/tour/enregistrement_tour.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/verrous.h"
@@ -172,7 +172,7 @@ TEST(RaisonsSysteme, ChaqueEchecDUneEcritureEnFrancais) {
         EMFILE,    ENFILE,      ENOMEM,     EMLINK, EXDEV,      EINTR,     EAGAIN, ENODEV,
         ENXIO,     EOPNOTSUPP,  EINVAL,     EBADF,  EFAULT,     EOVERFLOW, ESTALE, ETIMEDOUT,
         EHOSTDOWN, ENETUNREACH, ECONNRESET, ENOLCK, EKEYEXPIRED}) {
-    const std::string r = raison_systeme(e);
+    const std::string r = plateforme::raison_systeme(e);
     EXPECT_EQ(r.find("code"), std::string::npos) << e << " : " << r;
     EXPECT_FALSE(r.empty()) << e;
   }

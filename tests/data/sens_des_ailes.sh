@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The wings of data/ include one way: a wing includes only itself and the wings below it, two
 # wings of the same height never see each other, and nothing in data/ reaches up to the screens
-# or to Qt. Each wing's library links only wings below it, too. Names every include and every
+# or to Qt. Each wing's library links only wings below it, too; the lowest, plateforme, links
+# none (its system's own libraries aside). Names every include and every
 # link that goes the wrong way and fails; a file or a folder of data/ outside the wings fails
 # as well, so that a new one is given its place here and in CONTRIBUTING.md.
 # usage: sens_des_ailes.sh <root of the checkout>
@@ -11,13 +12,14 @@ cd "$racine/data"
 
 # The wings from the bottom up, with their height (the loop below walks them in that order).
 declare -A hauteur=(
-  [fichiers]=1
-  [modele]=2
-  [partage]=3
-  [faits]=4
-  [classe]=5
-  [tour]=6
-  [epreuve]=6
+  [plateforme]=1
+  [fichiers]=2
+  [modele]=3
+  [partage]=4
+  [faits]=5
+  [classe]=6
+  [tour]=7
+  [epreuve]=7
 )
 
 fautes=0
@@ -34,7 +36,7 @@ for chemin in *; do
   fi
 done
 
-for aile in fichiers modele partage faits classe tour epreuve; do
+for aile in plateforme fichiers modele partage faits classe tour epreuve; do
   [ -d "$aile" ] || { faute "l'aile data/$aile/ manque"; continue; }
   h=${hauteur[$aile]}
   while IFS= read -r -d '' fichier; do

@@ -1,13 +1,15 @@
 // The reasons of failed system calls, in the words the screens show to a teacher.
 
-#include "data/fichiers/raisons_systeme.h"
+#include "data/plateforme/erreurs.h"
 
 #include <cerrno>
+#include <string>
+#include <system_error>
 
-namespace vimbalo {
+namespace vimbalo::plateforme {
 
-std::string raison_systeme(int erreur) {
-  switch (erreur) {
+std::string raison_systeme(int code) {
+  switch (code) {
     case ENOSPC:
       return "disque plein";
     case EDQUOT:
@@ -84,8 +86,25 @@ std::string raison_systeme(int erreur) {
     case EKEYREJECTED:
       return "connexion au serveur expirée, reconnectez-vous";
     default:
-      return "erreur inattendue du système (code " + std::to_string(erreur) + ")";
+      return "erreur inattendue du système (code " + std::to_string(code) + ")";
   }
 }
 
-}  // namespace vimbalo
+std::string raison_de_lecture(int code) {
+  switch (code) {
+    case EIO:
+    case EREMOTEIO:
+      return "erreur de lecture sur le disque";
+    case ELOOP:  // a link put there since it was looked at, opened without following it
+      return "ce n'est pas un fichier";
+    case EINTR:
+    case EAGAIN:
+      return "lecture interrompue, à refaire";
+    default:
+      return raison_systeme(code);
+  }
+}
+
+int code_systeme(const std::error_code& erreur) { return erreur.value(); }
+
+}  // namespace vimbalo::plateforme

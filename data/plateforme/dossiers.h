@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The user's folders and the environment, as the program reads them to find its data folder.
+namespace vimbalo::plateforme {
+
+// The value of an environment variable in UTF-8, nullopt when it is not set (an empty value is
+// given as "": the caller decides what it means).
+std::optional<std::string> variable_d_environnement(const char* nom);
+
+// The home folder of the account running the program, as the system's user database gives it
+// (POSIX: getpwuid(getuid())->pw_dir), not from the environment; nullopt when it names none or
+// an empty one.
+std::optional<std::string> dossier_personnel();
+
+}  // namespace vimbalo::plateforme
