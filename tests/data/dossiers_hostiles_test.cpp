@@ -15,6 +15,7 @@
 #include "data/classe/records.h"
 #include "data/fichiers/nombres.h"
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/limites_posix.h"
 
 namespace vimbalo {
 namespace {

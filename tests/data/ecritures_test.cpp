@@ -13,6 +13,7 @@
 #include "data/classe/records.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/eleves.h"
+#include "tests/support/limites_posix.h"
 
 namespace vimbalo {
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/limites_posix.h"
 
 namespace vimbalo {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/dossier_temporaire.h"
+#include "tests/support/limites_posix.h"
 
 namespace vimbalo {
 namespace {

@@ -1,11 +1,8 @@
 #include "tests/support/dossier_temporaire.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 namespace vimbalo::test {
@@ -13,10 +10,17 @@ namespace vimbalo::test {
 namespace fs = std::filesystem;
 
 DossierCourantTemporaire::DossierCourantTemporaire() : ancien_(fs::current_path()) {
-  std::string modele = (fs::temp_directory_path() / "vimbalo-test-XXXXXX").string();
-  if (::mkdtemp(modele.data()) == nullptr)
-    throw fs::filesystem_error("mkdtemp", modele, std::error_code(errno, std::generic_category()));
-  dossier_ = modele;
+  // A name nobody has: made only if free, another drawn otherwise.
+  std::random_device hasard;
+  const fs::path temporaire = fs::temp_directory_path();
+  for (int essai = 0; essai < 100 && dossier_.empty(); ++essai) {
+    char nom[32];
+    std::snprintf(nom, sizeof nom, "vimbalo-test-%08x%08x", hasard(), hasard());
+    if (fs::create_directory(temporaire / nom)) dossier_ = temporaire / nom;
+  }
+  if (dossier_.empty())
+    throw fs::filesystem_error("create_directory", temporaire,
+                               std::make_error_code(std::errc::file_exists));
   fs::current_path(dossier_);
 }
 
@@ -34,30 +38,6 @@ std::vector<std::string> noms_du_dossier() {
     noms.push_back(entree.path().filename().string());
   std::sort(noms.begin(), noms.end());
   return noms;
-}
-
-LimiteTailleFichier::LimiteTailleFichier(rlim_t octets) {
-  ::getrlimit(RLIMIT_FSIZE, &ancienne_);
-  // Past the limit the kernel sends SIGXFSZ, which would end the test; ignored, write fails.
-  ancien_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limite = ancienne_;
-  limite.rlim_cur = octets;
-  ::setrlimit(RLIMIT_FSIZE, &limite);
-}
-
-LimiteTailleFichier::~LimiteTailleFichier() {
-  ::setrlimit(RLIMIT_FSIZE, &ancienne_);
-  std::signal(SIGXFSZ, ancien_signal_);
-}
-
-bool permissions_effectives() {
-  const std::string sonde = "sonde-permissions";
-  ecrire_octets(sonde, "x");
-  ::chmod(sonde.c_str(), 0444);
-  const int fd = ::open(sonde.c_str(), O_WRONLY);
-  if (fd >= 0) ::close(fd);
-  ::unlink(sonde.c_str());
-  return fd < 0;
 }
 
 }  // namespace vimbalo::test

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,22 +41,5 @@ class DossierTemporaire : public ::testing::Test {
 
 // Names in the current folder, sorted: tells a left-over temporary file.
 std::vector<std::string> noms_du_dossier();
-
-// Files larger than `octets` cannot be written while it lives: a write failure that root
-// cannot bypass, unlike folder permissions.
-class LimiteTailleFichier {
- public:
-  explicit LimiteTailleFichier(rlim_t octets);
-  ~LimiteTailleFichier();
-  LimiteTailleFichier(const LimiteTailleFichier&) = delete;
-  LimiteTailleFichier& operator=(const LimiteTailleFichier&) = delete;
-
- private:
-  rlimit ancienne_{};
-  void (*ancien_signal_)(int) = nullptr;
-};
-
-// Whether folder and file permissions stop this process (they do not stop root).
-bool permissions_effectives();
 
 }  // namespace vimbalo::test
