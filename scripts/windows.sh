@@ -396,7 +396,9 @@ LC_ALL=C.UTF-8 bash tests/windows/tour.sh "$linux/app/vimbalo" "$linux/app/vimba
   exit 1
 }
 cp "$artefacts/windows-resultats.png" "$artefacts/vimbalo-windows-1024x768.png"
-# The same program on a large screen.
+# The same program on a large screen: wine starts again there, its desktop the new screen's size.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w
 serveur_x 1920x1080
 "$wine" start /wait /unix "$entree" >"$artefacts/grand-ecran.log" 2>&1 &
 grand=$!
