@@ -312,6 +312,15 @@ if [ "$essai_installeur" -eq 1 ]; then
   donnees="$installation/donnees"
   rm -rf "$donnees"
   mkdir -p "$donnees"
+  desinstaller
+  # A data folder that is not a full path stops the installation, with nothing installed.
+  code=0
+  "$wine" "$installation/vimbalo-1.3-installation.exe" /S '/DONNEES=classes\ce1' || code=$?
+  /usr/lib/wine/wineserver -w
+  [ "$code" -eq 2 ] && [ ! -e "$(winepath -u "$programmes")" ] || {
+    echo "Un dossier des données relatif n'a pas arrêté l'installation (code $code)." >&2
+    exit 1
+  }
   installer "$installation/vimbalo-1.3-installation.exe" "$donnees" fenetre_essai.exe
   # Started from the Start-menu entry, the window finds itself in the data folder.
   essai_fenetre "$donnees" "$installation/sortie.txt" "$installation/fenetre_essai-installee.png" \
