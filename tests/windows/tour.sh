@@ -13,7 +13,8 @@
 # Both programs draw the same questions: VIMBALO_GRAINE fixes the draws. The answers are all
 # wrong and typed at once, so that nothing of the file depends on time but the day.
 . "$(dirname "$0")/../e2e/lib.sh"
-linux=$1 EXEMPLE=$2 SONDE=$3 raccourci=$4 donnees_windows=$5 ART=$6
+linux=$1 EXEMPLE=$2 raccourci=$4 donnees_windows=$5 ART=$6
+export SONDE=$3
 export VIMBALO_GRAINE=2027
 mkdir -p "$ART"
 wine=${WINE:-/usr/lib/wine/wine64}
@@ -49,35 +50,15 @@ jouer_tour() {
   cp -a "$DATA" "$ART/$nom"
 }
 
-# ---- Linux ----
-DATA=$ART/donnees-linux
-preparer "$DATA"
-locate_play_then_gestion "Eclasses_1 Eprenoms_1 E100click Equitter Emaitre" "Bretour"
-VIMBALO=$linux
-start_program() {
-  "$VIMBALO" "$DATA" >"$ART/$1.log" 2>&1 &
+# Starts a program (its output in ARTEFACTS/NAME.log) and waits up to DELAY seconds for its play
+# screen, which becomes the window the clicks go to (lib.sh's PID, WID, WX, WY, SCALE).
+# usage: demarrer NAME DELAY COMMAND...
+demarrer() {
+  local nom=$1 delai=$2
+  shift 2
+  "$@" >"$ART/$nom.log" 2>&1 &
   PID=$!
-  WID=$(find_window '^Vimbalo 1\.3$' "${2:-30}") || fail "aucune fenêtre « Vimbalo 1.3 » ($1)"
-  eval "$(xdotool getwindowgeometry --shell "$WID")"
-  WX=$X
-  WY=$Y
-  SCALE=$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", (w - 1) / 1024 }')
-  xdotool windowfocus --sync "$WID" 2>/dev/null || true
-  sleep 0.5
-}
-start_program linux
-jouer_tour linux
-click Equitter
-expect_gone
-
-# ---- Windows, from the Start-menu entry ----
-DATA=$donnees_windows
-preparer "$DATA"
-VIMBALO="$wine start /wait /unix $raccourci"
-start_program() {
-  "$wine" start /wait /unix "$raccourci" >"$ART/$1.log" 2>&1 &
-  PID=$!
-  WID=$(find_window '^Vimbalo 1\.3$' "${2:-90}") || fail "aucune fenêtre « Vimbalo 1.3 » sous wine ($1)"
+  WID=$(find_window '^Vimbalo 1\.3$' "$delai") || fail "aucune fenêtre « Vimbalo 1.3 » ($nom)"
   eval "$(xdotool getwindowgeometry --shell "$WID")"
   WX=$X
   WY=$Y
@@ -85,7 +66,20 @@ start_program() {
   xdotool windowfocus --sync "$WID" 2>/dev/null || true
   sleep 1
 }
-start_program windows
+
+# ---- Linux ----
+DATA=$ART/donnees-linux
+preparer "$DATA"
+locate_play_then_gestion "Eclasses_1 Eprenoms_1 E100click Equitter Emaitre" "Bretour"
+demarrer linux 30 "$linux" "$DATA"
+jouer_tour linux
+click Equitter
+expect_gone
+
+# ---- Windows, from the Start-menu entry ----
+DATA=$donnees_windows
+preparer "$DATA"
+demarrer windows 90 "$wine" start /wait /unix "$raccourci"
 screenshot windows-ouverture
 jouer_tour windows
 
