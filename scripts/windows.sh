@@ -21,7 +21,8 @@
 #                                          at 1024x768 and 1920x1080, and uninstalls it
 #   scripts/windows.sh --essai-installeur  the installer around the small Qt window instead of
 #                                          Vimbalo (build-windows/installeur-essai/), installed
-#                                          and uninstalled silently under wine
+#                                          through its pages under wine with a shared folder,
+#                                          started from its Start-menu entry, uninstalled
 #
 # Variables: VIMBALO_CACHE_WINDOWS (the cache, default ~/.cache/vimbalo), VIMBALO_QT_WINDOWS
 # (where Qt for Windows goes), VIMBALO_JOBS (parallel jobs, default the cores, at most 8).
@@ -321,7 +322,42 @@ if [ "$essai_installeur" -eq 1 ]; then
     echo "Un dossier des données relatif n'a pas arrêté l'installation (code $code)." >&2
     exit 1
   }
-  installer "$installation/vimbalo-1.3-installation.exe" "$donnees" fenetre_essai.exe
+  # Through its pages, as a teacher installs it: Suivant, Suivant (the program's folder as it
+  # stands), "un dossier partagé" ticked and the folder typed, Installer, Fermer. The controls
+  # are reached at their places in the window (the pages' layout at 96 dpi).
+  page() {
+    sleep 2
+    import -window root "$installation/page-$1.png"
+  }
+  "$wine" "$installation/vimbalo-1.3-installation.exe" >"$installation/installation.log" 2>&1 &
+  fen=$(timeout 60 xdotool search --sync --onlyvisible --name '^Installation de Vimbalo' | head -n 1) || {
+    echo "L'installateur ne montre pas sa fenêtre sous wine." >&2
+    exit 1
+  }
+  xdotool windowfocus --sync "$fen" 2>/dev/null || true
+  page accueil
+  xdotool key Return
+  page programme
+  xdotool key Return
+  page donnees
+  xdotool mousemove --window "$fen" 29 160 click 1
+  sleep 0.5
+  xdotool mousemove --window "$fen" 190 184 click 1
+  sleep 0.5
+  xdotool type --delay 50 "$(winepath -w "$donnees")\\"
+  page dossier-partage
+  xdotool key Return
+  page fin
+  xdotool key Return
+  /usr/lib/wine/wineserver -w
+  # The folder kept without its last backslash, the entry there.
+  gardee=$("$wine" reg query 'HKLM\Software\Vimbalo' /v DossierDonnees 2>/dev/null |
+    tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+  [ -f "$entree" ] && [ "$gardee" = "$(winepath -w "$donnees")" ] || {
+    echo "L'installation par ses pages n'a pas gardé le dossier partagé ; pages : $installation/page-*.png" >&2
+    exit 1
+  }
+  echo "Installé par les pages de l'installateur, dossier partagé $(winepath -w "$donnees")."
   # Started from the Start-menu entry, the window finds itself in the data folder.
   essai_fenetre "$donnees" "$installation/sortie.txt" "$installation/fenetre_essai-installee.png" \
     "$wine" start /wait /unix "$entree"
