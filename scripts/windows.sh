@@ -155,8 +155,16 @@ essais="$sortie/essais"
 options_cmake=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=Release
   -DCMAKE_PREFIX_PATH="$qt;$gtest" -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
+# A build folder configured with another Qt (another cache) starts afresh: CMake would keep the
+# Qt it found first.
+oublier_autre_qt() {
+  local cache_cmake=$1/CMakeCache.txt
+  [ -f "$cache_cmake" ] || return 0
+  grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$cache_cmake" || rm -rf "$1"
+}
 echo "Construction des programmes d'essai pour Windows dans $essais"
 mkdir -p "$sortie"
+oublier_autre_qt "$essais"
 cmake "${options_cmake[@]}" -S tests/windows -B "$essais" >"$sortie/essais.log" 2>&1 &&
   cmake --build "$essais" --parallel "$jobs" >>"$sortie/essais.log" 2>&1 || {
   echo "Échec de la construction des programmes d'essai ; fin du journal ($sortie/essais.log) :" >&2
@@ -379,6 +387,7 @@ programme="$sortie/vimbalo"
 journal="$sortie/vimbalo.log"
 windows_icone "$sortie/vimbalo.ico"
 echo "Construction de Vimbalo pour Windows dans $programme (journal : $journal)"
+oublier_autre_qt "$programme"
 # No Qt TextToSpeech for Windows: a stand-in package lets the sources' find_package pass, the
 # Windows side of the voice uses Windows' own speech API.
 sans_voix="$racine/packaging/windows/sans-voix"
