@@ -14,6 +14,7 @@ packages=(
   sshfs openssh-server openssh-client
   xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick poppler-utils
   dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
 )
 
 missing=()

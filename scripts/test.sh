@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds Vimbalo twice (preset dev, then preset asan: AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test of both builds, the end-to-end tests under Xvfb
-# included. Returns non-zero when anything fails. JOBS sets the parallel jobs (default: all cores).
+# included; then builds the data layer and its tests for Windows and runs them under wine, with a
+# Linux and a Windows program saving into one folder at once (scripts/windows_donnees.sh).
+# Returns non-zero when anything fails. JOBS sets the parallel jobs (default: all cores).
 # The caller's locale plays no part: everything runs under C.UTF-8.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +23,8 @@ cmake --build --preset asan -j "$jobs"
 
 echo "== Tests (build) =="
 ctest --preset dev -j "$jobs" || status=1
+echo "== Données sous Windows (mingw-w64, wine) =="
+VIMBALO_JOBS=$jobs scripts/windows_donnees.sh build/tests/tests_tour_partage || status=1
 echo "== Tests sous AddressSanitizer + UndefinedBehaviorSanitizer (build-asan) =="
 ctest --preset asan -j "$jobs" || status=1
 scripts/fuzz.sh || status=1

@@ -44,6 +44,7 @@ windows_googletest() {
     echo "Construction de GoogleTest $version_gtest pour Windows dans $gtest"
     travail="$cache/construction-googletest"
     journal="$cache/googletest-mingw.log"
+    mkdir -p "$cache"
     rm -rf "$travail" "$gtest"
     debut=$SECONDS
     {

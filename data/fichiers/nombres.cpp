@@ -68,7 +68,9 @@ std::string nombre_signe(long valeur) {
 
 long arrondi(double valeur) {
   if (std::isnan(valeur)) return 0;
-  constexpr double haut = 9.2e18;  // just under LONG_MAX, exactly representable
+  // LONG_MAX as a double: 2^63 where a long has 64 bits, 2^31 - 1 where it has 32 (Windows);
+  // anything below it fits.
+  constexpr double haut = static_cast<double>(std::numeric_limits<long>::max());
   if (valeur >= haut) return std::numeric_limits<long>::max();
   if (valeur <= -haut) return std::numeric_limits<long>::min();
   const double bas = std::floor(valeur);

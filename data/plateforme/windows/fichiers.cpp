@@ -35,6 +35,13 @@ struct Infos {
   DWORD type = FILE_TYPE_UNKNOWN;
 };
 
+// Why lire_infos failed. Under wine, a file that another program (a Linux one) removed between
+// its opening and this question answers "invalid handle": it is gone, as if never opened.
+int erreur_des_infos() {
+  const DWORD e = derniere_erreur();
+  return e == ERROR_INVALID_HANDLE ? ENOENT : code_de(e);
+}
+
 bool lire_infos(HANDLE h, Infos& i) {
   i.type = ::GetFileType(h);
   if (i.type != FILE_TYPE_DISK) return true;  // a device: nothing more to ask
@@ -96,7 +103,7 @@ Fichier ouvrir_sans_suivre(const std::wstring& nom, DWORD acces, DWORD creation,
                           nullptr));
   if (!h.valide()) return echec(code_de(derniere_erreur()));
   Infos i;
-  if (!lire_infos(h.get(), i)) return echec(code_de(derniere_erreur()));
+  if (!lire_infos(h.get(), i)) return echec(erreur_des_infos());
   if (i.type != FILE_TYPE_DISK || !(i.base.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
     return ouvert(h.lacher());
   if (genre(i) == Genre::lien) {
@@ -107,7 +114,7 @@ Fichier ouvrir_sans_suivre(const std::wstring& nom, DWORD acces, DWORD creation,
                               drapeaux | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!suivi.valide()) return echec(code_de(derniere_erreur()));
   Infos j;
-  if (!lire_infos(suivi.get(), j)) return echec(code_de(derniere_erreur()));
+  if (!lire_infos(suivi.get(), j)) return echec(erreur_des_infos());
   if (j.base.dwVolumeSerialNumber != i.base.dwVolumeSerialNumber ||
       j.base.nFileIndexHigh != i.base.nFileIndexHigh ||
       j.base.nFileIndexLow != i.base.nFileIndexLow)
@@ -135,7 +142,7 @@ Regard regarder(const std::string& nom, Lien lien) {
   }
   Infos i;
   if (!lire_infos(h.get(), i)) {
-    r.erreur = code_de(derniere_erreur());
+    r.erreur = erreur_des_infos();
     return r;
   }
   r.etat = etat_de(i);
@@ -199,7 +206,7 @@ Regard Fichier::etat() const {
   }
   Infos i;
   if (!lire_infos(poignee_de(poignee_), i)) {
-    r.erreur = code_de(derniere_erreur());
+    r.erreur = erreur_des_infos();
     return r;
   }
   r.etat = etat_de(i);
