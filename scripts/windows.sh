@@ -415,6 +415,8 @@ rm -rf "$deploiement"
 mkdir -p "$deploiement"
 cp "$programme/app/vimbalo.exe" "$deploiement/"
 rassembler_dll "$deploiement"
+# The program's licence beside it, as the Debian package has it in its documentation.
+cp LICENSE "$deploiement/LICENCE.txt"
 verifier_imports "$deploiement" || {
   echo "La liste des DLL à livrer avec Vimbalo est incomplète." >&2
   exit 1
