@@ -322,14 +322,41 @@ if [ "$essai_installeur" -eq 1 ]; then
   rm -rf "$donnees"
   mkdir -p "$donnees"
   desinstaller
-  # A data folder that is not a full path stops the installation, with nothing installed.
-  code=0
-  "$wine" "$installation/vimbalo-1.3-installation.exe" /S '/DONNEES=classes\ce1' || code=$?
-  /usr/lib/wine/wineserver -w
-  [ "$code" -eq 2 ] && [ ! -e "$(winepath -u "$programmes")" ] || {
-    echo "Un dossier des données relatif n'a pas arrêté l'installation (code $code)." >&2
-    exit 1
-  }
+  # The data folder given on the command line: kept as the Start-menu entry will pass it (no
+  # last backslash, a drive's root as "C:\."), or, when it is not a full path, the installation
+  # stopped with code 2 and nothing installed. "-" for a refusal, "" for each account's own.
+  cas_donnees=(
+    'C:\Ecole\Vimbalo\|C:\Ecole\Vimbalo'
+    'C:\|C:\.'
+    '\\serveur\vimbalo\|\\serveur\vimbalo'
+    '|'
+    'classes\ce1|-'
+    'C:classes|-'
+    '\\\\|-'
+    '\\serveur|-'
+    '\\serveur\|-'
+    'Z:\a"b|-'
+  )
+  for c in "${cas_donnees[@]}"; do
+    donne=${c%%|*} attendu=${c#*|} code=0
+    "$wine" "$installation/vimbalo-1.3-installation.exe" /S "/DONNEES=$donne" || code=$?
+    /usr/lib/wine/wineserver -w
+    gardee=$("$wine" reg query 'HKLM\Software\Vimbalo' /v DossierDonnees 2>/dev/null |
+      tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+    if [ "$attendu" = - ]; then
+      [ "$code" -eq 2 ] && [ ! -e "$(winepath -u "$programmes")" ] || {
+        echo "/DONNEES=$donne n'a pas arrêté l'installation (code $code)." >&2
+        exit 1
+      }
+    else
+      [ "$code" -eq 0 ] && [ "$gardee" = "$attendu" ] || {
+        echo "/DONNEES=$donne : « $gardee » gardé (code $code), « $attendu » attendu." >&2
+        exit 1
+      }
+      desinstaller
+    fi
+  done
+  echo "Dossiers des données donnés par /DONNEES= : ${#cas_donnees[@]} cas justes."
   # Through its pages, as a teacher installs it: Suivant, Suivant (the program's folder as it
   # stands), "un dossier partagé" ticked and the folder typed, Installer, Fermer. The controls
   # are reached at their places in the window (the pages' layout at 96 dpi).

@@ -100,10 +100,43 @@ Function NormaliserDossier
   ${If} $0 == ""
     Goto fin
   ${EndIf}
+  ; "C:" or "C:\...", never "C:dossier" (relative to that drive's current folder); "\\serveur\...".
   StrCpy $1 $0 1 1
   StrCpy $2 $0 2
-  ${If} $1 != ":"
-  ${AndIf} $2 != "\\"
+  ${If} $1 == ":"
+    StrCpy $1 $0 1 2
+    ${If} $1 != ""
+    ${AndIf} $1 != "\"
+      StrCpy $0 ""
+      Goto fin
+    ${EndIf}
+  ${ElseIf} $2 == "\\"
+    ; A server's name, then a backslash and a share's name: "\\serveur\partage".
+    StrCpy $2 $0 1 2
+    ${If} $2 == ""
+    ${OrIf} $2 == "\"
+      StrCpy $0 ""
+      Goto fin
+    ${EndIf}
+    StrCpy $1 3
+    ${Do}
+      StrCpy $2 $0 1 $1
+      ${If} $2 == ""
+        StrCpy $0 ""
+        Goto fin
+      ${EndIf}
+      IntOp $1 $1 + 1
+      ${If} $2 == "\"
+        StrCpy $2 $0 1 $1
+        ${If} $2 == ""
+        ${OrIf} $2 == "\"
+          StrCpy $0 ""
+          Goto fin
+        ${EndIf}
+        ${Break}
+      ${EndIf}
+    ${Loop}
+  ${Else}
     StrCpy $0 ""
     Goto fin
   ${EndIf}
@@ -123,16 +156,14 @@ Function NormaliserDossier
   ${Do}
     StrCpy $1 $0 1 -1
     ${If} $1 != "\"
-    ${OrIf} $0 == "\\"
       ${Break}
     ${EndIf}
     StrCpy $0 $0 -1
   ${Loop}
+  ; A drive's root alone: "C:\." (the folder itself, without a backslash before the quote).
   StrLen $1 $0
   ${If} $1 == 2
     StrCpy $0 "$0\."
-  ${ElseIf} $1 < 3
-    StrCpy $0 ""
   ${EndIf}
 fin:
   Pop $2
