@@ -14,7 +14,8 @@
 # with NSIS (packaging/windows/vimbalo.nsi).
 #
 #   scripts/windows.sh                     all of the above
-#   scripts/windows.sh --test              then installs it silently under wine, plays one turn
+#   scripts/windows.sh --test              the checks of --essai-installeur below, then installs
+#                                          Vimbalo's installer silently under wine, plays one turn
 #                                          on the sample school with the Linux program and with
 #                                          the installed one, compares their files, opens the
 #                                          administration through the gate, takes screenshots
@@ -309,7 +310,8 @@ desinstaller() {
   fi
 }
 
-if [ "$essai_installeur" -eq 1 ]; then
+# The installer itself, around the small window (--test does it too, before the real thing).
+if [ "$essai_installeur" -eq 1 ] || [ "$tester" -eq 1 ]; then
   installation="$sortie/installeur-essai"
   rm -rf "$installation"
   mkdir -p "$installation/deploiement"
@@ -406,7 +408,7 @@ if [ "$essai_installeur" -eq 1 ]; then
     exit 1
   }
   echo "Installateur d'essai installé, lancé depuis le menu Démarrer et désinstallé sous wine."
-  exit 0
+  [ "$tester" -eq 1 ] || exit 0
 fi
 
 # ---- The program itself -----------------------------------------------------------------------
