@@ -12,6 +12,7 @@
 
 #include "data/fichiers/machine.h"
 #include "data/partage/verrou.h"
+#include "tests/donnees_windows/horloge_avancee.h"
 #include "tests/support/dossier_temporaire.h"
 #include "tests/support/fichiers_bruts.h"
 
@@ -43,33 +44,6 @@ std::string texte_verrou(const std::string& hote, long pid, const std::string& c
          "\ncle=" + cle + "\njeton=0123456789abcdef\n";
 }
 
-// The locks' clocks moved by hand: each pause moves the steady clock by as much, so that a
-// minute of waiting passes at once; the folder's clock goes with it.
-class HorlogeAvancee final : public HorlogeVerrous {
- public:
-  HorlogeAvancee() { remplacer_horloge_verrous(this); }
-  ~HorlogeAvancee() override { remplacer_horloge_verrous(nullptr); }
-  HorlogeAvancee(const HorlogeAvancee&) = delete;
-  HorlogeAvancee& operator=(const HorlogeAvancee&) = delete;
-
-  std::chrono::steady_clock::time_point maintenant() override { return maintenant_; }
-  long long heure_murale() override { return vimbalo::heure_murale(); }
-  void attendre(std::chrono::microseconds duree) override { maintenant_ += duree; }
-  void attendre_reveil(std::chrono::microseconds duree, int) override { maintenant_ += duree; }
-  std::optional<long long> heure_du_partage(const std::string&) override {
-    return depart_partage_ +
-           std::chrono::duration_cast<std::chrono::nanoseconds>(maintenant_ - depart_).count();
-  }
-  std::chrono::steady_clock::duration ecoule() const { return maintenant_ - depart_; }
-
- private:
-  std::chrono::steady_clock::time_point maintenant_ = std::chrono::steady_clock::now();
-  const std::chrono::steady_clock::time_point depart_ = maintenant_;
-  const long long depart_partage_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                        std::chrono::system_clock::now().time_since_epoch())
-                                        .count();
-};
-
 class VerrouEntreSystemes : public test::DossierTemporaire {};
 
 TEST_F(VerrouEntreSystemes, LaCleDeCeSystemeNeRessembleJamaisAUneCleDeLAutre) {
@@ -86,7 +60,7 @@ TEST_F(VerrouEntreSystemes, UnVerrouDeLAutreSystemeDeCetOrdinateurNEstPasJugePar
   const std::string hote = identite_locale().hote;
   const std::string texte = texte_verrou(hote, pid, cle_de_l_autre_systeme(hote));
   test::ecrire_octets(".verrou", texte);
-  HorlogeAvancee horloge;
+  test::HorlogeAvancee horloge;
   // Its process number runs nothing here, which says nothing of the other system: waited for.
   const TentativeVerrou t = prendre_verrou(".verrou", {30s, 5s});
   EXPECT_FALSE(t.tenu());
@@ -101,7 +75,7 @@ TEST_F(VerrouEntreSystemes,
   const std::string hote = identite_locale().hote;
   test::ecrire_octets(".verrou",
                       texte_verrou(hote, pid_sans_processus(), cle_de_l_autre_systeme(hote)));
-  HorlogeAvancee horloge;
+  test::HorlogeAvancee horloge;
   const TentativeVerrou t = prendre_verrou(".verrou", {30s, 40s});
   EXPECT_TRUE(t.tenu()) << t.raison();
   EXPECT_GE(horloge.ecoule(), 30s);
@@ -110,7 +84,7 @@ TEST_F(VerrouEntreSystemes,
 TEST_F(VerrouEntreSystemes, UnVerrouDUnProgrammeFiniDeCeSystemeEstReprisAussitot) {
   const Identite moi = identite_locale();
   test::ecrire_octets(".verrou", texte_verrou(moi.hote, pid_sans_processus(), moi.cle));
-  HorlogeAvancee horloge;
+  test::HorlogeAvancee horloge;
   const TentativeVerrou t = prendre_verrou(".verrou", {30s, 0ms});
   EXPECT_TRUE(t.tenu()) << t.raison();
   EXPECT_LT(horloge.ecoule(), 1s);

@@ -241,7 +241,11 @@ void Fichier::envoyer_au_disque() {}
 
 int Fichier::vider() {
   if (!ouvert()) return EBADF;
-  return ::FlushFileBuffers(poignee_de(poignee_)) ? 0 : code_de(derniere_erreur());
+  if (::FlushFileBuffers(poignee_de(poignee_))) return 0;
+  const DWORD e = derniere_erreur();
+  // A file opened for reading only has nothing of its own to flush (Windows refuses to, where
+  // POSIX does nothing).
+  return e == ERROR_ACCESS_DENIED ? 0 : code_de(e);
 }
 
 int Fichier::fermer() {

@@ -140,10 +140,6 @@ void heure_unix(std::int64_t cent_ns_depuis_1601, long long& secondes, long& nan
   nanosecondes = static_cast<long>(reste * 100);
 }
 
-}  // namespace vimbalo::plateforme::windows
-
-namespace vimbalo::plateforme::windows {
-
 NomInterdit nom_interdit(std::wstring_view nom) {
   const auto barre = nom.find_last_of(L"/\\");
   if (barre != std::wstring_view::npos) nom.remove_prefix(barre + 1);
@@ -186,10 +182,6 @@ int refus_du_nom(std::string_view utf8, std::optional<std::wstring>& large_nom) 
   }
   return base_windows + ERROR_INVALID_NAME;
 }
-
-}  // namespace vimbalo::plateforme::windows
-
-namespace vimbalo::plateforme::windows {
 
 Genre genre_de(DWORD type, DWORD attributs, DWORD etiquette) {
   if (type != FILE_TYPE_DISK) return Genre::autre;

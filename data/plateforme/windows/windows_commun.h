@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/plateforme/fichiers_systeme.h"
+
 namespace vimbalo::plateforme::windows {
 
 // A UTF-8 name in UTF-16 for the wide calls, nullopt when it is no UTF-8 (nothing then names
@@ -90,10 +92,6 @@ DWORD avec_reprises(Essai&& essai) {
 // FILETIME (100 ns since 1601) to seconds and nanoseconds since 1970.
 void heure_unix(std::int64_t cent_ns_depuis_1601, long long& secondes, long& nanosecondes);
 
-}  // namespace vimbalo::plateforme::windows
-
-namespace vimbalo::plateforme::windows {
-
 // Whether Windows forbids `nom` (its last part) as the name of a file or folder: a device name
 // (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9, CONIN$, CONOUT$, with or without an
 // extension or trailing spaces), a name that ends with a dot or a space (Windows would drop
@@ -104,12 +102,6 @@ NomInterdit nom_interdit(std::wstring_view nom);
 // The code a call gives for such a name: ENODEV for a device name, "nom de fichier refusé par
 // Windows" for the others; 0 when the name is allowed. `utf8` that is no UTF-8: EILSEQ.
 int refus_du_nom(std::string_view utf8, std::optional<std::wstring>& large_nom);
-
-}  // namespace vimbalo::plateforme::windows
-
-#include "data/plateforme/fichiers_systeme.h"
-
-namespace vimbalo::plateforme::windows {
 
 // What stands at a name, from what Windows says of it: its type (GetFileType), its attributes
 // and its reparse tag. A link is a name surrogate (a symbolic link, a junction: reparse points
