@@ -308,6 +308,13 @@ desinstaller() {
     echo "La désinstallation a laissé $programmes ou l'entrée du menu Démarrer." >&2
     exit 1
   fi
+  local cle
+  for cle in 'HKLM\Software\Vimbalo' 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vimbalo'; do
+    if "$wine" reg query "$cle" >/dev/null 2>&1; then
+      echo "La désinstallation a laissé la clé $cle." >&2
+      exit 1
+    fi
+  done
 }
 
 # The installer itself, around the small window (--test does it too, before the real thing).
