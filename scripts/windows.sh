@@ -209,6 +209,14 @@ serveur_x() {
 }
 serveur_x 1024x768
 windows_wine_preparer
+# Wine links the account's documents, desktop and the like to this machine's home folder: here
+# they are folders of the prefix, so that nothing a Windows program saves lands in the home.
+for dossier in "$WINEPREFIX/drive_c/users/$(id -un)"/*; do
+  if [ -L "$dossier" ]; then
+    rm "$dossier"
+    mkdir "$dossier"
+  fi
+done
 
 echo "GoogleTest sous wine :"
 (cd "$deploiement" && "$wine" essai_gtest.exe) || {
@@ -483,7 +491,8 @@ mkdir -p "$donnees"
 installer "$installeur" "$donnees" vimbalo.exe
 # xdotool types accented names as UTF-8 only in a UTF-8 locale.
 LC_ALL=C.UTF-8 bash tests/windows/tour.sh "$linux/app/vimbalo" "$linux/app/vimbalo-ecole-exemple" \
-  "$linux/tests/e2e/tests_e2e_sonde" "$entree" "$donnees" "$artefacts" || {
+  "$linux/tests/e2e/tests_e2e_sonde" "$entree" "$donnees" "$artefacts" \
+  "$(winepath -u "C:\\users\\$(id -un)\\Documents")" || {
   echo "Le tour sous wine a échoué ; captures et journaux : $artefacts" >&2
   exit 1
 }

@@ -2,18 +2,20 @@
 # One turn of "Le 100 %" on the sample school, played with real key events by the Linux program
 # and by the Windows program installed under wine, each in a data folder of its own; the files
 # both leave must be the same, byte for byte. Then, on the Windows program, "Gestion" through
-# the master-password gate to the administration screen. Screenshots at the X server's size.
+# the master-password gate to the administration screen, after the pupil's results printed
+# without a printer (a PDF in the Windows documents folder). Screenshots at the X server's size.
 #
-# usage: tour.sh LINUX EXEMPLE SONDE RACCOURCI DONNEES_WINDOWS ARTEFACTS
+# usage: tour.sh LINUX EXEMPLE SONDE RACCOURCI DONNEES_WINDOWS ARTEFACTS DOCUMENTS
 #   LINUX            the Linux program (build/app/vimbalo)
 #   EXEMPLE, SONDE   build/app/vimbalo-ecole-exemple, build/tests/e2e/tests_e2e_sonde
 #   RACCOURCI        the Start-menu entry the installer made (a .lnk file in the wine prefix),
 #                    whose argument is the data folder DONNEES_WINDOWS (a Linux path)
+#   DOCUMENTS        the Windows account's documents folder (a Linux path), emptied first
 # Runs on the X server of DISPLAY, with wine's WINEPREFIX and the rest of its environment set.
 # Both programs draw the same questions: VIMBALO_GRAINE fixes the draws. The answers are all
 # wrong and typed at once, so that nothing of the file depends on time but the day.
 . "$(dirname "$0")/../e2e/lib.sh"
-linux=$1 EXEMPLE=$2 raccourci=$4 donnees_windows=$5 ART=$6
+linux=$1 EXEMPLE=$2 raccourci=$4 donnees_windows=$5 ART=$6 DOCS=$7
 export SONDE=$3
 export VIMBALO_GRAINE=2027
 mkdir -p "$ART"
@@ -70,7 +72,8 @@ demarrer() {
 # ---- Linux ----
 DATA=$ART/donnees-linux
 preparer "$DATA"
-locate_play_then_gestion "Eclasses_1 Eprenoms_1 E100click Equitter Emaitre" "Bretour"
+locate_play_then_gestion \
+  "Eclasses_1 Eprenoms_1 E100click Estat Feleve:Lprint Feleve:Equitter Equitter Emaitre" "Bretour"
 demarrer linux 30 "$linux" "$DATA"
 jouer_tour linux
 click Equitter
@@ -98,6 +101,27 @@ grep -aq '^Léa' <(iconv -f WINDOWS-1252 -t UTF-8 "$ART/windows/faits.001") ||
 [ "$(roster_field "$ART/windows/classe.001" 1 6)" = " 0" ] ||
   fail "0 % attendu : $(sed -n 2p "$ART/windows/classe.001")"
 echo "tour : $(wc -l <"$ART/fichiers-linux.txt") fichiers identiques sous Linux et sous Windows"
+
+# ---- The pupil's results printed without a printer, on Windows ----
+click_feleve() {
+  local x y
+  read -r x y <<<"${POS[Feleve:$1]}"
+  xdotool mousemove --sync "$(awk -v o="$FX" -v p="$x" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')" \
+    "$(awk -v o="$FY" -v p="$y" -v s="$SCALE" 'BEGIN { printf "%d", o + p * s }')" click 1
+  sleep 0.5
+}
+find "$DOCS" -maxdepth 1 -name '*.pdf' -delete
+click Estat
+open_pupil_results
+sleep 1
+screenshot windows-resultats-eleve
+click_feleve Lprint
+saved_pdf "Vimbalo résultats Léa" windows-impression
+grep -q "Léa, voici tes résultats :" <<<"$PDF_TEXT" || fail "le prénom manque au PDF : $PDF_TEXT"
+grep -q "Classe : CE1 de Mme Lefèvre" <<<"$PDF_TEXT" || fail "la classe manque au PDF : $PDF_TEXT"
+click_feleve Equitter
+sleep 0.5
+echo "résultats de l'élève imprimés sous wine, sans imprimante : $(basename "$SAVED")"
 
 # ---- The administration screen through the gate, on Windows ----
 PLAY=$WID
