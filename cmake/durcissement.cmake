@@ -49,6 +49,8 @@ if(VIMBALO_DURCISSEMENT AND NOT VIMBALO_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQU
     # and fortify stay: the program then needs mingw's libssp-0.dll beside it.
     list(FILTER durcissement_ld EXCLUDE REGEX "^-Wl,-z,")
     list(APPEND durcissement_ld -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+    # mingw's stack protector lives in libssp, which gcc links only when told at link time.
+    list(APPEND durcissement_ld -fstack-protector-strong)
   endif()
   add_compile_options(${durcissement_cpp} ${durcissement_cxx})
   add_link_options(${durcissement_ld})

@@ -11,7 +11,7 @@ namespace ui {
 
 struct QtServices::Impl {
   QtClock clock;
-  QtRandom random{clock};
+  QtRandom random{clock, seed_from_environment()};
   QtMessageBoxes messages;
   QtBeeper beeper;
   QtPrinter printer;

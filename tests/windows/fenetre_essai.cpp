@@ -1,16 +1,23 @@
 // A Qt Widgets window built for Windows: it shows what it runs on, takes typed text, and on
-// Escape writes that text (and the platform, the style and Qt's version) to sortie.txt in the
-// current folder, then quits. scripts/windows.sh types into it under wine and reads the file back:
-// the window was shown, got real key events and found its DLLs and plugins.
+// Escape writes that text (and the platform, the style, Qt's version and the language of Qt's own
+// buttons) to sortie.txt in the current folder, then quits. Like the program, it takes a folder
+// as its one argument and makes it the current folder first. scripts/windows.sh types into it
+// under wine and reads the file back: the window was shown, got real key events and found its
+// DLLs, plugins and translation; started from the installer's Start-menu entry, it also shows
+// that the entry hands the data folder over.
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextStream>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -55,6 +62,12 @@ class FenetreEssai : public QWidget {
              QString::fromLatin1(qVersion()), QPrinterInfo::defaultPrinterName());
   }
 
+  // Qt's own "Cancel" button, as its translation names it.
+  static QString bouton_annuler() {
+    QDialogButtonBox boutons(QDialogButtonBox::Cancel);
+    return boutons.button(QDialogButtonBox::Cancel)->text();
+  }
+
   void ecrire_et_quitter() {
     QFile sortie(QStringLiteral("sortie.txt"));
     if (sortie.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -62,7 +75,9 @@ class FenetreEssai : public QWidget {
       flux << "saisie=" << saisie_->text() << "\n"
            << "plateforme=" << QGuiApplication::platformName() << "\n"
            << "style=" << QApplication::style()->name() << "\n"
-           << "qt=" << qVersion() << "\n";
+           << "qt=" << qVersion() << "\n"
+           << "annuler=" << bouton_annuler() << "\n"
+           << "dossier=" << QDir::toNativeSeparators(QDir::currentPath()) << "\n";
     }
     QApplication::quit();
   }
@@ -74,6 +89,13 @@ class FenetreEssai : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1 && !QDir::setCurrent(arguments.at(1))) return 1;
+  // The translation of Qt's buttons, found through qt.conf beside the program.
+  QTranslator traduction;
+  if (traduction.load(QStringLiteral("qtbase_fr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&traduction);
   FenetreEssai fenetre;
   fenetre.show();
   fenetre.activateWindow();
