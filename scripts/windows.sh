@@ -432,11 +432,8 @@ journal="$sortie/vimbalo.log"
 windows_icone "$sortie/vimbalo.ico"
 echo "Construction de Vimbalo pour Windows dans $programme (journal : $journal)"
 oublier_autre_qt "$programme"
-# No Qt TextToSpeech for Windows: a stand-in package lets the sources' find_package pass, the
-# Windows side of the voice uses Windows' own speech API.
-sans_voix="$racine/packaging/windows/sans-voix"
 cmake "${options_cmake[@]}" -S . -B "$programme" -DVIMBALO_TESTS=OFF -DVIMBALO_BENCH=OFF \
-  -DCMAKE_PREFIX_PATH="$qt;$gtest;$sans_voix" -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$sans_voix" \
+  -DCMAKE_PREFIX_PATH="$qt;$gtest" \
   -DVIMBALO_ICONE_WINDOWS="$sortie/vimbalo.ico" >"$journal" 2>&1 || {
   echo "Échec de la configuration ; fin du journal ($journal) :" >&2
   tail -n 40 "$journal" >&2

@@ -3,20 +3,20 @@
 
 #include "data/partage/ensemble_prepare.h"
 
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "data/fichiers/fichier_texte.h"
 #include "data/fichiers/generations.h"
-#include "data/fichiers/raisons_systeme.h"
 #include "data/fichiers/textes.h"
 #include "data/partage/journal_classes.h"
+#include "data/plateforme/erreurs.h"
+#include "data/plateforme/fichiers_systeme.h"
 
 namespace vimbalo {
 namespace {
 
-void supprimer(const std::string& temporaire) { std::remove(temporaire.c_str()); }
+void supprimer(const std::string& temporaire) { plateforme::supprimer(temporaire); }
 
 struct Temporaire {
   std::string nom;
@@ -25,7 +25,8 @@ struct Temporaire {
 
 // A file of the group written beside its target now, the hook asked first.
 WriteStatus ecrire_maintenant(const FileContent& f, Temporaire& t) {
-  if (const int e = panne_d_essai()) return WriteStatus::failure(f.name, raison_systeme(e));
+  if (const int e = panne_d_essai())
+    return WriteStatus::failure(f.name, plateforme::raison_systeme(e));
   return ecrire_a_cote(f, t.nom, t.empreinte);
 }
 
@@ -68,7 +69,7 @@ EnsemblePrepare EnsemblePrepare::preparer(const std::vector<FileContent>& fichie
     // comes out so there.
     if (!f.refusal.empty() || !refus_des_lignes(f.lines).empty()) continue;
     if (const int e = panne_d_essai()) {
-      p.echec_ = WriteStatus::failure(f.name, raison_systeme(e));
+      p.echec_ = WriteStatus::failure(f.name, plateforme::raison_systeme(e));
       return p;
     }
     a_ecrire.push_back(f);
