@@ -66,6 +66,9 @@ class Control {
   const TextStyle& text_style() const;
   // Geometry without re-applying it, for controls that size themselves.
   void store_geometry(Rect r);
+  // The control was moved, and resized too when `resized`: by default its scale is applied
+  // again, which places the widget (controls that lay themselves out from their size).
+  virtual void geometry_changed(bool resized);
   // Shows or hides the control on screen; a control drawn by its window has no widget to show.
   virtual void show_on_screen(bool visible);
 

@@ -159,6 +159,10 @@ void Label::set_transparent(bool transparent) {
 
 void Label::set_font(Font f) {
   font_ = std::move(f);
+  if (waits()) {
+    size_to_caption();
+    return;
+  }
   auto* label = static_cast<QLabel*>(widget());
   const QFont font = shown_font();
   if (font == label->font()) return;
@@ -168,11 +172,13 @@ void Label::set_font(Font f) {
 
 void Label::set_alignment(Alignment a) {
   alignment_ = a;
+  if (waits()) return;
   static_cast<QLabel*>(widget())->setAlignment(to_qt(alignment_, vertical_center_));
 }
 
 void Label::set_vertical_center(bool on) {
   vertical_center_ = on;
+  if (waits()) return;
   static_cast<QLabel*>(widget())->setAlignment(to_qt(alignment_, vertical_center_));
 }
 
@@ -228,7 +234,42 @@ void Label::copy_properties_from(const Label& other) {
 
 void Label::apply_scale() { refresh(); }
 
+bool Label::waits() {
+  if (visible()) return false;
+  stale_ = true;
+  return true;
+}
+
+void Label::show_on_screen(bool visible) {
+  // Caught up before it shows: its first frame is the label as set.
+  if (visible && stale_) refresh();
+  Control::show_on_screen(visible);
+}
+
+// Moved only, the caption stays as it is laid out; resized, a fixed-size label wraps its words
+// again (and a window's text style may fit its font again).
+void Label::geometry_changed(bool resized) {
+  if (resized) {
+    refresh();
+  } else if (!waits()) {
+    place();
+  }
+}
+
+void Label::size_to_caption() {
+  if (!auto_size_) return;
+  const double s = scale();
+  const QSize size = text_size(shown_font(), detail::display_text(caption_));
+  store_geometry(
+      {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
+}
+
 void Label::refresh() {
+  if (waits()) {
+    size_to_caption();
+    return;
+  }
+  stale_ = false;
   auto* label = static_cast<QLabel*>(widget());
   refresh_colors();
   // Inside a border the caption keeps clear of the line.
@@ -240,13 +281,14 @@ void Label::refresh() {
   if (font != label->font()) label->setFont(font);
   label->setAlignment(to_qt(alignment_, vertical_center_));
   // A label of fixed size wraps its words; a self-sizing one grows instead.
-  label->setWordWrap(!auto_size_);
+  if (label->wordWrap() == auto_size_) label->setWordWrap(!auto_size_);
   refresh_text();
   // A self-sizing label has just been placed by refresh_text.
   if (!auto_size_) place();
 }
 
 void Label::refresh_colors() {
+  if (waits()) return;
   auto* label = static_cast<QLabel*>(widget());
   QPalette p = label->palette();
   // The focus mark: black on bright yellow, whatever the label's own colours.
@@ -270,6 +312,10 @@ void Label::refresh_colors() {
 }
 
 void Label::refresh_text() {
+  if (waits()) {
+    size_to_caption();
+    return;
+  }
   auto* label = static_cast<QLabel*>(widget());
   const double s = scale();
   const QString text = detail::display_text(caption_);
