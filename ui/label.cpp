@@ -324,7 +324,16 @@ void Label::refresh_text() {
     const QFont font = shown_font();
     if (font != label->font()) label->setFont(font);
   }
-  label->setText(text);
+  // A QLabel that takes the focus keeps its text in a rich-text document of its own, laid out in
+  // the application's font (looked up through fontconfig's fallbacks) besides the caption's
+  // own layout; a label that acts as a button needs none of that: its text is set as plain text.
+  if (const Qt::FocusPolicy focus = label->focusPolicy(); focus != Qt::NoFocus) {
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setText(text);
+    label->setFocusPolicy(focus);
+  } else {
+    label->setText(text);
+  }
   // A label of fixed size keeps its place: only a self-sizing one moves its edges.
   if (!auto_size_) return;
   const QSize size = text_size(label->font(), text);

@@ -421,3 +421,20 @@ TEST(LabelSetUpHidden, ShowsAsOneSetUpShown) {
     EXPECT_EQ(find_label(w, "Ecache")->size(), find_label(w, "Eouvert")->size());
   }
 }
+
+// A label that acts as a button takes the focus, yet keeps its caption as plain text: no
+// rich-text document of its own, laid out besides the caption (with a face of the application
+// font found through fontconfig's fallbacks), whatever its caption and however often it changes.
+TEST(LabelButtonText, KeepsNoTextDocument) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label l(w, "Ebouton");
+  l.set_button(true);
+  for (const char* caption : {"Paul", "Jean-Baptiste", "100 %"}) {
+    l.set_caption(caption);
+    const QLabel* q = find_label(w, "Ebouton");
+    EXPECT_EQ(q->text(), QString::fromUtf8(caption));
+    EXPECT_EQ(q->focusPolicy(), Qt::TabFocus);
+    for (const QObject* child : q->children())
+      EXPECT_STRNE(child->metaObject()->className(), "QWidgetTextControl") << caption;
+  }
+}
