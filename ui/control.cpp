@@ -143,7 +143,10 @@ double Control::scale() const { return container_.window().scale(); }
 
 const TextStyle& Control::text_style() const { return container_.window().text_style(); }
 
-void Control::store_geometry(Rect r) { geometry_ = r; }
+void Control::store_geometry(Rect r) {
+  geometry_ = r;
+  measure_pending_ = false;
+}
 
 void Control::geometry_changed(bool) { apply_scale(); }
 

@@ -223,7 +223,8 @@ void Label::copy_properties_from(const Label& other) {
   alignment_ = other.alignment_;
   vertical_center_ = other.vertical_center_;
   auto_size_ = other.auto_size_;
-  store_geometry(other.geometry());
+  // A self-sizing label measures its own caption: the template's size is not asked for.
+  store_geometry(other.auto_size_ ? Rect{other.left(), other.top(), 0, 0} : other.geometry());
   set_enabled(other.enabled());
   on_click(other.click_);
   set_button(other.button_);
@@ -257,6 +258,10 @@ void Label::geometry_changed(bool resized) {
 }
 
 void Label::size_to_caption() {
+  if (auto_size_) measure_later();
+}
+
+void Label::measure() {
   if (!auto_size_) return;
   const double s = scale();
   const QSize size = text_size(shown_font(), detail::display_text(caption_));

@@ -94,8 +94,10 @@ class Label : public Control {
   void place();
   // Whether the widget must wait for the label to show; notes that it then has to catch up.
   bool waits();
-  // A self-sizing label's width and height from its caption and font, widget left alone.
+  // A self-sizing label's width and height from its caption and font, widget left alone:
+  // measured when first asked for.
   void size_to_caption();
+  void measure() override;
   int focus_margin() const;
   void refresh();
   void refresh_colors();
