@@ -27,10 +27,9 @@ namespace {
 // for its font.
 std::unique_ptr<QApplication> with_fonts_read(int& argc, char** argv) {
 #ifdef VIMBALO_FONTCONFIG
-  std::thread fonts([] { FcInit(); });
-  auto app = std::make_unique<QApplication>(argc, argv);
-  fonts.join();
-  return app;
+  // Joined on the way out, the application made.
+  std::jthread fonts([] { FcInit(); });
+  return std::make_unique<QApplication>(argc, argv);
 #else
   return std::make_unique<QApplication>(argc, argv);
 #endif
