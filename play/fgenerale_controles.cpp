@@ -35,8 +35,11 @@ void texte(ui::Label& l, ui::Color couleur, ui::Font police) {
   l.set_font(std::move(police));
 }
 
-// A caption that takes the size of its text; the centred lines are placed from that width.
+// A caption that takes the size of its text; the centred lines are placed from that width. Set
+// up hidden: each screen shows the captions it uses, and a caption's font is looked up when a
+// screen first shows it or asks for its width, not all of them before the first frame.
 void texte_ajuste(ui::Label& l, ui::Color couleur, ui::Font police, int haut) {
+  l.hide();
   texte(l, couleur, std::move(police));
   l.set_auto_size(true);
   l.set_top(haut);

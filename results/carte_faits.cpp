@@ -15,11 +15,7 @@ constexpr ui::Color pale{246, 246, 246};
 constexpr ui::Color gris_filet{110, 110, 110};
 constexpr ui::Color gris_eteint{175, 175, 175};
 
-void rectangle(ui::Painter& p, ui::Area a) {
-  ui::Path chemin;
-  chemin.add_rect(a);
-  p.draw(chemin);
-}
+void rectangle(ui::Painter& p, ui::Area a) { p.draw_rect(a); }
 
 }  // namespace
 
@@ -194,7 +190,10 @@ void CarteFaits::dessiner(ui::Painter& p) const {
       p.set_pen({gris_filet, 0.04});
       rectangle(p, zone);
       if (c.texte.empty()) continue;
-      dessiner_symbole(p, zone, c.texte, c.encre);
+      const std::string encre = std::to_string(c.encre.red) + ',' + std::to_string(c.encre.green) +
+                                ',' + std::to_string(c.encre.blue);
+      p.stamp(c.texte + encre, zone,
+              [&](ui::Painter& q) { dessiner_symbole(q, zone, c.texte, c.encre); });
     }
   // The cell the arrow keys reached, framed while the map has the keyboard's focus.
   if (grille_->has_focus()) {

@@ -8,14 +8,36 @@
 #include <QScreen>
 #include <QTranslator>
 #include <algorithm>
+#include <thread>
+
+#ifdef VIMBALO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "ui/geometry.h"
 #include "ui/qt_convert.h"
 
 namespace ui {
 
-Application::Application(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+namespace {
+
+// Fontconfig reads its configuration and its cache of the installed fonts the first time a font
+// is asked for, on the way to the first frame, and none of that needs the display: it is read on
+// a thread of its own while Qt connects to the display, and is there when the first caption asks
+// for its font.
+std::unique_ptr<QApplication> with_fonts_read(int& argc, char** argv) {
+#ifdef VIMBALO_FONTCONFIG
+  // Joined on the way out, the application made.
+  std::jthread fonts([] { FcInit(); });
+  return std::make_unique<QApplication>(argc, argv);
+#else
+  return std::make_unique<QApplication>(argc, argv);
+#endif
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : app_(with_fonts_read(argc, argv)) {
   // Windows are hidden while they unload and the next one opens: the program ends when the
   // navigation says so (quit()), not when Qt sees no window for a moment.
   QApplication::setQuitOnLastWindowClosed(false);

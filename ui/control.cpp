@@ -66,29 +66,30 @@ Control::~Control() {
 
 void Control::set_left(int twips) {
   geometry_.left = twips;
-  apply_scale();
+  geometry_changed(false);
 }
 
 void Control::set_top(int twips) {
   geometry_.top = twips;
-  apply_scale();
+  geometry_changed(false);
 }
 
 void Control::set_position(int left, int top) {
   geometry_.left = left;
   geometry_.top = top;
-  apply_scale();
+  geometry_changed(false);
 }
 
 void Control::set_size(int width, int height) {
   geometry_.width = width;
   geometry_.height = height;
-  apply_scale();
+  geometry_changed(true);
 }
 
 void Control::move(int left, int top, int width, int height) {
+  const bool resized = width != geometry_.width || height != geometry_.height;
   geometry_ = {left, top, width, height};
-  apply_scale();
+  geometry_changed(resized);
 }
 
 void Control::set_visible(bool visible) {
@@ -142,6 +143,11 @@ double Control::scale() const { return container_.window().scale(); }
 
 const TextStyle& Control::text_style() const { return container_.window().text_style(); }
 
-void Control::store_geometry(Rect r) { geometry_ = r; }
+void Control::store_geometry(Rect r) {
+  geometry_ = r;
+  measure_pending_ = false;
+}
+
+void Control::geometry_changed(bool) { apply_scale(); }
 
 }  // namespace ui

@@ -22,9 +22,18 @@ class Control {
 
   int left() const { return geometry_.left; }
   int top() const { return geometry_.top; }
-  int width() const { return geometry_.width; }
-  int height() const { return geometry_.height; }
-  Rect geometry() const { return geometry_; }
+  int width() const {
+    settle();
+    return geometry_.width;
+  }
+  int height() const {
+    settle();
+    return geometry_.height;
+  }
+  Rect geometry() const {
+    settle();
+    return geometry_;
+  }
   void set_left(int twips);
   void set_top(int twips);
   void set_position(int left, int top);
@@ -66,10 +75,23 @@ class Control {
   const TextStyle& text_style() const;
   // Geometry without re-applying it, for controls that size themselves.
   void store_geometry(Rect r);
+  // The size is measured when it is first asked for (measure()), not now: a hidden self-sizing
+  // label's caption is measured, and its font looked up, only if something needs its size
+  // before it shows.
+  void measure_later() { measure_pending_ = true; }
+  virtual void measure() {}
+  // The control was moved, and resized too when `resized`: by default its scale is applied
+  // again, which places the widget (controls that lay themselves out from their size).
+  virtual void geometry_changed(bool resized);
   // Shows or hides the control on screen; a control drawn by its window has no widget to show.
   virtual void show_on_screen(bool visible);
 
  private:
+  void settle() const {
+    if (!measure_pending_) return;
+    measure_pending_ = false;
+    const_cast<Control*>(this)->measure();
+  }
   Container& container_;
   std::string name_;
   QWidget* widget_;
@@ -81,6 +103,7 @@ class Control {
   // hidden and shown again before the next press never left the screen.
   unsigned long appeared_after_press_ = 0;
   unsigned long hidden_after_press_ = 0;
+  mutable bool measure_pending_ = false;
   friend class ClickGuard;
 };
 

@@ -39,8 +39,9 @@ class ControlArray {
     auto& slot = elements_[index];
     if (!slot) {
       slot = std::make_unique<T>(container_, name_ + "_" + std::to_string(index));
-      slot->copy_properties_from(*elements_[0]);
+      // Hidden first: a control set up while hidden shows its properties in one pass.
       slot->hide();
+      slot->copy_properties_from(*elements_[0]);
       // Tab goes through the array in the order of its indexes.
       auto before = elements_.find(index);
       if (before != elements_.begin()) slot->follow_in_tab_order(*std::prev(before)->second);

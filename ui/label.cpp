@@ -159,6 +159,10 @@ void Label::set_transparent(bool transparent) {
 
 void Label::set_font(Font f) {
   font_ = std::move(f);
+  if (waits()) {
+    size_to_caption();
+    return;
+  }
   auto* label = static_cast<QLabel*>(widget());
   const QFont font = shown_font();
   if (font == label->font()) return;
@@ -168,11 +172,13 @@ void Label::set_font(Font f) {
 
 void Label::set_alignment(Alignment a) {
   alignment_ = a;
+  if (waits()) return;
   static_cast<QLabel*>(widget())->setAlignment(to_qt(alignment_, vertical_center_));
 }
 
 void Label::set_vertical_center(bool on) {
   vertical_center_ = on;
+  if (waits()) return;
   static_cast<QLabel*>(widget())->setAlignment(to_qt(alignment_, vertical_center_));
 }
 
@@ -217,7 +223,8 @@ void Label::copy_properties_from(const Label& other) {
   alignment_ = other.alignment_;
   vertical_center_ = other.vertical_center_;
   auto_size_ = other.auto_size_;
-  store_geometry(other.geometry());
+  // A self-sizing label measures its own caption: the template's size is not asked for.
+  store_geometry(other.auto_size_ ? Rect{other.left(), other.top(), 0, 0} : other.geometry());
   set_enabled(other.enabled());
   on_click(other.click_);
   set_button(other.button_);
@@ -228,7 +235,46 @@ void Label::copy_properties_from(const Label& other) {
 
 void Label::apply_scale() { refresh(); }
 
+bool Label::waits() {
+  if (visible()) return false;
+  stale_ = true;
+  return true;
+}
+
+void Label::show_on_screen(bool visible) {
+  // Caught up before it shows: its first frame is the label as set.
+  if (visible && stale_) refresh();
+  Control::show_on_screen(visible);
+}
+
+// Moved only, the caption stays as it is laid out; resized, a fixed-size label wraps its words
+// again (and a window's text style may fit its font again).
+void Label::geometry_changed(bool resized) {
+  if (resized) {
+    refresh();
+  } else if (!waits()) {
+    place();
+  }
+}
+
+void Label::size_to_caption() {
+  if (auto_size_) measure_later();
+}
+
+void Label::measure() {
+  if (!auto_size_) return;
+  const double s = scale();
+  const QSize size = text_size(shown_font(), detail::display_text(caption_));
+  store_geometry(
+      {left(), top(), detail::to_twips(size.width(), s), detail::to_twips(size.height(), s)});
+}
+
 void Label::refresh() {
+  if (waits()) {
+    size_to_caption();
+    return;
+  }
+  stale_ = false;
   auto* label = static_cast<QLabel*>(widget());
   refresh_colors();
   // Inside a border the caption keeps clear of the line.
@@ -240,13 +286,14 @@ void Label::refresh() {
   if (font != label->font()) label->setFont(font);
   label->setAlignment(to_qt(alignment_, vertical_center_));
   // A label of fixed size wraps its words; a self-sizing one grows instead.
-  label->setWordWrap(!auto_size_);
+  if (label->wordWrap() == auto_size_) label->setWordWrap(!auto_size_);
   refresh_text();
   // A self-sizing label has just been placed by refresh_text.
   if (!auto_size_) place();
 }
 
 void Label::refresh_colors() {
+  if (waits()) return;
   auto* label = static_cast<QLabel*>(widget());
   QPalette p = label->palette();
   // The focus mark: black on bright yellow, whatever the label's own colours.
@@ -270,6 +317,10 @@ void Label::refresh_colors() {
 }
 
 void Label::refresh_text() {
+  if (waits()) {
+    size_to_caption();
+    return;
+  }
   auto* label = static_cast<QLabel*>(widget());
   const double s = scale();
   const QString text = detail::display_text(caption_);
@@ -278,7 +329,16 @@ void Label::refresh_text() {
     const QFont font = shown_font();
     if (font != label->font()) label->setFont(font);
   }
-  label->setText(text);
+  // A QLabel that takes the focus keeps its text in a rich-text document of its own, laid out in
+  // the application's font (looked up through fontconfig's fallbacks) besides the caption's
+  // own layout; a label that acts as a button needs none of that: its text is set as plain text.
+  if (const Qt::FocusPolicy focus = label->focusPolicy(); focus != Qt::NoFocus) {
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setText(text);
+    label->setFocusPolicy(focus);
+  } else {
+    label->setText(text);
+  }
   // A label of fixed size keeps its place: only a self-sizing one moves its edges.
   if (!auto_size_) return;
   const QSize size = text_size(label->font(), text);

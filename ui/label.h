@@ -83,9 +83,21 @@ class Label : public Control {
   // The label's widget took or lost the keyboard focus (called by the widget).
   void focus_changed(bool has_focus);
 
+ protected:
+  // A hidden label's widget waits: what is set while it is hidden (a template's look, an
+  // element's caption and place before it shows) reaches the widget in one pass when it shows.
+  void show_on_screen(bool visible) override;
+  void geometry_changed(bool resized) override;
+
  private:
   // Places the widget at the label's geometry; the focus mark stands out around it.
   void place();
+  // Whether the widget must wait for the label to show; notes that it then has to catch up.
+  bool waits();
+  // A self-sizing label's width and height from its caption and font, widget left alone:
+  // measured when first asked for.
+  void size_to_caption();
+  void measure() override;
   int focus_margin() const;
   void refresh();
   void refresh_colors();
@@ -106,6 +118,8 @@ class Label : public Control {
   bool focus_shown_ = false;
   bool announced_ = false;
   bool space_only_ = false;
+  // The widget does not show what the label holds yet (set while hidden).
+  bool stale_ = false;
   std::function<void()> click_;
   std::function<std::string()> describe_;
 };

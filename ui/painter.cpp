@@ -1,13 +1,16 @@
 #include "ui/painter.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/qt_convert.h"
 
@@ -86,6 +89,48 @@ Painter::Painter(QPainter& painter, Area area) : painter_(painter), area_(area) 
 
 Painter::~Painter() { painter_.restore(); }
 
+void Painter::stamp(const std::string& key, Area box, const std::function<void(Painter&)>& draw) {
+  const QTransform t = painter_.transform();
+  const QPaintDevice* device = painter_.device();
+  const bool screen =
+      device != nullptr && device->devicePixelRatio() == 1 &&
+      (device->devType() == QInternal::Widget || device->devType() == QInternal::Image ||
+       device->devType() == QInternal::Pixmap);
+  if (!screen || t.type() > QTransform::TxScale) {
+    draw(*this);
+    return;
+  }
+  // The box on the device, a pixel of room each side for the edges' antialiasing.
+  const QRectF on_device = t.mapRect(qt(box)).adjusted(-1, -1, 1, 1);
+  const QPoint corner(static_cast<int>(std::floor(on_device.left())),
+                      static_cast<int>(std::floor(on_device.top())));
+  // Within a pixel, in 1/64ths: the same offset gives the same pixels.
+  const auto sixty_fourths = [](double v) { return static_cast<long>(std::lround(v * 64)); };
+  const std::string name = key + '|' + std::to_string(sixty_fourths(on_device.width())) + 'x' +
+                           std::to_string(sixty_fourths(on_device.height())) + '+' +
+                           std::to_string(sixty_fourths(on_device.left() - corner.x())) + '+' +
+                           std::to_string(sixty_fourths(on_device.top() - corner.y()));
+  auto found = stamps_.find(name);
+  if (found == stamps_.end()) {
+    QImage image(static_cast<int>(std::ceil(on_device.right())) - corner.x() + 1,
+                 static_cast<int>(std::ceil(on_device.bottom())) - corner.y() + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter on_image(&image);
+      on_image.setTransform(t * QTransform::fromTranslate(-corner.x(), -corner.y()));
+      Painter inner(on_image, {box.left - box.width / 2, box.top - box.height / 2, box.width * 2,
+                               box.height * 2});
+      draw(inner);
+    }
+    found = stamps_.emplace(name, std::move(image)).first;
+  }
+  painter_.save();
+  painter_.resetTransform();
+  painter_.drawImage(corner, found->second);
+  painter_.restore();
+}
+
 void Painter::fill(Color c) { painter_.fillRect(qt(area_), detail::to_qcolor(c)); }
 
 double Painter::fit(double width, double height) {
@@ -129,6 +174,8 @@ void Painter::no_brush() { painter_.setBrush(Qt::NoBrush); }
 void Painter::draw(const Path& path) { painter_.drawPath(*path.path_); }
 
 void Painter::draw_ellipse(Area box) { painter_.drawEllipse(qt(box)); }
+
+void Painter::draw_rect(Area box) { painter_.drawRect(qt(box)); }
 
 void Painter::draw_rounded_rect(Area box, double radius) {
   painter_.drawRoundedRect(qt(box), radius, radius);

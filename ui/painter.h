@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "ui/geometry.h"
 
 class QFont;
+class QImage;
 class QPainter;
 class QPainterPath;
 
@@ -86,16 +89,25 @@ class Painter {
 
   void draw(const Path& path);
   void draw_ellipse(Area box);
+  // A rectangle, filled and outlined as the same Path would be.
+  void draw_rect(Area box);
   void draw_rounded_rect(Area box, double radius);
   // One line of bold text (UTF-8), `size` grid units high, centred vertically in `box` and
   // placed horizontally as asked, in the pen's colour.
   enum class Align { left, center, right };
   void draw_text(Area box, const std::string& text, double size, Align align);
 
+  // What `draw` draws in `box` (in the grid's units, drawing within the box), drawn once on a
+  // screen and stamped again wherever the same `key` comes at the same size and at the same place
+  // within a pixel: a map's 81 cells show five symbols. The stamp is the same pixels as the
+  // drawing; on a printer, or where the grid is turned, everything is drawn as it comes.
+  void stamp(const std::string& key, Area box, const std::function<void(Painter&)>& draw);
+
  private:
   QPainter& painter_;
   Area area_;
   std::unique_ptr<QFont> font_;  // the text's font, made at the first text
+  std::map<std::string, QImage> stamps_;
 };
 
 }  // namespace ui

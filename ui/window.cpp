@@ -60,12 +60,16 @@ void Window::set_text_style(const TextStyle& style) {
 }
 
 void Window::apply_scale() {
+  resize_widget();
+  for (Control* c : controls()) c->apply_scale();
+  widget_->drawing_changed();
+}
+
+void Window::resize_widget() {
   // Without its title bar the window is one pixel wider, a resize that redraws its edge.
   const int extra = title_bar_ ? 0 : 1;
   widget_->setFixedSize(detail::to_px(width_, scale_) + extra, detail::to_px(height_, scale_));
   widget_->resize_surface();
-  for (Control* c : controls()) c->apply_scale();
-  widget_->drawing_changed();
 }
 
 void Window::remove_title_bar() {
@@ -74,7 +78,9 @@ void Window::remove_title_bar() {
   const bool shown = widget_->isVisible();
   // Changing the flags hides a shown window; it is shown again in its new frame.
   widget_->setWindowFlag(Qt::FramelessWindowHint, true);
-  apply_scale();
+  // One pixel wider, the scale unchanged: the controls stay where they are.
+  resize_widget();
+  widget_->drawing_changed();
   if (shown) widget_->show();
 }
 

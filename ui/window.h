@@ -145,6 +145,8 @@ class Window : public Container {
  private:
   friend class WindowWidget;
   void apply_scale();
+  // The widget's size from the design size and the scale.
+  void resize_widget();
   std::string name_;
   std::string caption_;
   int width_;

@@ -1,7 +1,9 @@
 // The pupil's results window with its map of the multiplications: its opening (made, loaded,
-// shown, activated, over a 30-pupil class and its fact file), and the map's own part alone (made
-// on a bare window of the same size, filled from the same file). The window without its map is
-// the difference; target: with the map, at most 1.2 times that.
+// shown, activated, over a 30-pupil class and its fact file, until its first frame), and the
+// map's own part alone (made on a bare window of the same size, filled from the same file, until
+// the window's first frame). The window without its map is the difference; target: with the map,
+// at most 1.2 times that. Each measure waits for its window's first frame: what the map costs
+// to draw is in the map's part, not left out of it.
 // Run on the offscreen platform (set by main when nothing else is): bench_fenetre_eleve; with the
 // real pointer over the window: bench/sous_xvfb.sh build/bench/faits/bench_fenetre_eleve
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <map>
 
+#include "bench/play/miroir.h"
 #include "data/classe/noms.h"
 #include "data/classe/options.h"
 #include "data/faits/faits.h"
@@ -59,34 +62,37 @@ void au_coin(ui::Window& w) { w.widget()->move(0, 0); }
 
 void fenetre_eleve_avec_carte(benchmark::State& state) {
   const Donnees d = classe();
+  bench::CompteurImages images("Feleve");
   for (auto _ : state) {
     Feleve f(d, services->services);
     f.Form_Load();
     au_coin(f);
     f.show();
     f.Form_Activate();
-    QApplication::processEvents();
+    images.attendre_image_suivante();
   }
 }
 
 void carte_seule(benchmark::State& state) {
   const Donnees d = classe();
+  bench::CompteurImages images("Carte");
   for (auto _ : state) {
     ui::Window w("Carte", Feleve::largeur_fenetre, Feleve::hauteur_fenetre);
     CarteEleve c(w, Feleve::largeur_resultats + 240, Feleve::hauteur_ligne);
     au_coin(w);
     w.show();
     c.affichage(d);
-    QApplication::processEvents();
+    images.attendre_image_suivante();
   }
 }
 
 void fenetre_vide(benchmark::State& state) {
+  bench::CompteurImages images("Carte");
   for (auto _ : state) {
     ui::Window w("Carte", Feleve::largeur_fenetre, Feleve::hauteur_fenetre);
     au_coin(w);
     w.show();
-    QApplication::processEvents();
+    images.attendre_image_suivante();
   }
 }
 

@@ -353,3 +353,88 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelDoubleClick,
                          });
 
 }  // namespace
+
+namespace {
+
+// A label set up in the order a screen sets its own: font, colours, caption, size, place.
+void set_up(ui::Label& l, bool auto_size) {
+  l.set_font({"Arial", 14.25, true});
+  l.set_fore_color({200, 0, 0});
+  l.set_back_color({0, 0, 160});
+  l.set_alignment(ui::Alignment::center);
+  l.set_caption("Multi Maxi\r\nbis");
+  l.set_auto_size(auto_size);
+  if (!auto_size) l.set_size(2400, 900);
+  l.set_position(300, 450);
+}
+
+struct Shown {
+  QString text;
+  QFont font;
+  QPalette palette;
+  QRect geometry;
+  Qt::Alignment alignment;
+  bool word_wrap;
+  ui::Rect twips;
+};
+
+Shown shown(ui::Window& w, const ui::Label& l, const char* name) {
+  const QLabel* q = find_label(w, name);
+  return {q->text(),      q->font(),     q->palette(), q->geometry(),
+          q->alignment(), q->wordWrap(), l.geometry()};
+}
+
+}  // namespace
+
+// Set up while hidden (a control array's template and elements), a label shows, once shown,
+// exactly what one set up while shown does; a self-sizing one knows its size before it shows.
+TEST(LabelSetUpHidden, ShowsAsOneSetUpShown) {
+  for (const bool auto_size : {true, false}) {
+    SCOPED_TRACE(auto_size ? "self-sizing" : "fixed size");
+    ui::Window w("F", 9000, 6000);
+    w.set_scale(1.5);
+    ui::Label ouvert(w, "Eouvert");
+    set_up(ouvert, auto_size);
+    ui::Label cache(w, "Ecache");
+    cache.hide();
+    set_up(cache, auto_size);
+    EXPECT_EQ(cache.geometry().width, ouvert.geometry().width);
+    EXPECT_EQ(cache.geometry().height, ouvert.geometry().height);
+    cache.show();
+    const Shown a = shown(w, ouvert, "Eouvert");
+    const Shown b = shown(w, cache, "Ecache");
+    EXPECT_EQ(b.text, a.text);
+    EXPECT_EQ(b.font, a.font);
+    EXPECT_EQ(b.palette, a.palette);
+    EXPECT_EQ(b.geometry.size(), a.geometry.size());
+    EXPECT_EQ(b.geometry.topLeft(), a.geometry.topLeft());
+    EXPECT_EQ(b.alignment, a.alignment);
+    EXPECT_EQ(b.word_wrap, a.word_wrap);
+    // Changed again while hidden, at another scale: caught up at the next showing.
+    cache.hide();
+    ouvert.set_caption("100 %");
+    cache.set_caption("100 %");
+    w.set_scale(1);
+    cache.show();
+    EXPECT_EQ(find_label(w, "Ecache")->text(), find_label(w, "Eouvert")->text());
+    EXPECT_EQ(find_label(w, "Ecache")->font(), find_label(w, "Eouvert")->font());
+    EXPECT_EQ(find_label(w, "Ecache")->size(), find_label(w, "Eouvert")->size());
+  }
+}
+
+// A label that acts as a button takes the focus, yet keeps its caption as plain text: no
+// rich-text document of its own, laid out besides the caption (with a face of the application
+// font found through fontconfig's fallbacks), whatever its caption and however often it changes.
+TEST(LabelButtonText, KeepsNoTextDocument) {
+  ui::Window w("F", 6000, 6000);
+  ui::Label l(w, "Ebouton");
+  l.set_button(true);
+  for (const char* caption : {"Paul", "Jean-Baptiste", "100 %"}) {
+    l.set_caption(caption);
+    const QLabel* q = find_label(w, "Ebouton");
+    EXPECT_EQ(q->text(), QString::fromUtf8(caption));
+    EXPECT_EQ(q->focusPolicy(), Qt::TabFocus);
+    for (const QObject* child : q->children())
+      EXPECT_STRNE(child->metaObject()->className(), "QWidgetTextControl") << caption;
+  }
+}

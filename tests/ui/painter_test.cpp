@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -90,3 +93,59 @@ TEST(Painter, PensHaveWidthAndTransparency) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ring and a tick, antialiased, in a cell of the grid.
+void symbol(ui::Painter& p, ui::Area c) {
+  p.no_brush();
+  p.set_pen({ui::Color{255, 255, 255}, 0.1 * c.height});
+  p.draw_ellipse({c.left + 0.2 * c.width, c.top + 0.2 * c.height, 0.6 * c.width, 0.6 * c.height});
+  ui::Path tick;
+  tick.move_to({c.left + 0.2 * c.width, c.top + 0.5 * c.height})
+      .line_to({c.left + 0.45 * c.width, c.top + 0.75 * c.height})
+      .line_to({c.left + 0.8 * c.width, c.top + 0.2 * c.height});
+  p.draw(tick);
+}
+
+int largest_difference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                       std::abs(qBlue(p) - qBlue(q))});
+    }
+  return most;
+}
+
+}  // namespace
+
+// A drawing stamped again in the cells of a grid shows as drawn in each: cells at whole pixels
+// (23 pixels a cell) and between pixels (32.2), where the offset within a pixel changes from one
+// cell to the next.
+TEST(PainterStamp, ShowsAsTheDrawingInEveryCell) {
+  for (const double cell : {23.0, 32.2}) {
+    SCOPED_TRACE(cell);
+    const auto grid = [cell](bool stamped) {
+      const int side = static_cast<int>(std::ceil(10 * cell));
+      return paint(side, side, {0, 0, 10 * cell, 10 * cell}, [stamped](ui::Painter& p) {
+        p.fit(10, 10);
+        for (int row = 0; row < 10; ++row)
+          for (int column = 0; column < 10; ++column) {
+            const ui::Area c{static_cast<double>(column), static_cast<double>(row), 1, 1};
+            if (stamped)
+              p.stamp("ring", c, [&c](ui::Painter& q) { symbol(q, c); });
+            else
+              symbol(p, c);
+          }
+      });
+    };
+    const QImage drawn = grid(false);
+    const QImage stamped = grid(true);
+    // Something was drawn, in every cell, and the stamps are its pixels (rounding aside).
+    EXPECT_NE(drawn.pixel(static_cast<int>(0.5 * cell), static_cast<int>(0.2 * cell)), kBlack);
+    EXPECT_NE(stamped.pixel(static_cast<int>(9.5 * cell), static_cast<int>(9.2 * cell)), kBlack);
+    EXPECT_LE(largest_difference(drawn, stamped), 2);
+  }
+}
