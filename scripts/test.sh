@@ -2,7 +2,10 @@
 # Checks the formatting, builds Vimbalo twice (preset dev, then preset asan: AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test of both builds, the end-to-end tests under Xvfb
 # included; then builds the data layer and its tests for Windows and runs them under wine, with a
-# Linux and a Windows program saving into one folder at once (scripts/windows_donnees.sh).
+# Linux and a Windows program saving into one folder at once (scripts/windows_donnees.sh); and
+# the whole program for Windows: its installer installed under wine, a turn played there and its
+# files compared with the Linux program's, the administration screen through its gate
+# (scripts/windows.sh --test; Qt for Windows is built once into ~/.cache/vimbalo).
 # Returns non-zero when anything fails. JOBS sets the parallel jobs (default: all cores).
 # The caller's locale plays no part: everything runs under C.UTF-8.
 set -euo pipefail
@@ -28,4 +31,6 @@ VIMBALO_JOBS=$jobs scripts/windows_donnees.sh build/tests/tests_tour_partage || 
 echo "== Tests sous AddressSanitizer + UndefinedBehaviorSanitizer (build-asan) =="
 ctest --preset asan -j "$jobs" || status=1
 scripts/fuzz.sh || status=1
+echo "== Le programme sous Windows : installateur, un tour, la porte (scripts/windows.sh --test) =="
+VIMBALO_JOBS=$jobs scripts/windows.sh --test || status=1
 exit $status
