@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "data/plateforme/chemins.h"
 #include "data/plateforme/dossiers.h"
 #include "data/plateforme/erreurs.h"
 #include "data/plateforme/fichiers_systeme.h"
@@ -32,7 +33,8 @@ std::string cause(int numero) {
 }
 
 std::string refus(const std::string& probleme, const fs::path& dossier, int numero) {
-  std::string texte = "Le dossier des données de Vimbalo " + probleme + " :\n" + dossier.string();
+  std::string texte = "Le dossier des données de Vimbalo " + probleme + " :\n" +
+                      plateforme::texte_du_chemin(dossier);
   if (numero != 0) texte += "\nCause : " + cause(numero) + ".";
   texte +=
       "\nDonnez un autre dossier sur la ligne de commande (vimbalo DOSSIER) ou dans la variable "
@@ -59,7 +61,7 @@ int essai_ecriture(const fs::path& dossier) {
   if (!f.ouvert()) return f.erreur();
   int numero = f.ecrire_tout("?");
   if (const int e = f.fermer(); e != 0 && numero == 0) numero = e;
-  plateforme::supprimer(nom.string());
+  plateforme::supprimer(plateforme::texte_du_chemin(nom));
   return numero;
 }
 
@@ -75,13 +77,14 @@ ChoixDossier choisir_dossier_donnees(const std::optional<std::string>& argument,
                                      const Environnement& environnement) {
   fs::path dossier;
   if (argument && !argument->empty()) {
-    dossier = *argument;
+    dossier = plateforme::chemin_utf8(*argument);
   } else if (environnement.vimbalo_dossier && !environnement.vimbalo_dossier->empty()) {
-    dossier = *environnement.vimbalo_dossier;
-  } else if (environnement.xdg_data_home && fs::path(*environnement.xdg_data_home).is_absolute()) {
-    dossier = fs::path(*environnement.xdg_data_home) / "vimbalo";
+    dossier = plateforme::chemin_utf8(*environnement.vimbalo_dossier);
+  } else if (environnement.xdg_data_home &&
+             plateforme::chemin_utf8(*environnement.xdg_data_home).is_absolute()) {
+    dossier = plateforme::chemin_utf8(*environnement.xdg_data_home) / "vimbalo";
   } else if (environnement.home && !environnement.home->empty()) {
-    dossier = fs::path(*environnement.home) / ".local" / "share" / "vimbalo";
+    dossier = plateforme::chemin_utf8(*environnement.home) / ".local" / "share" / "vimbalo";
   } else {
     return {{},
             "Vimbalo ne trouve pas de dossier personnel (la variable HOME n'est pas définie).\n"

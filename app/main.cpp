@@ -5,6 +5,8 @@
 #include "app/dossier_donnees.h"
 #include "app/ligne_de_commande.h"
 #include "app/programme.h"
+#include "data/plateforme/chemins.h"
+#include "data/plateforme/dossiers.h"
 #include "ui/application.h"
 #include "ui/qt_message_boxes.h"
 
@@ -30,8 +32,9 @@ int repondre(const vimbalo::LigneDeCommande& ligne) {
   } else {
     const auto choix =
         vimbalo::choisir_dossier_donnees(std::nullopt, vimbalo::environnement_du_processus());
-    std::cout << vimbalo::texte_aide(choix.refus.empty() ? std::optional(choix.dossier.string())
-                                                         : std::nullopt);
+    std::cout << vimbalo::texte_aide(
+        choix.refus.empty() ? std::optional(vimbalo::plateforme::texte_du_chemin(choix.dossier))
+                            : std::nullopt);
   }
   std::cout.flush();
   return std::cout ? 0 : 1;
@@ -40,7 +43,8 @@ int repondre(const vimbalo::LigneDeCommande& ligne) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto ligne = vimbalo::analyser_ligne_de_commande({argv + 1, argv + argc});
+  const auto ligne =
+      vimbalo::analyser_ligne_de_commande(vimbalo::plateforme::arguments_du_programme(argc, argv));
   if (ligne.action != vimbalo::LigneDeCommande::Action::lancer) return repondre(ligne);
 
   // Qt is given no argument: they are all ours, even a folder named like one of its options.

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/plateforme/chemins.h"
 #include "data/plateforme/dossiers.h"
 #include "data/plateforme/erreurs.h"
 #include "data/plateforme/fichiers_systeme.h"
@@ -247,6 +248,22 @@ TEST(ProcessusCommun, CeProgrammeVitUnNumeroImpossibleNeVitPas) {
   const auto t = heure_locale(86400LL * 365 * 57);  // late December 2026, UTC
   ASSERT_TRUE(t);
   EXPECT_EQ(t->tm_year + 1900, 2026);
+}
+
+// A folder named in UTF-8 ("Zoé", a class of «Élise») keeps its letters through a path: on
+// Windows a path's own narrow conversions would go through the system's code page.
+TEST_F(PlateformeCommune, UnCheminAccentueGardeSesLettres) {
+  for (const std::string nom : {"Zoé", "CE1 de Mme Lefèvre", "Ελένη"}) {
+    const std::filesystem::path chemin = chemin_utf8(nom);
+    EXPECT_EQ(texte_du_chemin(chemin), nom);
+    std::error_code ec;
+    ASSERT_TRUE(std::filesystem::create_directory(chemin, ec)) << nom << " : " << ec.message();
+    const std::vector<std::string> noms = lister_le_dossier(".");
+    EXPECT_NE(std::find(noms.begin(), noms.end(), nom), noms.end()) << nom;
+    EXPECT_EQ(texte_du_chemin(std::filesystem::absolute(chemin).filename()), nom);
+    ASSERT_TRUE(regarder(nom).etat) << nom;
+    EXPECT_EQ(regarder(nom).etat->genre, Genre::dossier);
+  }
 }
 
 TEST(DossiersCommuns, LesVariablesEtLeDossierPersonnel) {

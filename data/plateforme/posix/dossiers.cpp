@@ -21,4 +21,9 @@ std::optional<std::string> dossier_personnel() {
   return std::string(compte->pw_dir);
 }
 
+std::vector<std::string> arguments_du_programme(int argc, char** argv) {
+  if (argc < 1) return {};
+  return {argv + 1, argv + argc};
+}
+
 }  // namespace vimbalo::plateforme

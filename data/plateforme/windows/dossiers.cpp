@@ -5,6 +5,7 @@
 // windows.h first: the system's other headers need its types.
 #include <windows.h>
 
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <cstring>
@@ -52,5 +53,16 @@ std::optional<std::string> variable_d_environnement(const char* nom) {
 }
 
 std::optional<std::string> dossier_personnel() { return dossier_connu(FOLDERID_Profile); }
+
+std::vector<std::string> arguments_du_programme(int argc, char** argv) {
+  int n = 0;
+  LPWSTR* larges = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+  if (larges == nullptr)
+    return argc < 1 ? std::vector<std::string>{} : std::vector<std::string>(argv + 1, argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < n; ++i) arguments.push_back(windows::etroit(larges[i]));
+  ::LocalFree(larges);
+  return arguments;
+}
 
 }  // namespace vimbalo::plateforme
