@@ -15,8 +15,7 @@ namespace {
 // A data folder Vimbalo cannot use: said in a message box, and on the terminal it came from.
 int refuser_dossier(const std::string& texte) {
   std::cerr << "vimbalo : " << texte << '\n';
-  ui::QtMessageBoxes().show(
-      {texte, "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+  ui::QtMessageBoxes().show(ui::attention(texte, ui::Icon::critical));
   return 1;
 }
 

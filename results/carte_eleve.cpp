@@ -3,6 +3,7 @@
 #include "results/carte_eleve.h"
 
 #include "data/fichiers/nombres.h"
+#include "ui/plain_label.h"
 
 namespace vimbalo {
 
@@ -12,11 +13,7 @@ constexpr int cote_case = 345;
 constexpr int haut_carte = 1080;
 
 void texte(ui::Label& l, const std::string& legende, double taille, bool gras) {
-  l.set_font(ui::Font{"Arial", taille, gras});
-  l.set_fore_color(ui::black);
-  l.set_transparent(true);
-  l.set_auto_size(true);
-  l.set_caption(legende);
+  ui::plain_label(l, legende, ui::Font{"Arial", taille, gras});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/fichiers/nombres.h"
 #include "results/impression.h"
 #include "results/textes_resultats.h"
+#include "ui/plain_label.h"
 #include "ui/virtual_key.h"
 #include "vimbalo/version.h"
 
@@ -23,12 +24,8 @@ ui::Font arial_gras() { return ui::Font{"Arial", 14.25, true}; }
 
 // A template row: hidden, sizing itself to its text; the elements copy it.
 void modele(ui::Label& l, int gauche, int haut, const std::string& legende) {
-  l.set_font(arial_gras());
-  l.set_fore_color(ui::black);
   // Rows stand closer than the font's line height: no row may blank out the one above.
-  l.set_transparent(true);
-  l.set_caption(legende);
-  l.set_auto_size(true);
+  ui::plain_label(l, legende, arial_gras());
   l.set_position(gauche, haut);
   l.hide();
 }
@@ -90,9 +87,9 @@ void Feleve::Form_Activate() {
   affichage_resultats_eleve();
   carte_eleve.affichage(roster());
   if (!pourquoi.empty())
-    s_.messages.show(
-        {pourquoi + "\nVoici tes résultats tels qu'ils étaient quand tu as choisi ton prénom.",
-         "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    s_.messages.show(ui::attention(
+        pourquoi + "\nVoici tes résultats tels qu'ils étaient quand tu as choisi ton prénom.",
+        ui::Icon::information));
 }
 
 std::string Feleve::relecture_roster() {
@@ -207,21 +204,21 @@ void Feleve::Lprint_Click() {
   using Outcome = ui::PrintResult::Outcome;
   if (r.outcome == Outcome::printed) return;
   if (r.outcome == Outcome::saved_as_pdf) {
-    s_.messages.show(
-        {"Ta page n'est pas sortie de l'imprimante, mais elle est gardée dans "
-         "l'ordinateur\u00a0: ton maître ou ta maîtresse pourra l'imprimer.\n\n"
-         "Pour l'enseignant\u00a0: " +
-             r.reason + "\u00a0; la page est enregistrée dans le fichier\u00a0:\n" + r.pdf_path,
-         "Attention !", ui::Icon::information, ui::Buttons::ok, ui::Answer::ok});
+    s_.messages.show(ui::attention(
+        "Ta page n'est pas sortie de l'imprimante, mais elle est gardée dans "
+        "l'ordinateur\u00a0: ton maître ou ta maîtresse pourra l'imprimer.\n\n"
+        "Pour l'enseignant\u00a0: " +
+            r.reason + "\u00a0; la page est enregistrée dans le fichier\u00a0:\n" + r.pdf_path,
+        ui::Icon::information));
     return;
   }
   const std::string ou = r.pdf_path.empty() ? "" : " " + r.pdf_path;
   s_.messages.show(
-      {"Ta page n'a pas pu être imprimée\u00a0: appelle ton maître ou ta "
-       "maîtresse.\n\nPour l'enseignant\u00a0: " +
-           r.reason + "\u00a0; elle n'a pas pu non plus être enregistrée en PDF" + ou +
-           "\u00a0:\n" + r.pdf_reason + ".",
-       "Attention !", ui::Icon::critical, ui::Buttons::ok, ui::Answer::ok});
+      ui::attention("Ta page n'a pas pu être imprimée\u00a0: appelle ton maître ou ta "
+                    "maîtresse.\n\nPour l'enseignant\u00a0: " +
+                        r.reason + "\u00a0; elle n'a pas pu non plus être enregistrée en PDF" + ou +
+                        "\u00a0:\n" + r.pdf_reason + ".",
+                    ui::Icon::critical));
 }
 
 }  // namespace vimbalo

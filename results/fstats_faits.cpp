@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/fichiers/utf8.h"
 #include "results/export_faits.h"
 #include "results/faits_classe.h"
 #include "results/fstats.h"
@@ -32,9 +33,7 @@ void ajuster(ui::Label& l, const std::string& prenom, int largeur) {
   if (l.caption() != prenom) l.set_caption(prenom);
   std::string court = prenom;
   while (l.width() > largeur && court.size() > 1) {
-    do court.pop_back();
-    while (!court.empty() && (static_cast<unsigned char>(court.back()) & 0xC0) == 0x80);
-    if (!court.empty()) court.pop_back();
+    court = std::string(coupe_utf8(court, court.size() - 1));  // one character less
     l.set_caption(court + "…");
   }
 }

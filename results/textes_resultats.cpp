@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/fichiers/nombres.h"
+#include "data/fichiers/utf8.h"
 
 namespace vimbalo {
 
@@ -108,11 +109,9 @@ std::string nom_de_fichier(const std::string& debut, const std::string& nom,
   const std::string points = "…";
   const std::size_t fixe = debut.size() + 1 + quand.size();
   if (fixe + partie.size() > octets_nom_fichier) {
-    std::size_t coupe =
+    const std::size_t place =
         octets_nom_fichier > fixe + points.size() ? octets_nom_fichier - fixe - points.size() : 0;
-    // Never inside a character: back to the first byte of one.
-    while (coupe > 0 && (static_cast<unsigned char>(partie[coupe]) & 0xC0) == 0x80) --coupe;
-    partie = sans_blancs(partie.substr(0, coupe)) + points;
+    partie = sans_blancs(std::string(coupe_utf8(partie, place))) + points;
   }
   return debut + partie + " " + quand;
 }

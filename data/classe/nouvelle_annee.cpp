@@ -11,6 +11,7 @@
 #include "data/faits/faits.h"
 #include "data/fichiers/cp1252.h"
 #include "data/fichiers/fichier_texte.h"
+#include "data/fichiers/nom_de_fichier.h"
 #include "data/modele/donnees.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/partage/ecriture_ensemble.h"
@@ -215,22 +216,11 @@ std::vector<FileContent> remises_a_zero(int classe, const Contenus& contenus) {
 }  // namespace
 
 std::string nom_archive(const std::string& date_iso, const std::string& nom_classe) {
-  std::string propre;
-  for (const char c : nom_classe) {
-    const auto u = static_cast<unsigned char>(c);
-    const bool interdit = u < 32 || u == 127 || c == '/' || c == '\\' || c == ':' || c == '*' ||
-                          c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
-    propre += interdit ? '-' : c;
-  }
-  // A file name holds 255 bytes: the name is cut well before, between two characters.
-  constexpr std::size_t max_octets = 120;
-  if (propre.size() > max_octets) {
-    std::size_t fin = max_octets;
-    while (fin > 0 && (static_cast<unsigned char>(propre[fin]) & 0xC0) == 0x80) --fin;
-    propre.resize(fin);
-  }
-  while (!propre.empty() && (propre.back() == ' ' || propre.back() == '.')) propre.pop_back();
-  return propre.empty() ? date_iso : date_iso + " " + propre;
+  // A file name holds 255 bytes: the class's name is cut well before. Led by the date, the name
+  // never starts with a dot nor names a device, and a class's name of nothing but spaces and dots
+  // leaves the date alone.
+  constexpr std::size_t max_octets_classe = 120;
+  return nom_de_fichier_sur(date_iso + " " + nom_classe, date_iso.size() + 1 + max_octets_classe);
 }
 
 std::vector<std::string> faits_sans_resultats(const std::vector<std::string>& lignes) {

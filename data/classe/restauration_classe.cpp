@@ -15,6 +15,7 @@
 #include "data/fichiers/fichier_texte.h"
 #include "data/fichiers/nombres.h"
 #include "data/fichiers/textes.h"
+#include "data/fichiers/utf8.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/modele/nom_classe.h"
 #include "data/partage/journal_classes.h"
@@ -131,13 +132,7 @@ std::string nom_de_restauration(const Donnees& d, const ClasseMiseALEcart& c) {
   for (int k = 2; !verdict_nom_classe(nom, prises).ok(); ++k) {
     const std::string rang = " (" + std::to_string(k) + ")";
     // The name cut at a letter, and before its spaces, for the rank to fit.
-    std::string debut;
-    std::size_t lettres = 0;
-    for (const char ch : base) {
-      const bool nouvelle = (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-      if (nouvelle && lettres++ == lettres_max_nom_classe - rang.size()) break;
-      debut += ch;
-    }
+    std::string debut(premieres_lettres(base, lettres_max_nom_classe - rang.size()));
     while (!debut.empty() && debut.back() == ' ') debut.pop_back();
     nom = debut + rang;
   }

@@ -10,6 +10,22 @@ std::size_t lettres_de(std::string_view texte) {
   return n;
 }
 
+std::string_view premieres_lettres(std::string_view texte, std::size_t lettres) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const bool debut = (static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80;
+    if (debut && n++ == lettres) return texte.substr(0, i);
+  }
+  return texte;
+}
+
+std::string_view coupe_utf8(std::string_view texte, std::size_t max_octets) {
+  if (texte.size() <= max_octets) return texte;
+  std::size_t fin = max_octets;
+  while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) --fin;
+  return texte.substr(0, fin);
+}
+
 char32_t lire_utf8(std::string_view texte, std::size_t& i) {
   const auto octet = [&](std::size_t k) { return static_cast<std::uint8_t>(texte[k]); };
   const std::uint8_t b0 = octet(i);

@@ -32,6 +32,14 @@ char32_t capitale(char32_t c);
 // malformed one counts as one and a stray continuation byte as none.
 std::size_t lettres_de(std::string_view texte);
 
+// The first `lettres` letters of the text, counted as lettres_de counts them: the whole text when
+// it has no more.
+std::string_view premieres_lettres(std::string_view texte, std::size_t lettres);
+
+// The text cut to at most `max_octets` bytes, never inside a character: the cut goes back to the
+// first byte of the character it would split. The whole text when it fits.
+std::string_view coupe_utf8(std::string_view texte, std::size_t max_octets);
+
 // Capitals letter by letter in a UTF-8 text (é gives É, œ Œ, ß stays), so that the number of
 // letters never changes. Bytes that are not UTF-8 are kept.
 std::string majuscules(std::string_view texte);

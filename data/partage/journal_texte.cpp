@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "data/fichiers/utf8.h"
 #include "data/modele/donnees.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/modele/nom_classe.h"
@@ -29,14 +30,13 @@ std::optional<std::size_t> compte(const std::string& ligne, std::string_view mot
 
 // A name read from a journal, fit to be shown: any account may have written it.
 std::string cite(const std::string& nom) {
+  constexpr std::size_t lettres_citees = 40;
   std::string c;
-  std::size_t lettres = 0;
-  for (const char ch : nom) {
+  for (const char ch : premieres_lettres(nom, lettres_citees)) {
     const auto u = static_cast<unsigned char>(ch);
-    if ((u & 0xC0) != 0x80 && ++lettres > 40) return "« " + c + "… »";
     c += u < 0x20 || u == 0x7F ? '?' : ch;
   }
-  return "« " + c + " »";
+  return lettres_de(nom) > lettres_citees ? "« " + c + "… »" : "« " + c + " »";
 }
 
 // Why the rename `de` to `vers` of a stage is refused, "" when it may be run.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,55 @@ INSTANTIATE_TEST_SUITE_P(
                                     "A\xE9"
                                     "B"}),
     [](const auto& info) { return "Cas" + std::to_string(info.index); });
+
+struct CasCoupe {
+  std::string texte;
+  std::size_t max_octets;
+  std::string attendu;
+};
+
+void PrintTo(const CasCoupe& c, std::ostream* os) { *os << c.texte << " / " << c.max_octets; }
+
+class CoupeUtf8 : public ::testing::TestWithParam<CasCoupe> {};
+
+// A text cut to a number of bytes keeps whole characters only: the cut goes back to the first
+// byte of the character it would split.
+TEST_P(CoupeUtf8, AUnCaractereEntier) {
+  EXPECT_EQ(coupe_utf8(GetParam().texte, GetParam().max_octets), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textes, CoupeUtf8,
+                         ::testing::Values(CasCoupe{"Paul", 10, "Paul"},
+                                           CasCoupe{"Paul", 4, "Paul"}, CasCoupe{"Paul", 3, "Pau"},
+                                           CasCoupe{"Zoé", 3, "Zo"}, CasCoupe{"Zoé", 4, "Zoé"},
+                                           CasCoupe{"€€", 5, "€"}, CasCoupe{"€€", 3, "€"},
+                                           CasCoupe{"€€", 2, ""},
+                                           CasCoupe{"\xF0\x9F\x98\x80x", 3, ""},
+                                           CasCoupe{"\xF0\x9F\x98\x80x", 4, "\xF0\x9F\x98\x80"},
+                                           CasCoupe{"abc", 0, ""}, CasCoupe{"", 0, ""}),
+                         [](const auto& info) { return "Cas" + std::to_string(info.index); });
+
+// The first letters of a text, counted as lettres_de counts them.
+TEST(PremieresLettres, CompteCommeLettresDe) {
+  EXPECT_EQ(premieres_lettres("Éloïse", 3), "Élo");
+  EXPECT_EQ(premieres_lettres("Éloïse", 6), "Éloïse");
+  EXPECT_EQ(premieres_lettres("Éloïse", 40), "Éloïse");
+  EXPECT_EQ(premieres_lettres("Éloïse", 0), "");
+  EXPECT_EQ(premieres_lettres("€a€", 2), "€a");
+  EXPECT_EQ(premieres_lettres("", 3), "");
+  // A stray byte counts as one letter, a stray continuation byte as none.
+  EXPECT_EQ(premieres_lettres("a\xE9"
+                              "bc",
+                              2),
+            "a\xE9");
+  EXPECT_EQ(premieres_lettres("a\xA9"
+                              "bc",
+                              1),
+            "a\xA9");
+  for (const std::string t : {"Marie-Clémentine", "€€€€", "ab"})
+    for (std::size_t n = 0; n < 20; ++n)
+      EXPECT_EQ(lettres_de(premieres_lettres(t, n)), std::min(n, lettres_de(t)));
+}
 
 }  // namespace
 }  // namespace vimbalo

@@ -421,6 +421,33 @@ TEST_F(CartesFaits, LesPrenomsLongsSontRaccourcisPasCaches) {
   }
 }
 
+// The cut name is the longest that fits: one letter more and the name would run under the bars.
+// Each step takes off one whole character, an accented one as a plain one.
+TEST_F(CartesFaits, UnPrenomCoupeGardeToutCeQuiTient) {
+  for (const std::string prenom :
+       {"Marie-Antoinette-Clémentine-Ségolène", "Maximilien-Alexandre-Barthélemy",
+        "Éléonore-Héloïse-Bénédicte-Clémence"}) {
+    d_.prenom[3] = prenom;
+    for (double e : echelles) {
+      Fstats g(d_, fs_.services);
+      ouverte_a(g, e);
+      cliquer(g.Ofaits);
+      ASSERT_TRUE(g.Efaits_prenom.exists(3));
+      ui::Label& longue = g.Efaits_prenom[3];
+      const std::string legende = longue.caption();
+      ASSERT_GE(legende.size(), 4u);
+      ASSERT_EQ(legende.substr(legende.size() - 3), "…") << legende;
+      const std::string garde = legende.substr(0, legende.size() - 3);
+      ASSERT_EQ(prenom.rfind(garde, 0), 0u) << legende;
+      std::size_t suite = garde.size() + 1;
+      while (suite < prenom.size() && (static_cast<unsigned char>(prenom[suite]) & 0xC0) == 0x80)
+        ++suite;
+      longue.set_caption(prenom.substr(0, suite) + "…");
+      EXPECT_GT(longue.width(), 5280 - 4080 - 60) << legende << " could hold one letter more";
+    }
+  }
+}
+
 TEST_F(CartesFaits, UneLigneIlliseEstDiteAuMaitreUneFois) {
   ecrire_octets("faits.001", "Vimbalo faits 1\r\nPaul,??\r\nZo\xE9,2x3=3/3/9 9 9/2026-12-24\r\n");
   std::unique_ptr<Fstats> fenetre;
