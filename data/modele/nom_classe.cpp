@@ -1,17 +1,12 @@
 #include "data/modele/nom_classe.h"
 
 #include "data/fichiers/textes.h"
+#include "data/fichiers/utf8.h"
 
 namespace vimbalo {
 
-std::size_t nb_lettres(std::string_view texte) {
-  std::size_t n = 0;
-  for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 VerdictNomClasse verdict_nom_classe(std::string_view nom, const std::vector<std::string>& autres) {
-  const std::size_t lettres = nb_lettres(nom);
+  const std::size_t lettres = lettres_de(nom);
   if (lettres == 0) return {DefautNomClasse::vide, {}};
   if (lettres == 1) return {DefautNomClasse::une_lettre, {}};
   if (lettres > lettres_max_nom_classe) return {DefautNomClasse::trop_long, {}};

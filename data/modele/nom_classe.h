@@ -12,9 +12,6 @@ namespace vimbalo {
 // class brought back. It must fit the play screen, be stored as it reads, and name one class.
 inline constexpr std::size_t lettres_max_nom_classe = 30;
 
-// The letters of a UTF-8 text (its code points).
-std::size_t nb_lettres(std::string_view texte);
-
 enum class DefautNomClasse {
   aucun,
   vide,

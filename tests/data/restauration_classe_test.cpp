@@ -9,6 +9,7 @@
 
 #include "data/classe/suppression_classe.h"
 #include "data/fichiers/cp1252.h"
+#include "data/fichiers/utf8.h"
 #include "data/modele/fichiers_classe.h"
 #include "data/modele/nom_classe.h"
 #include "tests/support/dossier_temporaire.h"
@@ -93,7 +94,7 @@ TEST_F(Restauration, UnNomGardeHorsDeLaRegleEstIllisibleEtLeNomDonneLaSuitToujou
   d.classe_courante = 2;
   ASSERT_TRUE(suppression_classe_fichiers(d).ok());
   const std::string trente = "Classe de madame Bérangère CM2";  // 30 letters
-  ASSERT_EQ(nb_lettres(trente), lettres_max_nom_classe);
+  ASSERT_EQ(lettres_de(trente), lettres_max_nom_classe);
   struct Cas {
     std::string garde;
     bool illisible;
