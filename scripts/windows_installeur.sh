@@ -18,7 +18,7 @@ windows_runtime_complet() {
   dll_mingw+=("$($triplet-g++-posix -print-file-name=libssp-0.dll)")
 }
 
-# Copies the DLLs, the plugins, Qt's French translation and qt.conf into the folder of the
+# Copies the DLLs, the plugins, Qt's French translation, qt.conf and the fonts into the folder of the
 # program(s), as the installer lays them.
 rassembler_dll() {
   local cible=$1 f
@@ -35,6 +35,13 @@ rassembler_dll() {
   mkdir -p "$cible/translations"
   cp /usr/share/qt6/translations/qtbase_fr.qm "$cible/translations/"
   printf '%s\r\n' "[Paths]" "Prefix = ." "Plugins = ." "Translations = translations" >"$cible/qt.conf"
+  # The program's letters: Liberation Sans, which Debian installs as a package, has Arial's
+  # widths, so the screens are laid out on Windows as on Linux; the program adds the fonts of
+  # its folder's fonts/ at start. Its licence (SIL Open Font License) goes with it.
+  mkdir -p "$cible/fonts"
+  cp /usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold,Italic,BoldItalic}.ttf \
+    "$cible/fonts/"
+  sed 's/$/\r/' /usr/share/doc/fonts-liberation/copyright >"$cible/fonts/LiberationSans-licence.txt"
 }
 
 # The program's icon for Windows (the program's resources and the installer): the SVG drawn at

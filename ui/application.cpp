@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -35,12 +36,24 @@ std::unique_ptr<QApplication> with_fonts_read(int& argc, char** argv) {
 #endif
 }
 
+// The fonts laid in the fonts/ folder beside the program, added for this process: the Windows
+// installation carries there the letters a Debian system installs as packages. No such folder
+// beside an installed Linux program.
+void add_fonts_beside_program() {
+  const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  if (!folder.exists()) return;
+  for (const QString& name :
+       folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+    QFontDatabase::addApplicationFont(folder.filePath(name));
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : app_(with_fonts_read(argc, argv)) {
   // Windows are hidden while they unload and the next one opens: the program ends when the
   // navigation says so (quit()), not when Qt sees no window for a moment.
   QApplication::setQuitOnLastWindowClosed(false);
+  add_fonts_beside_program();
   install_font_substitutions();
   // The program speaks French whatever the desktop's language: Qt's own buttons too.
   auto* translator = new QTranslator(app_.get());
